@@ -1,0 +1,152 @@
+#include <algorithm>
+
+#include "engine/scene_registry.h"
+#include "engine/world.h"
+#include "platform/component.h"
+#include "platform/log.h"
+
+namespace platform {
+
+GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = &transform; t; t = t->parent())
+    if (!t->gameObject.activeSelf_) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active || destroyed_) return;
+  const bool was = activeInHierarchy();
+  activeSelf_ = active;
+  const bool now = activeInHierarchy();
+  if (was != now) World::Current().OnActivationChanged(*this, now);
+}
+
+Scene* GameObject::scene() const {
+  const Transform* t = &transform;
+  while (t->parent()) t = t->parent();
+  return t->gameObject.scene_;
+}
+
+void GameObject::Attach(std::shared_ptr<Component> component) {
+  component->owner_ = this;
+  components_.push_back(component);
+  World::Current().OnComponentAttached(*component);
+}
+
+void GameObject::DetachFromParent() {
+  auto self = shared_from_this();
+  if (Transform* parent = transform.parent_) {
+    std::erase(parent->children_, self);
+  } else if (scene_) {
+    std::erase(scene_->roots_, self);
+  }
+}
+
+GameObject& Scene::CreateObject(const std::string& objectName, Transform* parent) {
+  auto object = std::make_shared<GameObject>(objectName);
+  GameObject& created = *object;
+  if (parent) {
+    created.transform.parent_ = parent;
+    parent->children_.push_back(std::move(object));
+  } else {
+    created.scene_ = this;
+    roots_.push_back(std::move(object));
+  }
+  return created;
+}
+
+namespace {
+
+GameObject* FindByName(const std::vector<std::shared_ptr<GameObject>>& objects, const std::string& name,
+                       bool activeOnly) {
+  for (const auto& object : objects) {
+    if (activeOnly && !object->activeInHierarchy()) continue;
+    if (object->name == name) return object.get();
+    std::vector<std::shared_ptr<GameObject>> children;
+    for (std::size_t i = 0; i < object->transform.childCount(); ++i)
+      children.push_back(object->transform.GetChild(i).gameObject.shared_from_this());
+    if (auto* found = FindByName(children, name, activeOnly)) return found;
+  }
+  return nullptr;
+}
+
+GameObject* FindByPath(const std::vector<std::shared_ptr<GameObject>>& roots, const std::string& path) {
+  const auto slash = path.find('/');
+  const std::string first = path.substr(0, slash);
+  for (const auto& root : roots) {
+    if (root->name != first) continue;
+    Transform* t = &root->transform;
+    std::size_t start = slash;
+    while (t && start != std::string::npos) {
+      const auto next = path.find('/', start + 1);
+      t = t->Find(path.substr(start + 1, next == std::string::npos ? std::string::npos : next - start - 1));
+      start = next;
+    }
+    if (t) return &t->gameObject;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+GameObject* Scene::Find(const std::string& path) const {
+  if (path.find('/') != std::string::npos) return FindByPath(roots_, path);
+  if (auto* active = FindByName(roots_, path, true)) return active;
+  return FindByName(roots_, path, false);
+}
+
+GameObject& Instantiate(const Template& source, Transform* parent) {
+  World& world = World::Current();
+  world.BeginBatch();
+  GameObject& root = world.activeScene().CreateObject(source.name, parent);
+  source.build(root);
+  world.EndBatch();
+  return root;
+}
+
+GameObject& Instantiate(const Template& source, const Vec3& position, const Quat& rotation, Transform* parent) {
+  World& world = World::Current();
+  world.BeginBatch();
+  GameObject& root = world.activeScene().CreateObject(source.name, parent);
+  source.build(root);
+  root.transform.SetPosition(position);
+  root.transform.SetRotation(rotation);
+  world.EndBatch();
+  return root;
+}
+
+void Destroy(GameObject& object) { World::Current().DestroyLater(object); }
+
+void SceneManager::Register(const std::string& sceneName, Builder builder) {
+  SceneRegistry::Add(sceneName, std::move(builder));
+}
+
+bool SceneManager::Exists(const std::string& sceneName) { return SceneRegistry::Find(sceneName) != nullptr; }
+
+void SceneManager::LoadScene(const std::string& sceneName) {
+  if (!Exists(sceneName)) {
+    Log::Write("Scene '" + sceneName + "' is not part of the game; load ignored");
+    return;
+  }
+  World::Current().RequestSceneLoad(sceneName);
+}
+
+Scene& SceneManager::ActiveScene() { return World::Current().activeScene(); }
+
+void SceneManager::DontDestroyOnLoad(GameObject& object) {
+  Transform* root = &object.transform;
+  while (root->parent()) root = root->parent();
+  World::Current().MoveToSurvivingScene(root->gameObject);
+}
+
+GameObject* SceneManager::Find(const std::string& path) {
+  World& world = World::Current();
+  if (auto* found = world.activeScene().Find(path)) return found;
+  return world.survivingScene().Find(path);
+}
+
+}  // namespace platform

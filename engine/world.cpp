@@ -1,0 +1,268 @@
+#include "engine/world.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/animation_system.h"
+#include "engine/asset_loader.h"
+#include "engine/audio_system.h"
+#include "engine/physics_world.h"
+#include "engine/scene_registry.h"
+#include "engine/tween_runner.h"
+#include "engine/ui_system.h"
+#include "engine/virtual_camera_system.h"
+#include "platform/joystick.h"
+
+namespace platform {
+namespace {
+
+World* currentWorld = nullptr;
+// A frame never runs more physics steps than this, so a stall cannot snowball.
+constexpr int kMaxStepsPerFrame = 10;
+
+}  // namespace
+
+World::World(const WorldSettings& settings)
+    : random(settings.seed),
+      fixedDeltaTime_(settings.fixedDeltaTime),
+      maximumDeltaTime_(settings.maximumDeltaTime),
+      screenWidth_(settings.screenWidth),
+      screenHeight_(settings.screenHeight) {
+  previous_ = currentWorld;
+  currentWorld = this;
+  active_ = std::make_unique<Scene>("");
+  surviving_ = std::make_unique<Scene>("DontDestroyOnLoad");
+  physics_ = std::make_unique<PhysicsWorld>();
+  tweens_ = std::make_unique<TweenRunner>();
+  animation_ = std::make_unique<AnimationSystem>();
+  ui_ = std::make_unique<UiSystem>();
+  joystick_ = std::make_unique<Joystick>();
+  assets_ = std::make_unique<AssetLoader>();
+  audio_ = std::make_unique<AudioSystem>();
+  cameras_ = std::make_unique<VirtualCameraSystem>();
+}
+
+World::~World() {
+  // Objects go first, while every system they talk to still exists.
+  UnloadActiveScene();
+  for (auto& root : std::vector(surviving_->roots_)) DestroyNow(*root);
+  surviving_->roots_.clear();
+  routines = RoutineScheduler();
+  currentWorld = previous_;
+}
+
+World& World::Current() {
+  assert(currentWorld && "no engine World exists; create one first");
+  return *currentWorld;
+}
+
+bool World::HasCurrent() { return currentWorld != nullptr; }
+
+std::vector<EngineSystem*> World::Systems() {
+  std::vector<EngineSystem*> systems{assets_.get(), physics_.get(), tweens_.get(), animation_.get(),
+                                     ui_.get(), audio_.get(), cameras_.get()};
+  systems.insert(systems.end(), external_.begin(), external_.end());
+  return systems;
+}
+
+void World::Tick(double realSeconds) {
+  ++frameCount_;
+  unscaledDeltaTime_ = static_cast<float>(std::clamp(realSeconds, 0.0, static_cast<double>(maximumDeltaTime_)));
+  deltaTime_ = unscaledDeltaTime_ * timeScale_;
+  gameTime_ += deltaTime_;
+
+  auto posted = std::move(posted_);
+  posted_.clear();
+  for (auto& fn : posted) fn();
+  for (EngineSystem* s : Systems()) s->OnFrameStart(deltaTime_);
+  RunPendingStarts();
+
+  accumulator_ += deltaTime_;
+  // The small tolerance keeps 0.02 s frames from dropping a step to rounding.
+  for (int steps = 0; accumulator_ + 1e-7 >= fixedDeltaTime_ && steps < kMaxStepsPerFrame; ++steps) {
+    inPhysicsStep_ = true;
+    CallEach(&Component::FixedUpdate);
+    for (GameObject* object : std::exchange(moved_, {})) physics_->OnObjectMoved(*object);
+    physics_->OnPhysicsStep(fixedDeltaTime_);
+    for (EngineSystem* s : external_) s->OnPhysicsStep(fixedDeltaTime_);
+    inPhysicsStep_ = false;
+    accumulator_ -= fixedDeltaTime_;
+    RunPendingStarts();
+  }
+  if (accumulator_ > fixedDeltaTime_) accumulator_ = 0;
+
+  CallEach(&Component::Update);
+  RunPendingStarts();
+  routines.Run();
+  for (EngineSystem* s : Systems()) s->OnFrame(deltaTime_);
+  RunPendingStarts();
+  CallEach(&Component::LateUpdate);
+
+  ProcessDestroys();
+  if (!pendingScene_.empty()) LoadSceneNow(std::exchange(pendingScene_, {}));
+  for (GameObject* object : std::exchange(moved_, {})) physics_->OnObjectMoved(*object);
+  CompactRegistry();
+}
+
+void World::SetPaused(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  for (std::size_t i = 0; i < registry_.size(); ++i)
+    if (Component* c = registry_[i]; c && c->awoken_) c->OnApplicationPause(paused);
+}
+
+void World::SetScreenSize(int width, int height) {
+  screenWidth_ = width;
+  screenHeight_ = height;
+}
+
+void World::Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
+
+void World::CallEach(void (Component::*call)()) {
+  // Components made during this pass get their first call in the next one.
+  const std::size_t count = registry_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = registry_[i];
+    if (c && c->started_ && c->isActiveAndEnabled()) (c->*call)();
+  }
+}
+
+void World::RunPendingStarts() {
+  for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+    Component* c = pendingStarts_[i];
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  pendingStarts_.clear();
+}
+
+void World::CallAwakeAndEnable(Component& c) {
+  if (!c.owner_->activeInHierarchy()) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    registry_.push_back(&c);
+    c.Awake();
+  }
+  if (c.enabled_ && !c.live_ && c.owner_->activeInHierarchy()) {
+    c.live_ = true;
+    c.OnEnable();
+  }
+  if (c.enabled_ && !c.started_ && !c.startQueued_ && c.owner_->activeInHierarchy()) {
+    c.startQueued_ = true;
+    pendingStarts_.push_back(&c);
+  }
+}
+
+void World::BeginBatch() { batches_.emplace_back(); }
+
+void World::EndBatch() {
+  assert(!batches_.empty());
+  auto batch = std::move(batches_.back());
+  batches_.pop_back();
+  for (Component* c : batch)
+    if (c) c->pendingBatch_ = false;
+  for (Component* c : batch)
+    if (c && !c->owner_->destroyed()) CallAwakeAndEnable(*c);
+}
+
+void World::OnComponentAttached(Component& component) {
+  if (!batches_.empty()) {
+    component.pendingBatch_ = true;
+    batches_.back().push_back(&component);
+    return;
+  }
+  CallAwakeAndEnable(component);
+}
+
+void World::OnActivationChanged(GameObject& object, bool nowActive) {
+  if (!nowActive) routines.StopAllOn(object);
+  for (const auto& c : std::vector(object.components_)) {
+    if (c->pendingBatch_) continue;
+    if (nowActive) {
+      CallAwakeAndEnable(*c);
+    } else if (c->live_) {
+      c->live_ = false;
+      c->OnDisable();
+    }
+  }
+  for (const auto& child : std::vector(object.transform.children_))
+    if (child->activeSelf_ && child->activeInHierarchy() == nowActive) OnActivationChanged(*child, nowActive);
+}
+
+void World::OnComponentEnabledChanged(Component& c) {
+  if (c.pendingBatch_ || !c.owner_->activeInHierarchy()) return;
+  if (c.enabled_) {
+    CallAwakeAndEnable(c);
+  } else if (c.live_) {
+    c.live_ = false;
+    c.OnDisable();
+  }
+}
+
+void World::OnTransformMoved(GameObject& object) { moved_.push_back(&object); }
+
+void World::DestroyLater(GameObject& object) {
+  if (object.destroyed_) return;
+  object.destroyed_ = true;
+  pendingDestroys_.push_back(object.shared_from_this());
+}
+
+void World::ProcessDestroys() {
+  while (!pendingDestroys_.empty()) {
+    auto batch = std::exchange(pendingDestroys_, {});
+    for (auto& object : batch) DestroyNow(*object);
+  }
+}
+
+void World::DestroyNow(GameObject& object) {
+  auto keepAlive = object.shared_from_this();
+  object.destroyed_ = true;
+  if (object.activeInHierarchy()) {
+    object.activeSelf_ = false;
+    OnActivationChanged(object, false);
+  }
+  for (const auto& child : std::vector(object.transform.children_)) DestroyNow(*child);
+  routines.StopAllOn(object);
+  for (const auto& c : object.components_) {
+    if (c->awoken_) c->OnDestroy();
+    routines.StopAll(*c);
+    std::replace(registry_.begin(), registry_.end(), c.get(), static_cast<Component*>(nullptr));
+    std::replace(pendingStarts_.begin(), pendingStarts_.end(), c.get(), static_cast<Component*>(nullptr));
+    for (auto& batch : batches_) std::replace(batch.begin(), batch.end(), c.get(), static_cast<Component*>(nullptr));
+  }
+  std::erase(moved_, &object);
+  for (EngineSystem* s : Systems()) s->OnObjectDestroyed(object);
+  object.DetachFromParent();
+}
+
+void World::UnloadActiveScene() {
+  for (auto& root : std::vector(active_->roots_)) DestroyNow(*root);
+  active_->roots_.clear();
+}
+
+void World::LoadSceneNow(const std::string& name) {
+  const auto* builder = SceneRegistry::Find(name);
+  assert(builder && "scene not registered");
+  UnloadActiveScene();
+  active_ = std::make_unique<Scene>(name);
+  BeginBatch();
+  (*builder)(*active_);
+  EndBatch();
+}
+
+void World::MoveToSurvivingScene(GameObject& root) {
+  if (root.scene_ == surviving_.get() || root.transform.parent()) return;
+  auto owned = root.shared_from_this();
+  std::erase(active_->roots_, owned);
+  surviving_->roots_.push_back(owned);
+  root.scene_ = surviving_.get();
+}
+
+void World::CompactRegistry() {
+  std::erase(registry_, nullptr);
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+// Component: the base of everything attached to a scene object, with the engine's
+// life-cycle calls as virtual functions that do nothing by default.
+#pragma once
+
+#include <memory>
+
+#include "platform/ref.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+
+namespace platform {
+
+class Collider;
+
+class Component : public std::enable_shared_from_this<Component> {
+public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const { return owner_->transform; }
+  bool attached() const { return owner_ != nullptr; }
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  // Enabled, on an object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  RoutineId StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineId id);
+  void StopAllCoroutines();
+
+  // Creation, then enable; first activation comes before the first frame of the component.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+  virtual void OnApplicationPause(bool) {}
+
+private:
+  friend class GameObject;
+  friend class World;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool live_ = false;  // between OnEnable and OnDisable
+  bool pendingBatch_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+// Ref<T>: a weak reference to a scene object or component. It reads as empty once its
+// target is destroyed (scene change, map swap), so nothing that holds one can dangle.
+#pragma once
+
+#include <cassert>
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+
+namespace platform {
+
+template <class T>
+class Ref {
+public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(const std::shared_ptr<T>& target) : target_(target) {}
+  // From a live engine-owned object: `ins = this;` in a component.
+  Ref(T* target) {
+    if (target) target_ = std::static_pointer_cast<T>(target->shared_from_this());
+  }
+  template <class U>
+    requires std::is_convertible_v<U*, T*>
+  Ref(const Ref<U>& other) : target_(other.Weak()) {}
+
+  // Safe within a frame: destruction is deferred to the end of the frame.
+  T* get() const { return target_.lock().get(); }
+  explicit operator bool() const { return !target_.expired(); }
+  T* operator->() const {
+    T* target = get();
+    assert(target && "Ref used after its target was destroyed; test it first");
+    return target;
+  }
+  T& operator*() const { return *operator->(); }
+  bool operator==(const Ref& other) const { return get() == other.get(); }
+  bool operator==(const T* other) const { return get() == other; }
+
+  const std::weak_ptr<T>& Weak() const { return target_; }
+
+private:
+  std::weak_ptr<T> target_;
+};
+
+}  // namespace platform

@@ -1,0 +1,201 @@
+// Scene objects, their transforms, templates and scenes: what the game sees of the scene graph.
+//
+// A scene owns its root objects; an object owns its children and components. Objects are
+// made by templates (a builder run on a fresh root) or one by one; every component made in
+// one go gets its creation call (Awake) only after the whole tree exists, then its enable
+// call, and its first-activation call (Start) before its first frame.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/ref.h"
+
+namespace platform {
+
+class Component;
+class GameObject;
+class Scene;
+
+class Transform {
+public:
+  explicit Transform(GameObject& owner) : gameObject(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject;
+
+  Vec3 position() const;
+  void SetPosition(const Vec3& world);
+  Quat rotation() const;
+  void SetRotation(const Quat& world);
+  Vec3 eulerAngles() const { return EulerAngles(rotation()); }
+  void SetEulerAngles(const Vec3& degrees) { SetRotation(Euler(degrees)); }
+
+  const Vec3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const Vec3& local);
+  const Quat& localRotation() const { return localRotation_; }
+  void SetLocalRotation(const Quat& local);
+  Vec3 localEulerAngles() const { return EulerAngles(localRotation_); }
+  void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(Euler(degrees)); }
+  const Vec3& localScale() const { return localScale_; }
+  void SetLocalScale(const Vec3& scale);
+  Vec3 lossyScale() const;
+
+  Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+  Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+  Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+  Mat4 localToWorldMatrix() const;
+  Vec3 TransformPoint(const Vec3& local) const;
+  Vec3 InverseTransformPoint(const Vec3& world) const;
+  void LookAt(const Vec3& worldTarget);
+
+  Transform* parent() const { return parent_; }
+  // worldPositionStays keeps the world pose; otherwise the local pose is kept.
+  void SetParent(Transform* newParent, bool worldPositionStays = true);
+  std::size_t childCount() const { return children_.size(); }
+  Transform& GetChild(std::size_t index) const;
+  Transform* Find(const std::string& childName) const;
+  std::size_t GetSiblingIndex() const;
+
+  // Set by any change of this transform's pose; cleared by whoever reads it.
+  bool hasChanged = true;
+
+private:
+  friend class GameObject;
+  friend class Scene;
+  friend class World;
+  void MarkMoved();
+
+  Vec3 localPosition_{0, 0, 0};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1, 1, 1};
+  Transform* parent_ = nullptr;
+  std::vector<std::shared_ptr<GameObject>> children_;
+};
+
+class GameObject : public std::enable_shared_from_this<GameObject> {
+public:
+  explicit GameObject(std::string objectName);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  std::string name;
+  std::string tag = "Untagged";
+  Transform transform{*this};
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+  bool CompareTag(const std::string& other) const { return tag == other; }
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto component = std::make_shared<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Attach(std::move(component));
+    return ref;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& c : components_)
+      if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+    return found;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* own = GetComponent<T>()) return own;
+    for (std::size_t i = 0; i < transform.childCount(); ++i)
+      if (auto* found = transform.GetChild(i).gameObject.GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+  }
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const Transform* t = &transform; t; t = t->parent())
+      if (auto* found = t->gameObject.GetComponent<T>()) return found;
+    return nullptr;
+  }
+  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+  Scene* scene() const;
+  bool destroyed() const { return destroyed_; }
+
+private:
+  friend class Transform;
+  friend class Scene;
+  friend class World;
+  void Attach(std::shared_ptr<Component> component);
+  void DetachFromParent();
+
+  std::vector<std::shared_ptr<Component>> components_;
+  Scene* scene_ = nullptr;
+  bool activeSelf_ = true;
+  bool destroyed_ = false;
+};
+
+// Something that can make a fresh object tree: a name and a builder that fills the root.
+struct Template {
+  std::string name;
+  std::function<void(GameObject& root)> build;
+  explicit operator bool() const { return static_cast<bool>(build); }
+};
+
+class Scene {
+public:
+  explicit Scene(std::string sceneName) : name(std::move(sceneName)) {}
+  const std::string name;
+
+  // A new active root object (or child of parent); components added to it in the
+  // same batch get their creation calls together when the batch ends.
+  GameObject& CreateObject(const std::string& objectName, Transform* parent = nullptr);
+  const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
+  GameObject* Find(const std::string& path) const;
+
+private:
+  friend class Transform;
+  friend class GameObject;
+  friend class World;
+  std::vector<std::shared_ptr<GameObject>> roots_;
+};
+
+// Copies of templates, made in the active scene. Creation calls of the copy run before these return.
+GameObject& Instantiate(const Template& source, Transform* parent = nullptr);
+GameObject& Instantiate(const Template& source, const Vec3& position, const Quat& rotation, Transform* parent = nullptr);
+// Destroyed at the end of the frame; Refs to it and its components read as empty afterwards.
+void Destroy(GameObject& object);
+
+class SceneManager {
+public:
+  using Builder = std::function<void(Scene&)>;
+  static void Register(const std::string& sceneName, Builder builder);
+  static bool Exists(const std::string& sceneName);
+  // Replaces the active scene at the end of the current frame.
+  static void LoadScene(const std::string& sceneName);
+  static Scene& ActiveScene();
+  // The object (a root) survives every later scene change.
+  static void DontDestroyOnLoad(GameObject& object);
+  // Finds an object by name or "Parent/Child" path in the active and the surviving scene.
+  static GameObject* Find(const std::string& path);
+};
+
+// Templates registered by content under resource paths ("Pump/pumplv2") for synchronous loading.
+class Resources {
+public:
+  static void Register(const std::string& path, Template source);
+  // An empty template when nothing is registered at that path.
+  static Template Load(const std::string& path);
+};
+
+}  // namespace platform
