@@ -89,12 +89,13 @@ class RoutineOwnerTest : public RoutineTest, public ::testing::WithParamInterfac
 
 TEST_P(RoutineOwnerTest, StopsForGoodWhenItsObjectIsDeactivatedOrDestroyed) {
   Ticker& t = MakeTicker();
+  platform::Ref<Ticker> alive = &t;
   t.StartCoroutine(t.EveryFrame(100));
   h.Frame(0.016);
   GetParam().act(t.gameObject());
   h.Frame(0.016);
   EXPECT_EQ(h.world().routines.Count(), 0u);
-  if (!t.gameObject().destroyed()) {
+  if (alive) {
     t.gameObject().SetActive(true);
     h.Frame(0.016);
     EXPECT_EQ(t.frames.size(), 2u);
