@@ -1,0 +1,222 @@
+#include "engine/physics_world.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/world.h"
+
+namespace platform {
+
+PhysicsWorld::PhysicsWorld(float cellSize) : grid_(cellSize) {}
+
+void PhysicsWorld::Register(Collider& collider) {
+  assert(collider.physicsSerial_ == 0 && "collider registered twice");
+  std::uint32_t index;
+  if (freeSlots_.empty()) {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  } else {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  }
+  Slot& slot = slots_[index];
+  slot.collider = &collider;
+  slot.ref = Ref<Collider>(&collider);
+  slot.serial = ++nextSerial_;
+  slot.box = dynamic_cast<BoxCollider*>(&collider) != nullptr;
+  collider.physicsSerial_ = slot.serial;
+  collider.physicsSlot_ = index;
+  RefreshStatic(index);
+  // A character controller is its own body: the colliders below it now move with it.
+  if (dynamic_cast<CharacterController*>(&collider)) RefreshSubtree(collider.gameObject());
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+  if (collider.physicsSerial_ == 0) return;
+  const std::uint32_t index = collider.physicsSlot_;
+  const std::uint64_t serial = collider.physicsSerial_;
+  if (slots_[index].dynamic) {
+    std::erase(dynamic_, index);
+  } else {
+    grid_.Remove(index);
+  }
+  // Contacts end silently: no exit call for a collider that is switched off.
+  std::erase_if(contacts_, [serial](const Contact& c) { return c.serialA == serial || c.serialB == serial; });
+  slots_[index] = Slot{};
+  freeSlots_.push_back(index);
+  collider.physicsSerial_ = 0;
+}
+
+void PhysicsWorld::Register(Rigidbody& body) { bodies_.push_back(&body); }
+
+void PhysicsWorld::Unregister(Rigidbody& body) { std::erase(bodies_, &body); }
+
+std::vector<Bounds> PhysicsWorld::StaticWalls(const Bounds& area) const {
+  std::vector<std::uint32_t> near;
+  grid_.Query(area, near);
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> walls;
+  for (std::uint32_t index : near) {
+    const Slot& slot = slots_[index];
+    if (slot.box && !slot.collider->isTrigger && slot.shape.bounds().Intersects(area))
+      walls.emplace_back(slot.serial, index);
+  }
+  std::sort(walls.begin(), walls.end());
+  walls.erase(std::unique(walls.begin(), walls.end()), walls.end());
+  std::vector<Bounds> boxes;
+  for (const auto& [serial, index] : walls) boxes.push_back(slots_[index].shape.bounds());
+  return boxes;
+}
+
+void PhysicsWorld::RefreshSubtree(GameObject& object) {
+  for (const auto& c : object.components())
+    if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->physicsSerial_ != 0)
+      RefreshStatic(collider->physicsSlot_);
+  for (std::size_t i = 0; i < object.transform.childCount(); ++i)
+    RefreshSubtree(object.transform.GetChild(i).gameObject);
+}
+
+void PhysicsWorld::RefreshStatic(std::uint32_t index) {
+  Slot& slot = slots_[index];
+  if (slot.dynamic) return;
+  if (Component* body = slot.collider->attachedBody()) {
+    grid_.Remove(index);
+    MakeDynamic(index, body);
+    return;
+  }
+  slot.shape = slot.collider->shape();
+  grid_.Insert(index, slot.shape.bounds());
+}
+
+void PhysicsWorld::MakeDynamic(std::uint32_t index, Component* body) {
+  Slot& slot = slots_[index];
+  slot.dynamic = true;
+  slot.body = body;
+  slot.rigidbody = dynamic_cast<Rigidbody*>(body);
+  slot.shape = slot.collider->shape();
+  dynamic_.push_back(index);
+}
+
+void PhysicsWorld::OnPhysicsStep(float stepSeconds) {
+  RefreshDynamicBodies();
+  MoveBodies(stepSeconds);
+  for (std::uint32_t index : dynamic_) slots_[index].shape = slots_[index].collider->shape();
+  Dispatch(TakeEvents(FindContacts()));
+}
+
+void PhysicsWorld::RefreshDynamicBodies() {
+  // A collider taken out from under its body (a new parent) becomes static again.
+  std::vector<std::uint32_t> stillDynamic;
+  stillDynamic.reserve(dynamic_.size());
+  for (std::uint32_t index : dynamic_) {
+    Slot& slot = slots_[index];
+    slot.body = slot.collider->attachedBody();
+    slot.rigidbody = dynamic_cast<Rigidbody*>(slot.body);
+    if (slot.body) {
+      stillDynamic.push_back(index);
+    } else {
+      slot.dynamic = false;
+      slot.shape = slot.collider->shape();
+      grid_.Insert(index, slot.shape.bounds());
+    }
+  }
+  dynamic_ = std::move(stillDynamic);
+}
+
+void PhysicsWorld::MoveBodies(float stepSeconds) {
+  for (Rigidbody* body : bodies_) body->groundOffset_ = 0;
+  std::vector<Rigidbody*> hasSolid;
+  for (std::uint32_t index : dynamic_) {
+    const Slot& slot = slots_[index];
+    if (!slot.rigidbody || slot.collider->isTrigger) continue;
+    const float offset = slot.shape.bounds().min().y - slot.rigidbody->transform().position().y;
+    const bool first = std::find(hasSolid.begin(), hasSolid.end(), slot.rigidbody) == hasSolid.end();
+    if (first) hasSolid.push_back(slot.rigidbody);
+    slot.rigidbody->groundOffset_ = first ? offset : std::min(slot.rigidbody->groundOffset_, offset);
+  }
+  for (Rigidbody* body : bodies_) body->Step(stepSeconds);
+}
+
+std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() const {
+  std::vector<Contact> found;
+  std::vector<std::uint32_t> near;
+  for (std::size_t i = 0; i < dynamic_.size(); ++i) {
+    near.clear();
+    grid_.Query(slots_[dynamic_[i]].shape.bounds(), near);
+    for (std::uint32_t other : near) Consider(dynamic_[i], other, found);
+    for (std::size_t j = i + 1; j < dynamic_.size(); ++j) Consider(dynamic_[i], dynamic_[j], found);
+  }
+  auto before = [](const Contact& a, const Contact& b) { return a.Key() < b.Key(); };
+  auto same = [](const Contact& a, const Contact& b) { return a.Key() == b.Key(); };
+  std::sort(found.begin(), found.end(), before);
+  found.erase(std::unique(found.begin(), found.end(), same), found.end());
+  return found;
+}
+
+void PhysicsWorld::Consider(std::uint32_t a, std::uint32_t b, std::vector<Contact>& found) const {
+  const Slot& first = slots_[a];
+  const Slot& second = slots_[b];
+  if (!first.collider->isTrigger && !second.collider->isTrigger) return;
+  if (&first.collider->gameObject() == &second.collider->gameObject()) return;
+  if (first.body && first.body == second.body) return;
+  if (!first.shape.Overlaps(second.shape)) return;
+  if (first.serial < second.serial) {
+    found.push_back({first.serial, second.serial, a, b});
+  } else {
+    found.push_back({second.serial, first.serial, b, a});
+  }
+}
+
+std::vector<PhysicsWorld::ContactEvent> PhysicsWorld::TakeEvents(std::vector<Contact> found) {
+  std::vector<ContactEvent> events;
+  auto event = [this, &events](Phase phase, const Contact& c) {
+    events.push_back({phase, slots_[c.slotA].ref, slots_[c.slotB].ref, c.serialA, c.serialB});
+  };
+  std::size_t i = 0, j = 0;
+  while (i < found.size() || j < contacts_.size()) {
+    if (j == contacts_.size() || (i < found.size() && found[i].Key() < contacts_[j].Key())) {
+      event(Phase::Enter, found[i++]);
+    } else if (i == found.size() || contacts_[j].Key() < found[i].Key()) {
+      event(Phase::Exit, contacts_[j++]);
+    } else {
+      event(Phase::Stay, found[i++]);
+      ++j;
+    }
+  }
+  contacts_ = std::move(found);
+  return events;
+}
+
+bool PhysicsWorld::Live(const ContactEvent& event) {
+  const Collider* a = event.a.get();
+  const Collider* b = event.b.get();
+  return a && b && a->physicsSerial_ == event.serialA && b->physicsSerial_ == event.serialB &&
+         !a->gameObject().destroyed() && !b->gameObject().destroyed();
+}
+
+void PhysicsWorld::Dispatch(const std::vector<ContactEvent>& events) const {
+  for (const ContactEvent& event : events) {
+    if (Live(event)) Deliver(event, *event.a, *event.b);
+    if (Live(event)) Deliver(event, *event.b, *event.a);
+  }
+}
+
+void PhysicsWorld::Deliver(const ContactEvent& event, Collider& receiver, Collider& other) const {
+  void (Component::*call)(Collider&) = event.phase == Phase::Enter  ? &Component::OnTriggerEnter
+                                       : event.phase == Phase::Stay ? &Component::OnTriggerStay
+                                                                    : &Component::OnTriggerExit;
+  // A copy: a call may add components to the object.
+  const auto components = receiver.gameObject().components();
+  for (const auto& component : components) {
+    if (!Live(event)) return;
+    (component.get()->*call)(other);
+  }
+}
+
+Vec3 Physics::Gravity() { return World::Current().physics().settings.gravity; }
+void Physics::SetGravity(const Vec3& gravity) { World::Current().physics().settings.gravity = gravity; }
+bool Physics::GroundEnabled() { return World::Current().physics().settings.groundEnabled; }
+void Physics::SetGroundEnabled(bool enabled) { World::Current().physics().settings.groundEnabled = enabled; }
+float Physics::GroundHeight() { return World::Current().physics().settings.groundHeight; }
+void Physics::SetGroundHeight(float height) { World::Current().physics().settings.groundHeight = height; }
+
+}  // namespace platform
