@@ -1,0 +1,142 @@
+#include "engine/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/ui_layout.h"
+#include "engine/world.h"
+#include "platform/joystick.h"
+
+namespace platform {
+namespace {
+
+// A Canvas below another one that is switched on starts a tree of its own.
+bool StartsOwnTree(const GameObject& object) {
+  const auto* canvas = object.GetComponent<Canvas>();
+  return canvas && canvas->enabled();
+}
+
+void CollectGraphics(GameObject& object, Canvas& canvas, bool isRoot, std::vector<UiSystem::DrawItem>& out) {
+  if (!object.activeSelf() || (!isRoot && StartsOwnTree(object))) return;
+  for (Graphic* graphic : object.GetComponents<Graphic>())
+    if (graphic->enabled()) out.push_back({&canvas, graphic});
+  for (std::size_t i = 0; i < object.transform.childCount(); ++i)
+    CollectGraphics(object.transform.GetChild(i).gameObject, canvas, false, out);
+}
+
+// The button a tap on the graphic goes to: the nearest one switched on at or above it,
+// within the graphic's own canvas tree.
+Button* ButtonFor(const Graphic& graphic) {
+  for (const Transform* t = &graphic.transform(); t; t = t->parent()) {
+    for (Button* button : t->gameObject.GetComponents<Button>())
+      if (button->enabled()) return button;
+    if (StartsOwnTree(t->gameObject)) break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
+  std::vector<Canvas*> ordered = canvases_;
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return ordered;
+}
+
+std::vector<UiSystem::DrawItem> UiSystem::DrawOrder() const {
+  std::vector<DrawItem> items;
+  for (Canvas* canvas : CanvasesInDrawOrder()) CollectGraphics(canvas->gameObject(), *canvas, true, items);
+  return items;
+}
+
+Graphic* UiSystem::HitTest(Vec2 screenPoint) const {
+  const auto items = DrawOrder();
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    if (!it->canvas->tapDetection || !it->graphic->raycastTarget) continue;
+    if (it->graphic->WorldRect().Contains(it->canvas->ScreenToCanvas(screenPoint))) return it->graphic;
+  }
+  return nullptr;
+}
+
+Button* UiSystem::ButtonAt(Vec2 screenPoint) const {
+  const Graphic* hit = HitTest(screenPoint);
+  return hit ? ButtonFor(*hit) : nullptr;
+}
+
+std::vector<UiSystem::Pointer>::iterator UiSystem::FindPointer(int pointerId) {
+  return std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == pointerId; });
+}
+
+void UiSystem::Cancel(Pointer& pointer) {
+  if (Button* button = pointer.button.get()) button->pressed_ = false;
+  if (pointer.joystick) World::Current().joystick().Release();
+}
+
+void UiSystem::PointerDown(Vec2 screenPoint, int pointerId) {
+  // A second press without a release (a lost event) ends the first one.
+  if (auto it = FindPointer(pointerId); it != pointers_.end()) {
+    Cancel(*it);
+    pointers_.erase(it);
+  }
+  Pointer pointer{pointerId, nullptr, false};
+  if (const Graphic* hit = HitTest(screenPoint)) {
+    Button* button = ButtonFor(*hit);
+    if (button && button->interactable) {
+      button->pressed_ = true;
+      pointer.button = button;
+    }
+  } else if (std::none_of(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return p.joystick; })) {
+    World::Current().joystick().Press(screenPoint);
+    pointer.joystick = true;
+  }
+  pointers_.push_back(std::move(pointer));
+}
+
+void UiSystem::PointerMove(Vec2 screenPoint, int pointerId) {
+  auto it = FindPointer(pointerId);
+  if (it == pointers_.end()) return;
+  if (it->joystick) World::Current().joystick().Drag(screenPoint);
+  if (Button* button = it->button.get()) button->pressed_ = ButtonAt(screenPoint) == button;
+}
+
+bool UiSystem::PointerUp(Vec2 screenPoint, int pointerId) {
+  auto it = FindPointer(pointerId);
+  if (it == pointers_.end()) return false;
+  const Pointer pointer = std::move(*it);
+  pointers_.erase(it);
+  if (pointer.joystick) World::Current().joystick().Release();
+  Button* button = pointer.button.get();
+  if (!button) return false;
+  button->pressed_ = false;
+  if (!button->interactable || !button->isActiveAndEnabled() || ButtonAt(screenPoint) != button) return false;
+  // A listener may change the list or switch the button off; run the ones wired at the click.
+  const auto listeners = button->onClick;
+  for (const auto& listener : listeners)
+    if (listener) listener();
+  return true;
+}
+
+UiSystem::TapResult UiSystem::TapObject(const std::string& name) {
+  TapResult result;
+  GameObject* object = SceneManager::Find(name);
+  if (!object || !object->activeInHierarchy()) return result;
+  Canvas* canvas = CanvasAbove(*object);
+  if (!canvas || std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) return result;
+  result.found = true;
+  const Vec2 point = canvas->CanvasToScreen(FrameOf(*object).WorldRect().center());
+  if (const Graphic* hit = HitTest(point)) {
+    result.hit = true;
+    result.hitName = hit->gameObject().name;
+  }
+  PointerDown(point, kScriptPointer);
+  result.clicked = PointerUp(point, kScriptPointer);
+  return result;
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+// UiSystem: the canvases that are switched on, the order their graphics are drawn in, and
+// the routing of taps - hit testing, button presses and clicks, and the floating joystick.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/engine_system.h"
+#include "platform/ref.h"
+#include "platform/ui.h"
+
+namespace platform {
+
+class UiSystem : public EngineSystem {
+public:
+  struct DrawItem {
+    Canvas* canvas;
+    Graphic* graphic;
+  };
+  // What a scripted tap did, for a message a person can read.
+  struct TapResult {
+    bool found = false;    // a showing UI object of that name exists
+    bool hit = false;      // the tap landed on a graphic
+    std::string hitName;   // the object of that graphic
+    bool clicked = false;  // and it clicked a button
+  };
+  // The pointer id that TapObject taps with.
+  static constexpr int kScriptPointer = -1;
+
+  // Canvases report themselves as they switch on and off.
+  void AddCanvas(Canvas& canvas);
+  void RemoveCanvas(Canvas& canvas);
+
+  // Back to front: canvases by sorting order, then each canvas's tree, parents before
+  // children and earlier siblings before later ones. Only graphics that are switched on.
+  std::vector<Canvas*> CanvasesInDrawOrder() const;
+  std::vector<DrawItem> DrawOrder() const;
+
+  // The topmost raycast-target graphic at a screen point on a canvas with tap detection, or null.
+  Graphic* HitTest(Vec2 screenPoint) const;
+
+  // A finger (or the mouse) going down, moving and coming up. A press on a button's graphic
+  // holds the button; coming up over the same button clicks it. A press on no graphic at all
+  // takes the joystick, if no other finger holds it. PointerUp tells whether it clicked.
+  void PointerDown(Vec2 screenPoint, int pointerId);
+  void PointerMove(Vec2 screenPoint, int pointerId);
+  bool PointerUp(Vec2 screenPoint, int pointerId);
+
+  // A press and release at the centre of the named UI object, through hit testing, so whatever
+  // covers the object (or a canvas whose tap detection is off) decides what the tap reaches.
+  TapResult TapObject(const std::string& name);
+
+private:
+  struct Pointer {
+    int id;
+    Ref<Button> button;
+    bool joystick = false;
+  };
+  Button* ButtonAt(Vec2 screenPoint) const;
+  std::vector<Pointer>::iterator FindPointer(int pointerId);
+  // Lets go of what the pointer held without clicking.
+  void Cancel(Pointer& pointer);
+
+  std::vector<Canvas*> canvases_;
+  std::vector<Pointer> pointers_;
+};
+
+}  // namespace platform
