@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio_system.h"
+#include "platform/audio.h"
+#include "tests/support/harness.h"
+
+using platform::AudioClip;
+using platform::AudioSource;
+using platform::GameObject;
+
+namespace {
+
+constexpr int kRate = 1000;
+
+// A clip holding one constant value, so a mix reads back as sums of volumes x values.
+std::shared_ptr<const AudioClip> Flat(const std::string& name, float value, float seconds) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = name;
+  clip->sampleRate = kRate;
+  clip->samples.assign(static_cast<std::size_t>(seconds * kRate), value);
+  return clip;
+}
+
+class AudioTest : public ::testing::Test {
+protected:
+  AudioSource& MakeSource(const std::string& name, std::shared_ptr<const AudioClip> clip, bool loop = false) {
+    GameObject& object = h.Make(name, [&](GameObject& o) {
+      auto& source = o.AddComponent<AudioSource>();
+      source.playOnAwake = false;
+      source.clip = clip;
+      source.loop = loop;
+    });
+    return *object.GetComponent<AudioSource>();
+  }
+  std::vector<float> Mix(int frames) {
+    std::vector<float> out(static_cast<std::size_t>(frames));
+    h.world().audio().MixInto(out.data(), frames, kRate);
+    return out;
+  }
+  testing_support::Harness h;
+};
+
+TEST_F(AudioTest, PlayOnAPlayingSourceStartsTheClipOver) {
+  AudioSource& source = MakeSource("Effects", Flat("a", 0.5f, 1));
+  source.Play();
+  h.Frame(0.3);
+  EXPECT_NEAR(source.timeSamples(), 300, 1);
+  source.Play();
+  EXPECT_EQ(source.timeSamples(), 0);
+  EXPECT_TRUE(source.isPlaying());
+}
+
+TEST_F(AudioTest, ClipStopsAtItsEndUnlessItLoops) {
+  AudioSource& once = MakeSource("Once", Flat("a", 0.5f, 0.5f));
+  AudioSource& looped = MakeSource("Loop", Flat("b", 0.5f, 0.5f), true);
+  once.Play();
+  looped.Play();
+  for (int i = 0; i < 7; ++i) h.Frame(0.1);
+  EXPECT_FALSE(once.isPlaying());
+  EXPECT_EQ(once.timeSamples(), 0);
+  EXPECT_TRUE(looped.isPlaying());
+  EXPECT_NEAR(looped.timeSamples(), 200, 1);
+}
+
+TEST_F(AudioTest, PauseHoldsThePositionAndUnPauseGoesOn) {
+  AudioSource& music = MakeSource("Music", Flat("m", 0.5f, 1), true);
+  music.Play();
+  h.Frame(0.2);
+  music.Pause();
+  h.Frame(0.2);
+  EXPECT_FALSE(music.isPlaying());
+  EXPECT_NEAR(music.timeSamples(), 200, 1);
+  music.UnPause();
+  h.Frame(0.1);
+  EXPECT_NEAR(music.timeSamples(), 300, 1);
+}
+
+TEST_F(AudioTest, VolumeIsClampedToZeroToOne) {
+  AudioSource& source = MakeSource("Tap", Flat("t", 0.5f, 1));
+  for (auto [set, expected] : {std::pair{-0.5f, 0.0f}, {0.25f, 0.25f}, {3.0f, 1.0f}}) {
+    source.SetVolume(set);
+    EXPECT_EQ(source.volume(), expected) << "set " << set;
+  }
+}
+
+TEST_F(AudioTest, MixSumsWhatEachSourcePlayedInTheFrameScaledByVolume) {
+  AudioSource& tap = MakeSource("Tap", Flat("click", 0.4f, 0.01f));
+  AudioSource& music = MakeSource("Music", Flat("music", 0.5f, 1), true);
+  music.SetVolume(0.5f);
+  tap.Play();
+  music.Play();
+  h.Frame(0.1);
+  EXPECT_FALSE(tap.isPlaying()) << "the click is shorter than the frame";
+  const std::vector<float> out = Mix(150);
+  EXPECT_NEAR(out[0], 0.65f, 1e-5f);
+  EXPECT_NEAR(out[9], 0.65f, 1e-5f);
+  EXPECT_NEAR(out[10], 0.25f, 1e-5f);
+  EXPECT_NEAR(out[99], 0.25f, 1e-5f);
+  EXPECT_EQ(out[120], 0.0f) << "nothing is mixed ahead of game time";
+  EXPECT_EQ(Mix(10)[0], 0.0f) << "each stretch is mixed once";
+}
+
+TEST_F(AudioTest, EffectsStartedTogetherOnOneSourceLeaveOnlyTheLast) {
+  AudioSource& effects = MakeSource("Effects", Flat("first", 0.3f, 1));
+  effects.Play();
+  effects.clip = Flat("second", 0.6f, 1);
+  effects.Play();
+  h.Frame(0.1);
+  EXPECT_NEAR(Mix(1)[0], 0.6f, 1e-5f);
+}
+
+TEST_F(AudioTest, OutputReceivesTheFramesGameTimeAndDisablingStops) {
+  platform::NullAudioOutput output(kRate);
+  h.world().audio().SetOutput(&output);
+  AudioSource& music = MakeSource("Music", Flat("m", 0.5f, 1), true);
+  music.Play();
+  for (int i = 0; i < 3; ++i) h.Frame(0.1);
+  EXPECT_NEAR(output.framesSubmitted(), 300, 1);
+  EXPECT_NEAR(output.peak(), 0.5f, 1e-5f);
+  music.SetEnabled(false);
+  EXPECT_FALSE(music.isPlaying());
+  h.world().audio().SetOutput(nullptr);
+}
+
+TEST_F(AudioTest, SynthesisedClipsHaveTheirLengthAndAreRegisteredByName) {
+  platform::AudioClips::Register(platform::SynthesizeTone("test_tone", 440, 0.25f));
+  platform::AudioClips::Register(platform::SynthesizeNoiseBurst("test_noise", 0.1f));
+  platform::AudioClips::Register(platform::SynthesizeArpeggio("test_arp", {262, 330, 392}, 0.2f));
+  EXPECT_NEAR(platform::AudioClips::Find("test_tone")->length(), 0.25f, 1e-4f);
+  EXPECT_NEAR(platform::AudioClips::Find("test_arp")->length(), 0.6f, 1e-4f);
+  EXPECT_EQ(platform::AudioClips::Find("test_noise")->samples, platform::SynthesizeNoiseBurst("n", 0.1f)->samples);
+  EXPECT_EQ(platform::AudioClips::Find("missing"), nullptr);
+  for (const char* name : {"test_tone", "test_noise", "test_arp"})
+    for (float s : platform::AudioClips::Find(name)->samples) ASSERT_LE(std::abs(s), 1.0f) << name;
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/particles.h"
+#include "tests/support/harness.h"
+
+using platform::GameObject;
+using platform::ParticleSystem;
+
+namespace {
+
+class ParticlesTest : public ::testing::Test {
+protected:
+  ParticleSystem& MakeEffect(bool loop, bool playOnAwake = true) {
+    GameObject& object = h.Make("Effect", [&](GameObject& o) {
+      o.transform.SetPosition({1, 2, 3});
+      auto& effect = o.AddComponent<ParticleSystem>();
+      effect.loop = loop;
+      effect.playOnAwake = playOnAwake;
+      effect.duration = 0.5f;
+      effect.startLifetime = 0.8f;
+      effect.burstCount = 4;
+    });
+    return *object.GetComponent<ParticleSystem>();
+  }
+  void RunFor(double seconds) { h.RunFor(seconds, 0.1); }
+  testing_support::Harness h;
+};
+
+TEST_F(ParticlesTest, NonLoopingEffectStopsByItselfAfterItsDuration) {
+  ParticleSystem& effect = MakeEffect(false);
+  EXPECT_TRUE(effect.isPlaying()) << "plays on awake";
+  RunFor(0.4);
+  EXPECT_TRUE(effect.isPlaying());
+  EXPECT_EQ(effect.LiveParticles().size(), 4u);
+  RunFor(0.2);
+  EXPECT_FALSE(effect.isPlaying());
+  EXPECT_TRUE(effect.LiveParticles().empty());
+}
+
+TEST_F(ParticlesTest, LoopingEffectBurstsEachCycleAndKeepsOlderParticlesForTheirLifetime) {
+  ParticleSystem& effect = MakeEffect(true);
+  RunFor(0.7);
+  EXPECT_TRUE(effect.isPlaying());
+  EXPECT_EQ(effect.LiveParticles().size(), 8u) << "the first burst lives 0.8 s, the second began at 0.5 s";
+  RunFor(0.2);
+  EXPECT_EQ(effect.LiveParticles().size(), 4u);
+  effect.Stop();
+  EXPECT_FALSE(effect.isPlaying());
+  EXPECT_TRUE(effect.LiveParticles().empty());
+}
+
+TEST_F(ParticlesTest, ParticlesFlyOutFromTheObjectAtTheirSpeed) {
+  ParticleSystem& effect = MakeEffect(false);
+  RunFor(0.2);
+  for (const platform::Particle& p : effect.LiveParticles()) {
+    const platform::Vec3 travel = p.position - platform::Vec3(1, 2, 3);
+    EXPECT_NEAR(glm::length(travel), effect.startSpeed * effect.time(), 1e-4f);
+    EXPECT_GE(travel.y, 0.0f);
+    EXPECT_NEAR(p.age, effect.time() / effect.startLifetime, 1e-5f);
+  }
+}
+
+TEST_F(ParticlesTest, PlayOnAwakeActsAtEachActivation) {
+  ParticleSystem& still = MakeEffect(true, false);
+  EXPECT_FALSE(still.isPlaying());
+  ParticleSystem& glitter = MakeEffect(true);
+  RunFor(0.3);
+  glitter.gameObject().SetActive(false);
+  EXPECT_FALSE(glitter.isPlaying());
+  glitter.gameObject().SetActive(true);
+  EXPECT_TRUE(glitter.isPlaying());
+  EXPECT_EQ(glitter.time(), 0.0f);
+}
+
+}  // namespace
