@@ -1,1 +1,20 @@
-int main() { return 0; }
+// sweepday: the game's program. See README for the modes and options.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/core/command_line.h"
+#include "app/core/headless.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const app::ParseResult parsed = app::ParseCommandLine(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "sweepday: " << parsed.error << "\n" << app::Usage();
+    return 2;
+  }
+  if (parsed.options.printSave) return app::PrintSave(parsed.options);
+  if (parsed.options.headless) return app::RunHeadless(parsed.options);
+  std::cerr << "sweepday: this build has no window yet; run it with --headless\n" << app::Usage();
+  return 2;
+}

@@ -99,6 +99,24 @@ GameObject* Scene::Find(const std::string& path) const {
   return FindByName(roots_, path, false);
 }
 
+namespace {
+
+GameObject* FindTagged(const GameObject& object, const std::string& tag) {
+  if (!object.activeInHierarchy()) return nullptr;
+  if (object.tag == tag) return const_cast<GameObject*>(&object);
+  for (std::size_t i = 0; i < object.transform.childCount(); ++i)
+    if (auto* found = FindTagged(object.transform.GetChild(i).gameObject, tag)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+GameObject* Scene::FindWithTag(const std::string& tag) const {
+  for (const auto& root : roots_)
+    if (auto* found = FindTagged(*root, tag)) return found;
+  return nullptr;
+}
+
 GameObject& Instantiate(const Template& source, Transform* parent) {
   World& world = World::Current();
   world.BeginBatch();
@@ -147,6 +165,12 @@ GameObject* SceneManager::Find(const std::string& path) {
   World& world = World::Current();
   if (auto* found = world.activeScene().Find(path)) return found;
   return world.survivingScene().Find(path);
+}
+
+GameObject* SceneManager::FindWithTag(const std::string& tag) {
+  World& world = World::Current();
+  if (auto* found = world.activeScene().FindWithTag(tag)) return found;
+  return world.survivingScene().FindWithTag(tag);
 }
 
 }  // namespace platform

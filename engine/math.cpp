@@ -60,6 +60,13 @@ Quat Lerp(const Quat& from, const Quat& to, float t) {
                              from.y + (target.y - from.y) * t, from.z + (target.z - from.z) * t));
 }
 
+Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistance) {
+  const Vec3 toTarget = target - current;
+  const float distance = glm::length(toTarget);
+  if (distance <= maxDistance || distance == 0.0f) return target;
+  return current + toTarget / distance * maxDistance;
+}
+
 float Angle(const Quat& a, const Quat& b) {
   const float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
   return 2.0f * std::acos(d) * kRadToDeg;

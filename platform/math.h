@@ -29,6 +29,8 @@ Quat Lerp(const Quat& from, const Quat& to, float t);
 Quat AngleAxis(float degrees, const Vec3& axis);
 // Angle in degrees between two rotations.
 float Angle(const Quat& a, const Quat& b);
+// A step from current toward target of at most maxDistance, landing on target when it is closer.
+Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistance);
 
 inline const Quat kIdentity{1, 0, 0, 0};
 

@@ -162,6 +162,7 @@ public:
   GameObject& CreateObject(const std::string& objectName, Transform* parent = nullptr);
   const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
   GameObject* Find(const std::string& path) const;
+  GameObject* FindWithTag(const std::string& tag) const;
 
 private:
   friend class Transform;
@@ -188,6 +189,8 @@ public:
   static void DontDestroyOnLoad(GameObject& object);
   // Finds an object by name or "Parent/Child" path in the active and the surviving scene.
   static GameObject* Find(const std::string& path);
+  // The first active object with the tag, searching the active scene first.
+  static GameObject* FindWithTag(const std::string& tag);
 };
 
 // Templates registered by content under resource paths ("Pump/pumplv2") for synchronous loading.

@@ -1,0 +1,91 @@
+#include "app/core/command_line.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
+         height > 0;
+}
+
+}  // namespace
+
+const char* Usage() {
+  return "usage: sweepday [--size WxH] [--fullscreen] [--data-dir DIR] [--seed N] [--script FILE|-]\n"
+         "                [--screenshot FILE --after SECONDS]\n"
+         "       sweepday --headless [--data-dir DIR] [--seed N] [--script FILE|-]\n"
+         "       sweepday --print-save [--data-dir DIR]\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult result;
+  CommandLine& o = result.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](const char* what) -> const std::string* {
+      if (i + 1 >= args.size()) {
+        result.error = arg + " needs " + what;
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--print-save") {
+      o.printSave = true;
+    } else if (arg == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (arg == "--data-dir") {
+      const auto* v = value("a directory");
+      if (!v) return result;
+      o.dataDir = *v;
+    } else if (arg == "--seed") {
+      const auto* v = value("a number");
+      if (!v) return result;
+      if (!ParseNumber(*v, o.seed)) {
+        result.error = "--seed needs a whole number, got '" + *v + "'";
+        return result;
+      }
+    } else if (arg == "--script") {
+      const auto* v = value("a file name or -");
+      if (!v) return result;
+      o.script = *v;
+    } else if (arg == "--size") {
+      const auto* v = value("a size such as 1280x720");
+      if (!v) return result;
+      if (!ParseSize(*v, o.width, o.height)) {
+        result.error = "--size needs WIDTHxHEIGHT, got '" + *v + "'";
+        return result;
+      }
+    } else if (arg == "--screenshot") {
+      const auto* v = value("a PNG file name");
+      if (!v) return result;
+      o.screenshot = *v;
+    } else if (arg == "--after") {
+      const auto* v = value("a number of seconds");
+      if (!v) return result;
+      if (!ParseNumber(*v, o.screenshotAfter) || o.screenshotAfter < 0) {
+        result.error = "--after needs a number of seconds, got '" + *v + "'";
+        return result;
+      }
+    } else {
+      result.error = "unknown option '" + arg + "'";
+      return result;
+    }
+  }
+  if (o.headless && o.printSave) result.error = "--headless and --print-save cannot be combined";
+  return result;
+}
+
+}  // namespace app

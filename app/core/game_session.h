@@ -1,0 +1,54 @@
+// GameSession: one run of the game — the engine world, the saved-progress store, the
+// simulated ad network and the attribution log — shared by the headless runner and the window.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/logging_attribution.h"
+#include "engine/simulated_ad_network.h"
+#include "engine/world.h"
+#include "platform/prefs_store.h"
+
+namespace app {
+
+struct SessionSettings {
+  std::string dataDir;  // empty: the user's data directory
+  std::uint64_t seed = 1;
+  int screenWidth = 1280;
+  int screenHeight = 720;
+  // Headless runs let videos play out by themselves; the window lets the player close them.
+  bool adsPlayOutByThemselves = true;
+};
+
+class GameSession {
+public:
+  explicit GameSession(const SessionSettings& settings);
+  ~GameSession();
+
+  platform::World& world() { return *world_; }
+  platform::SimulatedAdNetwork& ads() { return ads_; }
+  const std::string& saveFile() const { return saveFile_; }
+
+  // Loads the first scene of the game.
+  void Start();
+  void Frame(double seconds);
+  // The player closes the game: the app is paused, as a phone does before it ends it.
+  void Close();
+
+private:
+  class AdNetworkDriver;
+  std::unique_ptr<platform::PrefsBackend> store_;
+  std::string saveFile_;
+  platform::SimulatedAdNetwork ads_;
+  platform::LoggingAttribution attribution_;
+  std::unique_ptr<platform::World> world_;
+  std::unique_ptr<AdNetworkDriver> adDriver_;
+};
+
+// Opens the save store of a data directory, falling back to memory (with a log line) when
+// no file can be used, so the game still plays.
+std::unique_ptr<platform::PrefsBackend> OpenStore(const std::string& dataDir, std::string& saveFile);
+
+}  // namespace app

@@ -1,0 +1,41 @@
+// Script commands of the headless runner and the windowed game, one per line:
+//   stick H V SECONDS   hold the joystick, then release it
+//   wait SECONDS        let the game run
+//   walkto X Z          steer straight toward a world point until within 0.5 units
+//   tap NAME            a finger tap at the centre of the UI object NAME
+//   state               print one JSON line describing the game
+//   quit                close the game as a player would
+// Blank lines and lines starting with # are ignored.
+#pragma once
+
+#include <string>
+#include <variant>
+
+namespace app {
+
+struct StickCommand {
+  float h, v, seconds;
+};
+struct WaitCommand {
+  float seconds;
+};
+struct WalkToCommand {
+  float x, z;
+};
+struct TapCommand {
+  std::string name;
+};
+struct StateCommand {};
+struct QuitCommand {};
+struct NoCommand {};
+
+using Command = std::variant<NoCommand, StickCommand, WaitCommand, WalkToCommand, TapCommand, StateCommand, QuitCommand>;
+
+struct ParsedLine {
+  Command command;
+  std::string error;  // empty when the line is good
+};
+
+ParsedLine ParseScriptLine(const std::string& line);
+
+}  // namespace app

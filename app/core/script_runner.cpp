@@ -1,0 +1,112 @@
+#include "app/core/script_runner.h"
+
+#include <cmath>
+
+#include "engine/ui_system.h"
+#include "platform/joystick.h"
+#include "platform/scene.h"
+#include "platform/state_report.h"
+#include "platform/time.h"
+
+namespace app {
+namespace {
+
+constexpr float kArrivalDistance = 0.5f;
+constexpr double kWalkTimeout = 60.0;
+// Frames are discrete; a wait ends in the frame that reaches its end within this margin.
+constexpr double kTimeEpsilon = 1e-6;
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(LineSource source, std::string sourceName, std::ostream& out, std::ostream& err)
+    : source_(std::move(source)), sourceName_(std::move(sourceName)), out_(out), err_(err) {}
+
+void ScriptRunner::Fail(int code, const std::string& message) {
+  err_ << sourceName_ << ":" << lineNumber_ << ": " << message << std::endl;
+  exitCode_ = code;
+  finished_ = true;
+}
+
+void ScriptRunner::BeforeFrame(GameSession& session) {
+  while (!finished_) {
+    if (active_) {
+      if (ContinueActive(session)) return;
+      continue;
+    }
+    std::optional<std::string> line = source_();
+    if (!line) {
+      finished_ = true;
+      return;
+    }
+    ++lineNumber_;
+    ParsedLine parsed = ParseScriptLine(*line);
+    if (!parsed.error.empty()) return Fail(2, parsed.error);
+    Run(parsed.command, session);
+  }
+}
+
+void ScriptRunner::Run(const Command& command, GameSession& session) {
+  if (std::holds_alternative<StateCommand>(command)) return PrintState(session);
+  if (std::holds_alternative<QuitCommand>(command)) {
+    finished_ = true;
+    return;
+  }
+  if (const auto* tap = std::get_if<TapCommand>(&command)) {
+    const auto result = session.world().ui().TapObject(tap->name);
+    if (!result.found) return Fail(1, "tap " + tap->name + ": no UI object of that name is showing");
+    if (!result.clicked)
+      err_ << sourceName_ << ":" << lineNumber_ << ": tap " << tap->name << " reached "
+           << (result.hitName.empty() ? std::string("nothing") : "'" + result.hitName + "'") << ", no button pressed"
+           << std::endl;
+    return;
+  }
+  if (std::holds_alternative<NoCommand>(command)) return;
+  active_ = command;
+  activeStart_ = session.world().gameTime();
+  if (const auto* stick = std::get_if<StickCommand>(&command))
+    session.world().joystick().SetAxes(stick->h, stick->v);
+}
+
+bool ScriptRunner::ContinueActive(GameSession& session) {
+  platform::World& world = session.world();
+  const double elapsed = world.gameTime() - activeStart_;
+  auto finish = [&] {
+    world.joystick().SetAxes(0, 0);
+    active_.reset();
+    return false;
+  };
+  if (const auto* stick = std::get_if<StickCommand>(&*active_))
+    return elapsed + kTimeEpsilon >= stick->seconds ? finish() : true;
+  if (const auto* wait = std::get_if<WaitCommand>(&*active_))
+    return elapsed + kTimeEpsilon >= wait->seconds ? finish() : true;
+
+  const auto& walk = std::get<WalkToCommand>(*active_);
+  platform::GameObject* player = platform::SceneManager::FindWithTag("Player");
+  if (!player) {
+    finish();
+    Fail(1, "walkto: there is no player in the scene");
+    return false;
+  }
+  const platform::Vec3 at = player->transform.position();
+  const platform::Vec2 toTarget(walk.x - at.x, walk.z - at.z);
+  const float distance = glm::length(toTarget);
+  if (distance <= kArrivalDistance) return finish();
+  if (elapsed >= kWalkTimeout) {
+    finish();
+    Fail(1, "walkto " + std::to_string(walk.x) + " " + std::to_string(walk.z) + ": not reached after 60 s (player at " +
+                std::to_string(at.x) + " " + std::to_string(at.z) + ")");
+    return false;
+  }
+  world.joystick().SetAxes(toTarget.x / distance, toTarget.y / distance);
+  return true;
+}
+
+void ScriptRunner::PrintState(GameSession& session) {
+  nlohmann::json state = platform::StateReport::Gather();
+  state["scene"] = session.world().activeScene().name;
+  state["time"] = std::round(session.world().gameTime() * 1000.0) / 1000.0;
+  state["frame"] = session.world().frameCount();
+  out_ << state.dump() << std::endl;
+}
+
+}  // namespace app

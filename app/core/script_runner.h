@@ -1,0 +1,43 @@
+// ScriptRunner: plays a script of commands against a running game, one frame at a time,
+// so the same runner drives the headless game and the window. Errors name the line.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "app/core/game_session.h"
+#include "app/core/script.h"
+
+namespace app {
+
+class ScriptRunner {
+public:
+  using LineSource = std::function<std::optional<std::string>()>;
+  ScriptRunner(LineSource source, std::string sourceName, std::ostream& out, std::ostream& err);
+
+  // Runs the commands that take no time and sets the joystick for the coming frame.
+  void BeforeFrame(GameSession& session);
+  bool finished() const { return finished_; }
+  // 0 after quit or the end of the script; 1 when a command failed; 2 for a bad script.
+  int exitCode() const { return exitCode_; }
+
+private:
+  bool ContinueActive(GameSession& session);
+  void Run(const Command& command, GameSession& session);
+  void Fail(int code, const std::string& message);
+  void PrintState(GameSession& session);
+
+  LineSource source_;
+  std::string sourceName_;
+  std::ostream& out_;
+  std::ostream& err_;
+  int lineNumber_ = 0;
+  std::optional<Command> active_;
+  double activeStart_ = 0;
+  bool finished_ = false;
+  int exitCode_ = 0;
+};
+
+}  // namespace app

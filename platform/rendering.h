@@ -1,0 +1,41 @@
+// What the renderer draws of the scene: mesh renderers with a procedural shape and a
+// material, and the draw-order hint the layout helpers set.
+//
+//   auto& look = bush.AddComponent<MeshRenderer>();
+//   look.mesh = MeshShape::Sphere;
+//   look.material = Material::Make("bush", {0.4f, 0.6f, 0.2f, 1});
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/color.h"
+#include "platform/component.h"
+#include "platform/physics.h"
+
+namespace platform {
+
+struct Material {
+  std::string name;
+  Color color;
+  static std::shared_ptr<const Material> Make(std::string name, Color color) {
+    return std::make_shared<const Material>(Material{std::move(name), color});
+  }
+};
+
+// Shapes the renderer builds itself, each filling the unit box around the object's origin.
+enum class MeshShape { Cube, Sphere, Cylinder, Cone, Capsule, Disc };
+
+class MeshRenderer : public Component {
+public:
+  MeshShape mesh = MeshShape::Cube;
+  std::shared_ptr<const Material> material;
+  // Among transparent or overlapping things, a higher order is drawn later (on top).
+  int sortingOrder = 0;
+  bool castShadows = true;
+
+  // The world-axis box around the shape.
+  Bounds bounds() const;
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+# Debian packages the build needs; sourced by run.sh and test.sh.
+SWEEPDAY_PACKAGES=(
+  build-essential cmake pkg-config
+  libsqlite3-dev nlohmann-json3-dev libglm-dev libstb-dev
+  libgtest-dev libbenchmark-dev
+  libsdl2-dev libgles-dev libegl-dev
+)
+
+ensure_packages() {
+  local missing=()
+  for pkg in "${SWEEPDAY_PACKAGES[@]}" "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  else
+    echo "Missing packages: ${missing[*]}" >&2
+    echo "Install them with: sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+}
+
+build_jobs() { nproc 2>/dev/null || echo 2; }

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the optimised build, then the sanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/deps.sh
+ensure_packages
+jobs=$(build_jobs)
+
+for preset in default asan; do
+  echo "== $preset build =="
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
+done
