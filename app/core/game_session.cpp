@@ -40,7 +40,7 @@ GameSession::GameSession(const SessionSettings& settings) {
   world_ = std::make_unique<platform::World>(world);
   adDriver_ = std::make_unique<AdNetworkDriver>(ads_);
   world_->AddExternalSystem(*adDriver_);
-  content::RegisterContent();
+  contentError_ = content::RegisterContent();
 }
 
 GameSession::~GameSession() {
@@ -50,7 +50,12 @@ GameSession::~GameSession() {
   platform::PrefsStore::Attach(nullptr);
 }
 
-void GameSession::Start() { world_->LoadSceneNow(content::FirstScene()); }
+bool GameSession::Start(std::string& error) {
+  error = contentError_;
+  if (!error.empty()) return false;
+  world_->LoadSceneNow(content::FirstScene());
+  return true;
+}
 
 void GameSession::Frame(double seconds) { world_->Tick(seconds); }
 

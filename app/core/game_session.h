@@ -31,8 +31,8 @@ public:
   platform::SimulatedAdNetwork& ads() { return ads_; }
   const std::string& saveFile() const { return saveFile_; }
 
-  // Loads the first scene of the game.
-  void Start();
+  // Loads the first scene of the game; false (with the reason) when the content is broken.
+  bool Start(std::string& error);
   void Frame(double seconds);
   // The player closes the game: the app is paused, as a phone does before it ends it.
   void Close();
@@ -45,6 +45,7 @@ private:
   platform::LoggingAttribution attribution_;
   std::unique_ptr<platform::World> world_;
   std::unique_ptr<AdNetworkDriver> adDriver_;
+  std::string contentError_;
 };
 
 // Opens the save store of a data directory, falling back to memory (with a log line) when

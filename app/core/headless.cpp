@@ -36,7 +36,10 @@ int RunHeadless(const CommandLine& options) {
 
   platform::Log::EchoTo(stderr);
   GameSession session({options.dataDir, options.seed, options.width, options.height, true});
-  session.Start();
+  if (std::string error; !session.Start(error)) {
+    std::cerr << "sweepday: broken content: " << error << std::endl;
+    return 2;
+  }
   while (true) {
     runner.BeforeFrame(session);
     if (runner.finished() || session.world().quitRequested) break;

@@ -1,11 +1,12 @@
 #include "app/core/script_runner.h"
 
+#include "app/core/game_state.h"
+
 #include <cmath>
 
 #include "engine/ui_system.h"
 #include "platform/joystick.h"
 #include "platform/scene.h"
-#include "platform/state_report.h"
 #include "platform/time.h"
 
 namespace app {
@@ -102,11 +103,7 @@ bool ScriptRunner::ContinueActive(GameSession& session) {
 }
 
 void ScriptRunner::PrintState(GameSession& session) {
-  nlohmann::json state = platform::StateReport::Gather();
-  state["scene"] = session.world().activeScene().name;
-  state["time"] = std::round(session.world().gameTime() * 1000.0) / 1000.0;
-  state["frame"] = session.world().frameCount();
-  out_ << state.dump() << std::endl;
+  out_ << GameState(session.world()).dump() << std::endl;
 }
 
 }  // namespace app

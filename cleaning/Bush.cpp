@@ -1,0 +1,51 @@
+#include "cleaning/Bush.h"
+
+#include "cleaning/BushManeger.h"
+#include "cleaning/PlayerManeger.h"
+#include "cleaning/Pump.h"
+#include "platform/animation.h"
+#include "platform/physics.h"
+#include "platform/tween.h"
+
+void Bush::Start() {
+  bushManeger = this;
+  id = static_cast<float>(BushManeger::Maneger->sumbush);
+  BushManeger::Maneger->sumbush = BushManeger::Maneger->sumbush + 1;
+  CheckBush();
+}
+
+void Bush::CheckBush() {
+  auto& cleaned = BushManeger::Maneger->intNumbers;
+  if (!cleaned.empty() && static_cast<float>(cleaned.front()) == id) {
+    gameObject().SetActive(false);
+    cleaned.erase(cleaned.begin());
+  }
+  if (static_cast<float>(PlayerManeger::Maneger->PumpLv) - level < 0) {
+    OgMaterial = bushRenderer->material;
+    bushRenderer->material = BlackMaterial;
+  }
+}
+
+void Bush::CheckCanClean() {
+  bushRenderer->material = static_cast<float>(PlayerManeger::Maneger->PumpLv) - level >= 0 ? OgMaterial : BlackMaterial;
+}
+
+void Bush::CleanBush(const platform::Vec3& center, bool canclean) {
+  if (!(level <= static_cast<float>(PlayerManeger::Maneger->PumpLv))) return;
+  if (canclean) {
+    gameObject().GetComponent<platform::Collider>()->SetEnabled(false);
+    BushManeger::Maneger->CleanBush(mass, id);
+    Pump::PumpManeger->AddMass(static_cast<float>(mass), id);
+    platform::Tweens::Move(transform(), center, 0.5f);
+    platform::Ref<platform::GameObject> self = &gameObject();
+    platform::Tweens::Scale(transform(), platform::Vec3(0, 0, 0), 0.5f).OnComplete([self] {
+      if (self) self->SetActive(false);
+    });
+    return;
+  }
+  auto* animator = gameObject().GetComponent<platform::Animator>();
+  animator->SetEnabled(true);
+  animator->Play("bush_Run");
+}
+
+void Bush::BushOff() { gameObject().SetActive(false); }

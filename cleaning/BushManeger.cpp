@@ -1,0 +1,61 @@
+#include "cleaning/BushManeger.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+#include "flow/SavedKeys.h"
+#include "platform/prefs_store.h"
+
+using platform::PrefsStore;
+
+void BushManeger::Awake() {
+  Maneger = this;
+  sumbush = 0;
+  totalmassbush = PrefsStore::GetInt(keys::totalmassbush);
+  totalbushhadclean = PrefsStore::GetInt(keys::totalbushhadclean);
+  stringBuilder = PrefsStore::GetString(keys::bushhadclean);
+  GetData();
+}
+
+namespace {
+
+// A whole decimal 32-bit number, optionally signed and surrounded by spaces.
+bool ParsePiece(std::string_view piece, int& value) {
+  const auto first = piece.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return false;
+  piece = piece.substr(first, piece.find_last_not_of(" \t") - first + 1);
+  if (piece.front() == '+') piece.remove_prefix(1);
+  if (piece.empty()) return false;
+  auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+  return error == std::errc() && end == piece.data() + piece.size();
+}
+
+}  // namespace
+
+std::vector<int> BushManeger::ParseRecord(const std::string& record) {
+  std::vector<int> numbers;
+  std::size_t start = 0;
+  while (start <= record.size()) {
+    const std::size_t slash = std::min(record.find('/', start), record.size());
+    int value = 0;
+    if (ParsePiece(std::string_view(record).substr(start, slash - start), value)) numbers.push_back(value);
+    start = slash + 1;
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+void BushManeger::GetData() {
+  if (stringBuilder.empty()) return;
+  intNumbers = ParseRecord(stringBuilder);
+}
+
+void BushManeger::CleanBush(int mass, float id) {
+  totalbushhadclean = totalbushhadclean + 1;
+  totalmassbush = totalmassbush + mass;
+  stringBuilder += std::to_string(static_cast<long long>(id)) + "/";
+  PrefsStore::SetInt(keys::totalmassbush, totalmassbush);
+  PrefsStore::SetInt(keys::totalbushhadclean, totalbushhadclean);
+  PrefsStore::SetString(keys::bushhadclean, stringBuilder);
+}

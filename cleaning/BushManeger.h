@@ -1,0 +1,27 @@
+// BushManeger: the bookkeeper of the current map's bushes — their ids, the count and mass
+// cleaned, and the stored record of which bushes are already clean.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+
+class BushManeger : public platform::Component {
+public:
+  static inline platform::Ref<BushManeger> Maneger;
+
+  int sumbush = 0;
+  int totalbushhadclean = 0;
+  int totalmassbush = 0;
+  std::string stringBuilder;
+  // Cleaned ids not yet matched by a starting bush, ascending.
+  std::vector<int> intNumbers;
+
+  void CleanBush(int mass, float id);
+  void GetData();
+  // The ids in a stored record, in ascending order; pieces that are not numbers are skipped.
+  static std::vector<int> ParseRecord(const std::string& record);
+
+  void Awake() override;
+};

@@ -1,0 +1,55 @@
+#include "cleaning/PlayerManeger.h"
+
+#include <algorithm>
+
+#include "cleaning/Pump.h"
+#include "flow/SavedKeys.h"
+#include "platform/prefs_store.h"
+
+using platform::PrefsStore;
+
+void PlayerManeger::Awake() {
+  Maneger = this;
+  PumpLv = PrefsStore::GetInt(keys::pumpLv);
+  VacuumLv = PrefsStore::GetInt(keys::vacuumLv);
+  GarbageCapacityLv = PrefsStore::GetInt(keys::garbageCapacityLv);
+}
+
+void PlayerManeger::Start() {
+  CheckStart();
+  Pump::PumpManeger->CheckBag();
+}
+
+platform::GameObject& PlayerManeger::LoadModel(const std::string& path) {
+  platform::GameObject& model = platform::Instantiate(platform::Resources::Load(path), &transform());
+  model.transform.SetLocalPosition({0, 0, 0});
+  return model;
+}
+
+void PlayerManeger::CheckStart() {
+  if (PrefsStore::HasKey(keys::pumpIndex)) pumpIndex = PrefsStore::GetInt(keys::pumpIndex);
+  pump = &LoadModel("Pump/pumplv" + std::to_string(pumpIndex));
+  if (PrefsStore::HasKey(keys::vacuumIndex)) vacuumIndex = PrefsStore::GetInt(keys::vacuumIndex);
+  vacuum = &LoadModel("Vacuum/vacuumlv" + std::to_string(vacuumIndex));
+}
+
+void PlayerManeger::PumpUpdate() {
+  pumpIndex = std::min(pumpIndex + 1, 4);
+  platform::GameObject& fresh = LoadModel("Pump/pumplv" + std::to_string(pumpIndex));
+  auto& carried = pump->GetComponent<Pump>()->prefabBags;
+  auto& taken = fresh.GetComponent<Pump>()->prefabBags;
+  taken.insert(taken.end(), carried.begin(), carried.end());
+  pump->SetActive(false);
+  pump = &fresh;
+  PrefsStore::SetInt(keys::pumpIndex, pumpIndex);
+}
+
+void PlayerManeger::VacuumUpdate() {
+  vacuumIndex = std::min(vacuumIndex + 1, 4);
+  platform::GameObject& fresh = LoadModel("Vacuum/vacuumlv" + std::to_string(vacuumIndex));
+  vacuum->SetActive(false);
+  vacuum = &fresh;
+  PrefsStore::SetInt(keys::vacuumIndex, vacuumIndex);
+}
+
+void PlayerManeger::Effect() { particle->Play(); }

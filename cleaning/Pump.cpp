@@ -1,0 +1,111 @@
+#include "cleaning/Pump.h"
+
+#include "cleaning/Full.h"
+#include "cleaning/Player.h"
+#include "cleaning/PlayerManeger.h"
+#include "cleaning/Vacuum.h"
+#include "flow/SavedKeys.h"
+#include "platform/animation.h"
+#include "platform/prefs_store.h"
+#include "platform/time.h"
+
+using platform::GameObject;
+using platform::PrefsStore;
+using platform::Vec3;
+
+float Pump::CalculateValue(int n) {
+  float capacity = 80.0f;
+  for (int level = 1; level <= n; ++level) capacity = capacity + 20.0f + 5.0f * static_cast<float>(level);
+  return capacity;
+}
+
+void Pump::Awake() { PumpManeger = this; }
+
+void Pump::Start() {
+  mass = PrefsStore::GetFloat(keys::mass);
+  massmax = CalculateValue(PlayerManeger::Maneger->GarbageCapacityLv);
+  bushindex = PrefsStore::GetInt(keys::bushindex);
+  CheckFull();
+}
+
+void Pump::AddMass(float m, float) {
+  mass = mass + m;
+  bushindex = bushindex + 1;
+  PrefsStore::SetFloat(keys::mass, mass);
+  PrefsStore::SetInt(keys::bushindex, bushindex);
+  if (bushindex == 10) {
+    SpawnBag();
+    PrefsStore::SetInt(keys::totalbag, static_cast<int>(prefabBags.size()));
+  }
+  if (bushindex >= 50) bushindex = 0;
+  CheckFull();
+}
+
+void Pump::CheckFull() {
+  if (mass >= PrefsStore::GetFloat(keys::boostGC) + massmax) {
+    Full::full->TurnOn();
+    Vacuum::VacuumManeger->canClean = false;
+    bushindex = 0;
+  }
+}
+
+Vec3 Pump::Forward() const { return transform().rotation() * Vec3(0, 0, 1); }
+
+void Pump::SpawnBag() {
+  const Vec3 base = prefabBags.empty() ? PosSpawn->transform.position() : prefabBags.back()->transform.position();
+  prefabBags.push_back(&GetBag(base - Forward()));
+}
+
+GameObject& Pump::GetBag(const Vec3& pos) {
+  for (auto& pooled : prefabBagPool) {
+    if (pooled && !pooled->activeInHierarchy()) {
+      pooled->SetActive(true);
+      pooled->transform.SetPosition(pos);
+      return *pooled;
+    }
+  }
+  GameObject& bag = platform::Instantiate(prefabBag, pos, platform::kIdentity);
+  prefabBagPool.push_back(&bag);
+  return bag;
+}
+
+void Pump::MoveBag() {
+  if (prefabBags.empty()) return;
+  const float s = platform::Time::DeltaTime() * Player::PlayerManager->total;
+  const Vec3 anchor = PosSpawn->transform.position() - Forward();
+  auto& first = prefabBags[0]->transform;
+  first.SetPosition(platform::MoveTowards(first.position(), anchor, s));
+  for (std::size_t i = 1; i < prefabBags.size(); ++i) {
+    auto& bag = prefabBags[i]->transform;
+    const Vec3 ahead = prefabBags[i - 1]->transform.position();
+    if (glm::distance(bag.position(), ahead) < 1.0f) return;
+    bag.SetPosition(platform::MoveTowards(bag.position(), ahead, s));
+  }
+}
+
+void Pump::SetBags() {
+  prefabBagPool.clear();
+  Vec3 place = PosSpawn->transform.position();
+  for (auto& bag : prefabBags) {
+    place = place - Forward();
+    bag->transform.SetPosition(place);
+    prefabBagPool.push_back(bag);
+  }
+}
+
+void Pump::CheckBag() {
+  const int count = PrefsStore::GetInt(keys::totalbag);
+  for (int i = 0; i < count; ++i) SpawnBag();
+}
+
+void Pump::ReturnBag(GameObject& bag, float time) { StartCoroutine(DeactivateBulletDelayed(&bag, time)); }
+
+platform::Routine Pump::DeactivateBulletDelayed(platform::Ref<GameObject> bag, float time) {
+  co_await platform::WaitForSeconds{time};
+  if (bag) bag->SetActive(false);
+}
+
+void Pump::IsFull() {
+  auto* animator = gameObject().GetComponent<platform::Animator>();
+  animator->Play(Full::full->isfull ? "Player_full" : "Player_def");
+}

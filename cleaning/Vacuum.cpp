@@ -1,0 +1,44 @@
+#include "cleaning/Vacuum.h"
+
+#include "cleaning/Bush.h"
+#include "cleaning/Full.h"
+#include "cleaning/PlayerManeger.h"
+#include "flow/SavedKeys.h"
+#include "platform/animation.h"
+#include "platform/prefs_store.h"
+
+float Vacuum::CalculateValue(int n) {
+  if (n == 0) return 1.0f;
+  return static_cast<float>(n - 1) * 0.05f + 1.0f;
+}
+
+// Registering already at creation lets the pump's start-up full test, which runs before
+// this vacuum's first activation, reach it.
+void Vacuum::Awake() { VacuumManeger = this; }
+
+void Vacuum::Start() {
+  VacuumManeger = this;
+  Range();
+}
+
+void Vacuum::Range() {
+  range = CalculateValue(PlayerManeger::Maneger->VacuumLv);
+  collider->radius = platform::PrefsStore::GetFloat(keys::boostArea) + range;
+}
+
+void Vacuum::IsFull() {
+  auto* animator = gameObject().GetComponent<platform::Animator>();
+  animator->Play(Full::full->isfull ? "Player_full" : "Player_def");
+}
+
+void Vacuum::OnTriggerEnter(platform::Collider& other) {
+  if (other.gameObject().CompareTag("Bush"))
+    other.gameObject().GetComponent<Bush>()->CleanBush(collider->bounds().center, canClean);
+}
+
+void Vacuum::OnTriggerExit(platform::Collider& other) {
+  if (!other.gameObject().CompareTag("Bush")) return;
+  auto* animator = other.gameObject().GetComponent<platform::Animator>();
+  animator->Play("bush_Def");
+  animator->SetEnabled(false);
+}

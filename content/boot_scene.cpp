@@ -1,0 +1,27 @@
+#include "content/boot_scene.h"
+
+#include "content/ui_builders.h"
+#include "flow/Loading.h"
+
+namespace content {
+
+void RegisterBootScene() {
+  platform::SceneManager::Register(kBootScene, [](platform::Scene& scene) {
+    platform::GameObject& loading = scene.CreateObject("Loading");
+    // The canvas rides on the surviving Loading object, so the bar it fills stays valid.
+    platform::GameObject& canvas = AddCanvas(scene, "BootCanvas", 100, &loading.transform);
+    platform::Image& background = AddImage(canvas, "Background", {0.5f, 0.5f}, {0, 0}, {4000, 4000},
+                                           {0.16f, 0.5f, 0.62f, 1});
+    AddText(background.gameObject(), "Title", {0.5f, 0.5f}, {0, 120}, {800, 120}, "Sweep Day", 72);
+    AddImage(background.gameObject(), "BarFrame", {0.5f, 0.5f}, {0, -120}, {620, 44}, {0.08f, 0.2f, 0.28f, 1});
+    platform::Image& bar =
+        AddImage(background.gameObject(), "Bar", {0.5f, 0.5f}, {0, -120}, {600, 28}, {0.98f, 0.8f, 0.25f, 1});
+    bar.type = platform::Image::Type::Filled;
+    bar.SetFillAmount(0);
+    auto& component = loading.AddComponent<Loading>();
+    component.barloading = &bar;
+    component.backGround = &background.gameObject();
+  });
+}
+
+}  // namespace content

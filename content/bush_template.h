@@ -1,0 +1,14 @@
+// The bush template: a garbage patch of one kind, with its trigger-detected collider, its
+// shaking animation and the dark look it shows while too strong.
+#pragma once
+
+#include <string>
+
+#include "content/game_data.h"
+#include "platform/scene.h"
+
+namespace content {
+
+platform::Template BushTemplate(const std::string& kindName, const BushData& bushes);
+
+}  // namespace content

@@ -1,0 +1,63 @@
+// ContentFile: one content data file, read with checks. Every error names the file and
+// the field ("maps/map3.json: bushGroups[2].count: expected a number"), and is raised
+// as a ContentError when the content is registered at start-up.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/color.h"
+#include "platform/math.h"
+
+namespace content {
+
+class ContentError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// A JSON value and where it sits, for error messages.
+class Field {
+public:
+  Field(const nlohmann::json& value, std::string file, std::string path)
+      : value_(value), file_(std::move(file)), path_(std::move(path)) {}
+
+  Field operator[](const std::string& key) const;
+  Field operator[](std::size_t index) const;
+  bool Has(const std::string& key) const { return value_.is_object() && value_.contains(key); }
+  std::size_t Size() const;  // of an array
+
+  float Number() const;
+  float Number(const std::string& key, float fallback) const { return Has(key) ? (*this)[key].Number() : fallback; }
+  int Integer() const;
+  bool Boolean() const;
+  std::string String() const;
+  platform::Vec3 Vec3() const;
+  platform::Color Color() const;
+
+  [[noreturn]] void Fail(const std::string& problem) const;
+
+private:
+  const nlohmann::json& value_;
+  std::string file_;
+  std::string path_;
+};
+
+class ContentFile {
+public:
+  // Reads an embedded file; a missing or malformed file is a ContentError.
+  static ContentFile Load(const std::string& name);
+  // Parses text as if it were the named file (tests give broken files this way).
+  static ContentFile Parse(const std::string& name, std::string_view text);
+  Field root() const { return Field(json_, name_, ""); }
+
+private:
+  ContentFile(std::string name, nlohmann::json json) : name_(std::move(name)), json_(std::move(json)) {}
+  std::string name_;
+  nlohmann::json json_;
+};
+
+}  // namespace content

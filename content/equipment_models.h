@@ -1,0 +1,13 @@
+// The equipment templates: the garbage bag and the five pump and five vacuum models,
+// registered under "Pump/pumplv{n}" and "Vacuum/vacuumlv{n}".
+#pragma once
+
+#include "content/game_data.h"
+#include "platform/scene.h"
+
+namespace content {
+
+platform::Template BagTemplate(const EquipmentData& equipment);
+void RegisterEquipmentModels(const EquipmentData& equipment);
+
+}  // namespace content

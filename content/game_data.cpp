@@ -1,0 +1,93 @@
+#include "content/game_data.h"
+
+#include "content/content_file.h"
+
+namespace content {
+namespace {
+
+platform::MeshShape ReadShape(const Field& field) {
+  static const std::map<std::string, platform::MeshShape> shapes{
+      {"cube", platform::MeshShape::Cube},         {"sphere", platform::MeshShape::Sphere},
+      {"cylinder", platform::MeshShape::Cylinder}, {"cone", platform::MeshShape::Cone},
+      {"capsule", platform::MeshShape::Capsule},   {"disc", platform::MeshShape::Disc}};
+  auto it = shapes.find(field.String());
+  if (it == shapes.end()) field.Fail("unknown shape '" + field.String() + "'");
+  return it->second;
+}
+
+EquipmentData ReadEquipment(const ContentFile& file) {
+  const Field root = file.root();
+  EquipmentData data{root["bag"]["size"].Vec3(), root["bag"]["color"].Color(), {}, {}, root["fullColor"].Color()};
+  const Field pumps = root["pumps"];
+  const Field vacuums = root["vacuums"];
+  if (pumps.Size() != kModelCount) pumps.Fail("expected " + std::to_string(kModelCount) + " pump models");
+  if (vacuums.Size() != kModelCount) vacuums.Fail("expected " + std::to_string(kModelCount) + " vacuum models");
+  for (std::size_t i = 0; i < pumps.Size(); ++i) data.pumps.push_back({pumps[i]["size"].Vec3(), pumps[i]["color"].Color()});
+  for (std::size_t i = 0; i < vacuums.Size(); ++i)
+    data.vacuums.push_back({vacuums[i]["nozzle"].Vec3(), vacuums[i]["color"].Color(), vacuums[i]["reach"].Number()});
+  return data;
+}
+
+GameSettings ReadGame(const ContentFile& file) {
+  const Field root = file.root();
+  const Field player = root["player"];
+  const Field camera = root["camera"];
+  GameSettings game{player["speed"].Number(),  player["radius"].Number(),   player["height"].Number(),
+                    player["color"].Color(),   camera["pitch"].Number(),    camera["distance"].Number(),
+                    camera["fieldOfView"].Number(), root["interludeSeconds"].Number(), {}};
+  const Field stages = root["stages"];
+  for (std::size_t i = 0; i < stages.Size(); ++i) {
+    StageData stage{stages[i]["groundColor"].Color(), {}};
+    const Field props = stages[i]["props"];
+    for (std::size_t p = 0; p < props.Size(); ++p) stage.props.push_back(props[p].Vec3());
+    game.stages.push_back(stage);
+  }
+  if (game.stages.empty()) stages.Fail("expected at least one stage");
+  return game;
+}
+
+}  // namespace
+
+BushData ReadBushes(const ContentFile& file) {
+  const Field root = file.root();
+  BushData data{root["colliderRadius"].Number(), root["darkColor"].Color(), {}};
+  const Field kinds = root["kinds"];
+  for (const std::string name : {"leaves", "litter", "junk", "scrap", "sludge"}) {
+    if (!kinds.Has(name)) continue;
+    const Field kind = kinds[name];
+    data.kinds[name] = {kind["level"].Number(), kind["mass"].Integer(), ReadShape(kind["shape"]), kind["size"].Vec3(),
+                        kind["color"].Color()};
+  }
+  if (data.kinds.empty()) kinds.Fail("expected at least one bush kind");
+  return data;
+}
+
+MapData ReadMap(const ContentFile& file, const BushData& bushes) {
+  const Field root = file.root();
+  MapData map{root["size"].Number(), root["groundColor"].Color(), root["density"].Integer(), {}, {}};
+  if (map.density <= 0) root["density"].Fail("must be positive");
+  auto kindOf = [&](const Field& field) {
+    const std::string kind = field.String();
+    if (!bushes.kinds.count(kind)) field.Fail("unknown bush kind '" + kind + "'");
+    return kind;
+  };
+  const Field placed = root["bushes"];
+  for (std::size_t i = 0; i < placed.Size(); ++i)
+    map.bushes.push_back({kindOf(placed[i]["kind"]), placed[i]["position"].Vec3()});
+  const Field groups = root["groups"];
+  for (std::size_t i = 0; i < groups.Size(); ++i)
+    map.groups.push_back({kindOf(groups[i]["kind"]), groups[i]["center"].Vec3(), groups[i]["count"].Number()});
+  return map;
+}
+
+GameData LoadGameData() {
+  GameData data;
+  data.bushes = ReadBushes(ContentFile::Load("bushes.json"));
+  data.equipment = ReadEquipment(ContentFile::Load("equipment.json"));
+  data.game = ReadGame(ContentFile::Load("game.json"));
+  for (int i = 0; i < kMapCount; ++i)
+    data.maps.push_back(ReadMap(ContentFile::Load("maps/map" + std::to_string(i) + ".json"), data.bushes));
+  return data;
+}
+
+}  // namespace content

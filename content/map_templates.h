@@ -1,0 +1,12 @@
+// The map templates "Map0" to "Map9": ground, placed bushes and scattered bush groups.
+#pragma once
+
+#include "content/game_data.h"
+#include "platform/scene.h"
+
+namespace content {
+
+platform::Template MapTemplate(int index, const MapData& map, const BushData& bushes);
+void RegisterMapTemplates(const GameData& data);
+
+}  // namespace content

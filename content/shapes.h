@@ -1,0 +1,16 @@
+// Small builders for the look of things: a child object that draws one shape.
+#pragma once
+
+#include <string>
+
+#include "platform/rendering.h"
+#include "platform/scene.h"
+
+namespace content {
+
+// A child of parent named name, drawing shape at local position with the given size.
+platform::GameObject& AddShape(platform::GameObject& parent, const std::string& name, platform::MeshShape shape,
+                               const platform::Vec3& size, const platform::Color& color,
+                               const platform::Vec3& position = {0, 0, 0});
+
+}  // namespace content

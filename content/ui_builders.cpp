@@ -1,0 +1,42 @@
+#include "content/ui_builders.h"
+
+namespace content {
+
+platform::GameObject& AddCanvas(platform::Scene& scene, const std::string& name, int sortingOrder,
+                                platform::Transform* parent) {
+  platform::GameObject& object = scene.CreateObject(name, parent);
+  object.AddComponent<platform::RectTransform>();
+  object.AddComponent<platform::Canvas>().sortingOrder = sortingOrder;
+  object.AddComponent<platform::CanvasScaler>().matchWidthOrHeight = 1;
+  return object;
+}
+
+platform::GameObject& AddRect(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
+                              platform::Vec2 position, platform::Vec2 size) {
+  platform::GameObject& object = parent.scene()->CreateObject(name, &parent.transform);
+  auto& rect = object.AddComponent<platform::RectTransform>();
+  rect.anchorMin = anchor;
+  rect.anchorMax = anchor;
+  rect.sizeDelta = size;
+  rect.SetAnchoredPosition(position);
+  return object;
+}
+
+platform::Image& AddImage(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
+                          platform::Vec2 position, platform::Vec2 size, platform::Color color) {
+  auto& image = AddRect(parent, name, anchor, position, size).AddComponent<platform::Image>();
+  image.color = color;
+  return image;
+}
+
+platform::Text& AddText(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
+                        platform::Vec2 position, platform::Vec2 size, const std::string& text, int fontSize) {
+  auto& label = AddRect(parent, name, anchor, position, size).AddComponent<platform::Text>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.alignment = platform::Text::Alignment::MiddleCenter;
+  label.raycastTarget = false;
+  return label;
+}
+
+}  // namespace content

@@ -1,0 +1,22 @@
+// Small builders for user-interface content: canvases, panels, images and labels laid out
+// on the 1280 x 720 design canvas.
+#pragma once
+
+#include <string>
+
+#include "platform/ui.h"
+
+namespace content {
+
+// A screen canvas scaled from the design size, matching height.
+platform::GameObject& AddCanvas(platform::Scene& scene, const std::string& name, int sortingOrder,
+                                platform::Transform* parent = nullptr);
+// A rectangle anchored at anchor (0..1 of the parent), offset by position, of the given size.
+platform::GameObject& AddRect(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
+                              platform::Vec2 position, platform::Vec2 size);
+platform::Image& AddImage(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
+                          platform::Vec2 position, platform::Vec2 size, platform::Color color);
+platform::Text& AddText(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
+                        platform::Vec2 position, platform::Vec2 size, const std::string& text, int fontSize);
+
+}  // namespace content

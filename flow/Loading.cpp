@@ -1,0 +1,48 @@
+#include "flow/Loading.h"
+
+#include "flow/SavedKeys.h"
+#include "platform/prefs_store.h"
+#include "platform/time.h"
+
+void Loading::Awake() { StartCoroutine(StartUp()); }
+
+platform::Routine Loading::StartUp() {
+  ins = this;
+  platform::Application::SetTargetFrameRate(60);
+  platform::SceneManager::DontDestroyOnLoad(gameObject());
+  Daytotal = platform::PrefsStore::GetInt(keys::daytotal);
+  StartCoroutine(RunBar());
+  prefabMap = platform::Addressables::LoadAssetAsync(MapAddress(Daytotal));
+  if (!prefabMap.IsDone()) co_await prefabMap;
+  platform::Ref<Loading> self = this;
+  prefabMap.Completed([self](platform::AssetHandle handle) {
+    if (self) self->LoadScene(handle);
+  });
+}
+
+void Loading::LoadScene(platform::AssetHandle) {
+  barloading->SetFillAmount(1);
+  platform::SceneManager::LoadScene("GameDay");
+  backGround->SetActive(false);
+}
+
+platform::Routine Loading::RunBar() {
+  const float duration = 4.0f;
+  float timer = 0;
+  do {
+    timer = timer + platform::Time::DeltaTime();
+    if (barloading) barloading->SetFillAmount(timer / duration);
+    co_await platform::NextFrame{};
+  } while (timer < duration);
+}
+
+void Loading::NextDay() {
+  Daytotal = Daytotal + 1;
+  if (Daytotal > 9) {
+    Daytotal = 1;
+    platform::PrefsStore::SetInt(keys::pumpLv, 2);
+  }
+  LoadMap();
+}
+
+void Loading::LoadMap() { prefabMap = platform::Addressables::LoadAssetAsync(MapAddress(Daytotal)); }

@@ -1,0 +1,13 @@
+#include "flow/Nextday.h"
+
+#include "flow/SavedKeys.h"
+#include "platform/animation.h"
+#include "platform/prefs_store.h"
+
+void Nextday::Start() {
+  state = platform::PrefsStore::GetInt(keys::state);
+  Map = &platform::Instantiate(platform::Resources::Load("NextDay/Stage" + std::to_string(state)));
+  human->GetComponent<platform::Animator>()->Play("human_run");
+}
+
+void Nextday::ChangeScene() { platform::SceneManager::LoadScene("GameDay"); }

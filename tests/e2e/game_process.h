@@ -1,0 +1,39 @@
+// GameProcess: the sweepday program run headless in a child process, driven line by line
+// through its standard input, as a bug reporter or balance script would.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace e2e {
+
+class GameProcess {
+public:
+  explicit GameProcess(const std::string& dataDir, const std::string& seed = "1");
+  ~GameProcess();
+  GameProcess(const GameProcess&) = delete;
+  GameProcess& operator=(const GameProcess&) = delete;
+
+  void Send(const std::string& command);
+  // Sends `state` and reads the answer.
+  nlohmann::json State();
+  // Sends `quit` and returns the exit code.
+  int Quit();
+
+private:
+  pid_t child_ = -1;
+  int toGame_ = -1;
+  std::FILE* fromGame_ = nullptr;
+};
+
+// Runs sweepday with the arguments to completion; stdout, and stderr when asked.
+struct RunResult {
+  int exitCode;
+  std::string out;
+};
+RunResult RunSweepday(const std::string& args, bool withStderr = false);
+
+}  // namespace e2e
