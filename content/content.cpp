@@ -7,12 +7,14 @@
 #include "content/game_scene.h"
 #include "content/map_templates.h"
 #include "content/nextday_scene.h"
+#include "content/sounds.h"
 
 namespace content {
 
 std::string RegisterContent() {
   try {
     const GameData data = LoadGameData();
+    RegisterSounds();
     RegisterBootScene();
     RegisterGameScene(data);
     RegisterNextDayScene(data);

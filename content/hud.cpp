@@ -1,0 +1,127 @@
+#include "content/hud.h"
+
+#include <memory>
+
+#include "cleaning/Full.h"
+#include "content/follow_point.h"
+#include "content/ui_builders.h"
+#include "flow/AssetManeger.h"
+#include "flow/Day.h"
+#include "platform/animation.h"
+#include "presentation/UIManeger.h"
+
+namespace content {
+namespace {
+
+using platform::AnimatedProperty;
+using platform::GameObject;
+
+constexpr platform::Color kPanelColor{0.1f, 0.24f, 0.34f, 0.92f};
+constexpr platform::Color kTextColor{1, 1, 1, 1};
+
+// Where the coins fly to, relative to the player: the upper-left of the default camera view.
+constexpr platform::Vec3 kMoneyTargetOffset{-4.9f, 8.1f, -2.8f};
+
+std::shared_ptr<const platform::AnimatorController> FullAnimations() {
+  auto controller = std::make_shared<platform::AnimatorController>();
+  platform::AnimationClip show("Full_Show", 0.3f, false);
+  show.AddKey("Badge", AnimatedProperty::Scale, 0, {0, 0, 1});
+  show.AddKey("Badge", AnimatedProperty::Scale, 0.2f, {1.15f, 1.15f, 1});
+  show.AddKey("Badge", AnimatedProperty::Scale, 0.3f, {1, 1, 1});
+  platform::AnimationClip hide("Full_Hide", 0.2f, false);
+  hide.AddKey("Badge", AnimatedProperty::Scale, 0, {1, 1, 1});
+  hide.AddKey("Badge", AnimatedProperty::Scale, 0.2f, {0, 0, 1});
+  controller->AddState("Full_Hide", std::move(hide));
+  controller->AddState("Full_Show", std::move(show));
+  return controller;
+}
+
+std::shared_ptr<const platform::AnimatorController> DayLabelAnimation() {
+  auto controller = std::make_shared<platform::AnimatorController>();
+  platform::AnimationClip run("Day_run", 0.6f, false);
+  run.AddKey("", AnimatedProperty::Scale, 0, {0.6f, 0.6f, 1});
+  run.AddKey("", AnimatedProperty::Scale, 0.3f, {1.2f, 1.2f, 1});
+  run.AddKey("", AnimatedProperty::Scale, 0.6f, {1, 1, 1});
+  controller->AddState("Day_run", std::move(run));
+  return controller;
+}
+
+void BuildFull(GameObject& canvas, const EquipmentData& equipment) {
+  GameObject& full = AddRect(canvas, "Full", {0.5f, 1}, {0, -150}, {220, 70});
+  platform::Image& badge = AddImage(full, "Badge", {0.5f, 0.5f}, {0, 0}, {220, 70}, equipment.fullColor);
+  badge.raycastTarget = false;
+  badge.transform().SetLocalScale({0, 0, 1});
+  AddText(badge.gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {220, 70}, "FULL", 40);
+  auto& animator = full.AddComponent<platform::Animator>();
+  animator.controller = FullAnimations();
+  animator.SetEnabled(false);
+  full.AddComponent<Full>().animator = &animator;
+}
+
+// A counter at the top-left: a coloured icon and the number beside it.
+platform::Text& AddCounter(GameObject& canvas, const std::string& name, float y, platform::Color iconColor) {
+  GameObject& counter = AddRect(canvas, name, {0, 1}, {150, y}, {240, 64});
+  AddImage(counter, "Back", {0.5f, 0.5f}, {0, 0}, {240, 64}, kPanelColor).raycastTarget = false;
+  AddImage(counter, "Icon", {0, 0.5f}, {34, 0}, {44, 44}, iconColor).raycastTarget = false;
+  platform::Text& text = AddText(counter, "Value", {0.5f, 0.5f}, {24, 0}, {180, 60}, "0", 38);
+  text.color = kTextColor;
+  return text;
+}
+
+void BuildWallet(platform::Scene& scene, GameObject& canvas) {
+  platform::Text& money = AddCounter(canvas, "Money", -50, {1, 0.82f, 0.2f, 1});
+  platform::Text& screws = AddCounter(canvas, "Screws", -124, {0.72f, 0.76f, 0.82f, 1});
+  GameObject& target = scene.CreateObject("MoneyTarget");
+  auto& follow = target.AddComponent<FollowPoint>();
+  follow.target = scene.Find("Player");
+  follow.offset = kMoneyTargetOffset;
+  auto& wallet = scene.CreateObject("Wallet").AddComponent<AssetManeger>();
+  wallet.moneytxt = &money;
+  wallet.screwtxt = &screws;
+  wallet.postarget = &target;
+}
+
+void BuildDayLabel(GameObject& canvas) {
+  platform::Text& label = AddText(canvas, "DayLabel", {0.5f, 1}, {0, -50}, {320, 70}, "DAY 1", 48);
+  label.color = kTextColor;
+  auto& animator = label.gameObject().AddComponent<platform::Animator>();
+  animator.controller = DayLabelAnimation();
+  label.gameObject().AddComponent<Day>().animator = &animator;
+}
+
+// A centred panel with a title, switched off until the day's end shows it.
+GameObject& AddPanel(GameObject& canvas, const std::string& name, const std::string& title) {
+  platform::Image& panel = AddImage(canvas, name, {0.5f, 0.5f}, {0, 0}, {640, 400}, kPanelColor);
+  AddText(panel.gameObject(), "Title", {0.5f, 1}, {0, -70}, {600, 90}, title, 56).color = kTextColor;
+  panel.gameObject().SetActive(false);
+  return panel.gameObject();
+}
+
+void BuildUiManager(GameObject& canvas) {
+  auto& manager = canvas.AddComponent<UIManeger>();
+  manager.canvasRect = canvas.GetComponent<platform::RectTransform>();
+  manager.tapInput = canvas.GetComponent<platform::Canvas>();
+  manager.Daycomplete = &AddPanel(canvas, "DayComplete", "DAY COMPLETE!");
+  GameObject& nextDay = AddPanel(canvas, "NextDayPanel", "NEXT DAY");
+  manager.Nextday = &nextDay;
+  manager.DiaLog = &AddPanel(canvas, "MoneyDialog", "TODAY'S EARNINGS");
+
+  platform::Image& go = AddImage(nextDay, "Continue", {0.5f, 0}, {0, 90}, {300, 90}, {0.3f, 0.75f, 0.35f, 1});
+  AddText(go.gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {300, 90}, "CONTINUE", 40).color = kTextColor;
+  platform::Ref<UIManeger> self = &manager;
+  go.gameObject().AddComponent<platform::Button>().onClick.push_back([self] {
+    if (self) self->OnDialog();
+  });
+}
+
+}  // namespace
+
+void BuildHud(platform::Scene& scene, const EquipmentData& equipment) {
+  GameObject& canvas = AddCanvas(scene, "HUD", 10);
+  BuildFull(canvas, equipment);
+  BuildWallet(scene, canvas);
+  BuildDayLabel(canvas);
+  BuildUiManager(canvas);
+}
+
+}  // namespace content

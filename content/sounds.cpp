@@ -1,0 +1,72 @@
+#include "content/sounds.h"
+
+#include "platform/audio.h"
+#include "presentation/SoundBMG.h"
+#include "presentation/SoundManeger.h"
+
+namespace content {
+namespace {
+
+using platform::AudioClips;
+using platform::Envelope;
+using platform::Waveform;
+
+platform::AudioSource& AddSource(platform::GameObject& object) {
+  auto& source = object.AddComponent<platform::AudioSource>();
+  source.playOnAwake = false;
+  return source;
+}
+
+}  // namespace
+
+void RegisterSounds() {
+  AudioClips::Register(platform::SynthesizeTone("Tap", 1400, 0.05f, {0.002f, 0.03f, 0.35f}, Waveform::Square));
+  AudioClips::Register(platform::SynthesizeArpeggio("MoneyPickup", {1318.5f, 1975.5f}, 0.07f, {0.003f, 0.04f, 0.4f},
+                                                    Waveform::Square));
+  AudioClips::Register(
+      platform::SynthesizeArpeggio("RequestComplete", {659.3f, 830.6f, 987.8f, 1318.5f}, 0.09f, {0.005f, 0.05f, 0.45f}));
+  AudioClips::Register(platform::SynthesizeArpeggio("UpDate", {523.3f, 784.0f, 1046.5f}, 0.08f, {0.005f, 0.05f, 0.45f}));
+  AudioClips::Register(platform::SynthesizeArpeggio("LevelComplete", {523.3f, 659.3f, 784.0f, 1046.5f, 1318.5f}, 0.12f,
+                                                    {0.005f, 0.08f, 0.45f}));
+  AudioClips::Register(
+      platform::SynthesizeArpeggio("ScrewPickup", {1760.0f, 2349.3f}, 0.05f, {0.002f, 0.03f, 0.35f}, Waveform::Square));
+  AudioClips::Register(platform::SynthesizeNoiseBurst("DropGarbage", 0.25f, {0.005f, 0.2f, 0.4f}, 7));
+  AudioClips::Register(platform::SynthesizeNoiseBurst("CollectGatbage", 0.12f, {0.01f, 0.08f, 0.25f}, 11));
+  AudioClips::Register(
+      platform::SynthesizeArpeggio("DayCompleteFanfare", {392.0f, 523.3f, 659.3f, 784.0f}, 0.25f, {0.01f, 0.15f, 0.4f}));
+  // A calm looping tune: C major arpeggios over two bars.
+  AudioClips::Register(platform::SynthesizeArpeggio(
+      "Music", {261.6f, 329.6f, 392.0f, 523.3f, 392.0f, 329.6f, 293.7f, 349.2f, 440.0f, 587.3f, 440.0f, 349.2f}, 0.25f,
+      {0.01f, 0.12f, 0.12f}));
+}
+
+void BuildSoundHolder(platform::Scene& scene) {
+  platform::GameObject& holder = scene.CreateObject("Sound");
+  auto& sounds = holder.AddComponent<SoundManeger>();
+  platform::AudioSource& tap = AddSource(holder);
+  tap.clip = AudioClips::Find("Tap");
+  platform::AudioSource& effects = AddSource(holder);
+  platform::AudioSource& fanfare = AddSource(holder);
+  fanfare.clip = AudioClips::Find("DayCompleteFanfare");
+  sounds.Tap = &tap;
+  sounds.audioSource = &effects;
+  sounds.DayComplete = &fanfare;
+  sounds.MoneyPickup = AudioClips::Find("MoneyPickup");
+  sounds.RequestComplete = AudioClips::Find("RequestComplete");
+  sounds.UpDate = AudioClips::Find("UpDate");
+  sounds.LevelComplete = AudioClips::Find("LevelComplete");
+  sounds.ScrewPickup = AudioClips::Find("ScrewPickup");
+  sounds.DropGarbage = AudioClips::Find("DropGarbage");
+  sounds.CollectGatbage = AudioClips::Find("CollectGatbage");
+}
+
+void BuildMusic(platform::Scene& scene) {
+  platform::GameObject& music = scene.CreateObject("Music");
+  auto& source = music.AddComponent<platform::AudioSource>();
+  source.clip = AudioClips::Find("Music");
+  source.loop = true;
+  source.SetVolume(0.5f);
+  music.AddComponent<SoundBMG>().sound = &source;
+}
+
+}  // namespace content

@@ -1,0 +1,19 @@
+#include "presentation/SoundManeger.h"
+
+#include "platform/log.h"
+
+void SoundManeger::Start() { Maneger = this; }
+
+void SoundManeger::PlayTap() { Tap->Play(); }
+
+void SoundManeger::TurnSound(bool i) {
+  const float volume = i ? 1.0f : 0.0f;
+  audioSource->SetVolume(volume);
+  Tap->SetVolume(volume);
+  if (!i) platform::Log::Write("iyguyg");
+}
+
+void SoundManeger::PlayEffect(const std::shared_ptr<const platform::AudioClip>& clip) {
+  audioSource->clip = clip;
+  audioSource->Play();
+}

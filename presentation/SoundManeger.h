@@ -1,0 +1,31 @@
+// SoundManeger: holds the sound effects. One-shot effects share audioSource (a new one cuts
+// off the one still sounding); the click and the day-complete fanfare have their own sources.
+#pragma once
+
+#include <memory>
+
+#include "platform/audio.h"
+#include "platform/component.h"
+
+class SoundManeger : public platform::Component {
+public:
+  static inline platform::Ref<SoundManeger> Maneger;
+
+  platform::Ref<platform::AudioSource> Tap;
+  platform::Ref<platform::AudioSource> audioSource;
+  platform::Ref<platform::AudioSource> DayComplete;
+  std::shared_ptr<const platform::AudioClip> MoneyPickup;
+  std::shared_ptr<const platform::AudioClip> RequestComplete;
+  std::shared_ptr<const platform::AudioClip> UpDate;
+  std::shared_ptr<const platform::AudioClip> LevelComplete;
+  std::shared_ptr<const platform::AudioClip> ScrewPickup;
+  std::shared_ptr<const platform::AudioClip> DropGarbage;
+  std::shared_ptr<const platform::AudioClip> CollectGatbage;
+
+  void PlayTap();
+  void TurnSound(bool i);
+  // Sets the shared effects source to clip and plays it.
+  void PlayEffect(const std::shared_ptr<const platform::AudioClip>& clip);
+
+  void Start() override;
+};

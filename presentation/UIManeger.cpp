@@ -1,0 +1,32 @@
+#include "presentation/UIManeger.h"
+
+#include "platform/scene.h"
+#include "presentation/SoundManeger.h"
+#include "presentation/camerafix.h"
+
+void UIManeger::Awake() { ins = this; }
+
+void UIManeger::Start() {
+  targetPos = canvasRect->transform().position();
+  startPos = targetPos;
+  startPos.y -= canvasRect->rect().height();
+}
+
+void UIManeger::NextDay() {
+  Daycomplete->SetActive(false);
+  Nextday->SetActive(false);
+  camerafix::CameraManager->OffFixOnce();
+}
+
+void UIManeger::OnDialog() {
+  DiaLog->SetActive(true);
+  SoundManeger::Maneger->Tap->Play();
+}
+
+void UIManeger::TurnOffTapInput() {
+  if (tapInput) tapInput->tapDetection = false;
+}
+
+void UIManeger::TurnOnTapInput() {
+  if (tapInput) tapInput->tapDetection = true;
+}
