@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "flow/SavedKeys.h"
+#include "platform/audio.h"
+#include "platform/prefs_store.h"
+#include "presentation/Setting.h"
+#include "presentation/SoundBMG.h"
+#include "presentation/SoundManeger.h"
+#include "tests/support/harness.h"
+
+using platform::AudioSource;
+using platform::GameObject;
+using platform::PrefsStore;
+
+namespace {
+
+class SoundTest : public ::testing::Test {
+protected:
+  SoundManeger& MakeHolder() {
+    h.Make("Sound", [&](GameObject& o) {
+      auto& sounds = o.AddComponent<SoundManeger>();
+      auto add = [&](float seconds) -> AudioSource& {
+        auto& source = o.AddComponent<AudioSource>();
+        source.playOnAwake = false;
+        source.clip = platform::SynthesizeTone("tone", 440, seconds);
+        return source;
+      };
+      sounds.Tap = &add(0.1f);
+      sounds.audioSource = &add(0.1f);
+      sounds.DayComplete = &add(1.0f);
+      sounds.MoneyPickup = platform::SynthesizeTone("MoneyPickup", 880, 0.5f);
+      sounds.DropGarbage = platform::SynthesizeTone("DropGarbage", 220, 0.5f);
+    });
+    h.Step();
+    return *SoundManeger::Maneger;
+  }
+  SoundBMG& MakeMusic() {
+    GameObject& music = h.Make("Music", [&](GameObject& o) {
+      auto& source = o.AddComponent<AudioSource>();
+      source.clip = platform::SynthesizeTone("Music", 330, 2);
+      source.loop = true;
+      o.AddComponent<SoundBMG>().sound = &source;
+    });
+    h.Step();
+    return *music.GetComponent<SoundBMG>();
+  }
+  testing_support::Harness h;
+};
+
+TEST_F(SoundTest, MusicSwitchedOffStaysOffAfterARestart) {
+  SoundBMG& first = MakeMusic();
+  EXPECT_TRUE(first.sound->isPlaying());
+  Setting::TurnSound.Invoke(false);
+  EXPECT_FALSE(first.sound->isPlaying());
+  EXPECT_EQ(PrefsStore::GetInt(keys::sound), 1);
+  platform::Destroy(first.gameObject());
+  h.Step();
+
+  SoundBMG& second = MakeMusic();
+  EXPECT_FALSE(second.sound->isPlaying());
+  Setting::TurnSound.Invoke(true);
+  EXPECT_TRUE(second.sound->isPlaying());
+  EXPECT_EQ(PrefsStore::GetInt(keys::sound), 0);
+}
+
+TEST_F(SoundTest, MusicNoLongerFollowsTheSwitchOnceDisabled) {
+  SoundBMG& music = MakeMusic();
+  music.SetEnabled(false);
+  music.SetEnabled(true);
+  Setting::TurnSound.Invoke(false);
+  EXPECT_TRUE(music.sound->isPlaying());
+  EXPECT_FALSE(PrefsStore::HasKey(keys::sound));
+}
+
+TEST_F(SoundTest, EffectsSwitchMutesEffectsAndClickButNotTheFanfare) {
+  SoundManeger& sounds = MakeHolder();
+  sounds.TurnSound(false);
+  EXPECT_EQ(sounds.audioSource->volume(), 0.0f);
+  EXPECT_EQ(sounds.Tap->volume(), 0.0f);
+  EXPECT_EQ(sounds.DayComplete->volume(), 1.0f);
+  EXPECT_TRUE(h.Logged("iyguyg"));
+
+  sounds.TurnSound(true);
+  EXPECT_EQ(sounds.audioSource->volume(), 1.0f);
+  EXPECT_EQ(sounds.Tap->volume(), 1.0f);
+}
+
+TEST_F(SoundTest, TheSecondOfTwoEffectsReplacesTheFirst) {
+  SoundManeger& sounds = MakeHolder();
+  sounds.PlayEffect(sounds.MoneyPickup);
+  sounds.PlayEffect(sounds.DropGarbage);
+  EXPECT_EQ(sounds.audioSource->clip, sounds.DropGarbage);
+  EXPECT_TRUE(sounds.audioSource->isPlaying());
+  EXPECT_EQ(sounds.audioSource->timeSamples(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "platform/audio.h"
+#include "platform/ui.h"
+#include "platform/virtual_camera.h"
+#include "presentation/SoundManeger.h"
+#include "presentation/UIManeger.h"
+#include "presentation/camerafix.h"
+#include "tests/support/harness.h"
+
+using platform::GameObject;
+
+namespace {
+
+class UiManagerTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    h.Make("Scene", [&](GameObject& o) {
+      GameObject& canvasObject = h.scene().CreateObject("Canvas", &o.transform);
+      canvasObject.AddComponent<platform::RectTransform>();
+      auto& canvas = canvasObject.AddComponent<platform::Canvas>();
+      auto& manager = canvasObject.AddComponent<UIManeger>();
+      manager.canvasRect = canvasObject.GetComponent<platform::RectTransform>();
+      manager.tapInput = &canvas;
+      for (const char* name : {"DayComplete", "NextDay", "Dialog"}) {
+        h.scene().CreateObject(name, &canvasObject.transform).SetActive(false);
+      }
+      manager.Daycomplete = h.scene().Find("Scene/Canvas/DayComplete");
+      manager.Nextday = h.scene().Find("Scene/Canvas/NextDay");
+      manager.DiaLog = h.scene().Find("Scene/Canvas/Dialog");
+
+      GameObject& rigObject = h.scene().CreateObject("Rig", &o.transform);
+      auto& vcam = rigObject.AddComponent<platform::VirtualCamera>();
+      vcam.framing = platform::FramingTransposer{0.5f, 0.3f, 20};
+      rigObject.AddComponent<camerafix>().virtualCamera = &vcam;
+
+      auto& sounds = o.AddComponent<SoundManeger>();
+      auto& tap = o.AddComponent<platform::AudioSource>();
+      tap.playOnAwake = false;
+      tap.clip = platform::SynthesizeTone("Tap", 1000, 0.1f);
+      sounds.Tap = &tap;
+    });
+    h.Step();
+    ui = UIManeger::ins.get();
+  }
+  platform::FramingTransposer& framing() { return *camerafix::CameraManager->virtualCamera->GetFramingTransposer(); }
+  testing_support::Harness h;
+  UIManeger* ui = nullptr;
+};
+
+TEST_F(UiManagerTest, PanelsRestAtTheCanvasAndOneCanvasHeightBelow) {
+  const float height = ui->canvasRect->rect().height();
+  ASSERT_GT(height, 0);
+  EXPECT_EQ(ui->targetPos, ui->canvasRect->transform().position());
+  EXPECT_EQ(ui->startPos, ui->targetPos - platform::Vec3(0, height, 0));
+}
+
+TEST_F(UiManagerTest, NextDaySwitchesTheDayPanelsOffAndSpendsTheCartRelease) {
+  ui->Daycomplete->SetActive(true);
+  ui->Nextday->SetActive(true);
+  ui->NextDay();
+  EXPECT_FALSE(ui->Daycomplete->activeSelf());
+  EXPECT_FALSE(ui->Nextday->activeSelf());
+  h.RunFor(1.1);
+  EXPECT_FLOAT_EQ(framing().screenY, 0.5f);
+  EXPECT_FLOAT_EQ(framing().cameraDistance, 18);
+
+  // Spent: the next day (or the first exit from the cart zone) leaves the framing alone.
+  framing() = platform::FramingTransposer{0.5f, 0.3f, 20};
+  ui->NextDay();
+  camerafix::CameraManager->OffFixOnce();
+  h.RunFor(1.1);
+  EXPECT_FLOAT_EQ(framing().cameraDistance, 20);
+}
+
+TEST_F(UiManagerTest, OnDialogOpensTheDialogWithAClick) {
+  ui->OnDialog();
+  EXPECT_TRUE(ui->DiaLog->activeSelf());
+  EXPECT_TRUE(SoundManeger::Maneger->Tap->isPlaying());
+}
+
+TEST_F(UiManagerTest, TapSwitchActsOnTheCanvasAndIsHarmlessWithoutOne) {
+  ui->TurnOffTapInput();
+  EXPECT_FALSE(ui->tapInput->tapDetection);
+  ui->TurnOnTapInput();
+  EXPECT_TRUE(ui->tapInput->tapDetection);
+  ui->tapInput = nullptr;
+  ui->TurnOffTapInput();
+  ui->TurnOnTapInput();
+}
+
+}  // namespace
