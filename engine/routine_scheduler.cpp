@@ -12,8 +12,10 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
   entries_.push_back(std::move(entry));
   // A routine runs up to its first wait inside the call that starts it.
   Advance(started);
+  // Read before the sweep: a routine that ended at once is freed by it.
+  const RoutineId id = started.stopped ? RoutineId{} : started.id;
   Sweep();
-  return started.stopped ? RoutineId{} : started.id;
+  return id;
 }
 
 void RoutineScheduler::Advance(Entry& entry) {

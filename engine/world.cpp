@@ -45,8 +45,9 @@ World::World(const WorldSettings& settings)
 World::~World() {
   // Objects go first, while every system they talk to still exists.
   UnloadActiveScene();
-  for (auto& root : std::vector(surviving_->roots_)) DestroyNow(*root);
+  for (const auto& root : surviving_->roots_) DestroyNow(*root, false);
   surviving_->roots_.clear();
+  graveyard_.clear();
   routines = RoutineScheduler();
   currentWorld = previous_;
 }
@@ -82,7 +83,8 @@ void World::Tick(double realSeconds) {
   for (int steps = 0; accumulator_ + 1e-7 >= fixedDeltaTime_ && steps < kMaxStepsPerFrame; ++steps) {
     inPhysicsStep_ = true;
     CallEach(&Component::FixedUpdate);
-    for (GameObject* object : std::exchange(moved_, {})) physics_->OnObjectMoved(*object);
+    for (GameObject* object : std::exchange(moved_, {}))
+    if (!object->tornDown_) physics_->OnObjectMoved(*object);
     physics_->OnPhysicsStep(fixedDeltaTime_);
     for (EngineSystem* s : external_) s->OnPhysicsStep(fixedDeltaTime_);
     inPhysicsStep_ = false;
@@ -100,7 +102,8 @@ void World::Tick(double realSeconds) {
 
   ProcessDestroys();
   if (!pendingScene_.empty()) LoadSceneNow(std::exchange(pendingScene_, {}));
-  for (GameObject* object : std::exchange(moved_, {})) physics_->OnObjectMoved(*object);
+  for (GameObject* object : std::exchange(moved_, {}))
+    if (!object->tornDown_) physics_->OnObjectMoved(*object);
   CompactRegistry();
 }
 
@@ -108,7 +111,7 @@ void World::SetPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
   for (std::size_t i = 0; i < registry_.size(); ++i)
-    if (Component* c = registry_[i]; c && c->awoken_) c->OnApplicationPause(paused);
+    if (Component* c = registry_[i]; c->awoken_ && !c->destroyed_) c->OnApplicationPause(paused);
 }
 
 void World::SetScreenSize(int width, int height) {
@@ -123,14 +126,13 @@ void World::CallEach(void (Component::*call)()) {
   const std::size_t count = registry_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = registry_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) (c->*call)();
+    if (c->started_ && c->isActiveAndEnabled()) (c->*call)();
   }
 }
 
 void World::RunPendingStarts() {
   for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
     Component* c = pendingStarts_[i];
-    if (!c) continue;
     c->startQueued_ = false;
     if (c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
@@ -162,10 +164,9 @@ void World::EndBatch() {
   assert(!batches_.empty());
   auto batch = std::move(batches_.back());
   batches_.pop_back();
+  for (Component* c : batch) c->pendingBatch_ = false;
   for (Component* c : batch)
-    if (c) c->pendingBatch_ = false;
-  for (Component* c : batch)
-    if (c && !c->owner_->destroyed()) CallAwakeAndEnable(*c);
+    if (!c->owner_->destroyed()) CallAwakeAndEnable(*c);
 }
 
 void World::OnComponentAttached(Component& component) {
@@ -217,29 +218,29 @@ void World::ProcessDestroys() {
   }
 }
 
-void World::DestroyNow(GameObject& object) {
-  auto keepAlive = object.shared_from_this();
+void World::DestroyNow(GameObject& object, bool detach) {
+  if (object.tornDown_) return;
+  object.tornDown_ = true;
   object.destroyed_ = true;
+  graveyard_.push_back(object.shared_from_this());
   if (object.activeInHierarchy()) {
     object.activeSelf_ = false;
     OnActivationChanged(object, false);
   }
-  for (const auto& child : std::vector(object.transform.children_)) DestroyNow(*child);
+  for (const auto& child : object.transform.children_) DestroyNow(*child, false);
+  object.transform.children_.clear();
   routines.StopAllOn(object);
   for (const auto& c : object.components_) {
     if (c->awoken_) c->OnDestroy();
+    c->destroyed_ = true;
     routines.StopAll(*c);
-    std::replace(registry_.begin(), registry_.end(), c.get(), static_cast<Component*>(nullptr));
-    std::replace(pendingStarts_.begin(), pendingStarts_.end(), c.get(), static_cast<Component*>(nullptr));
-    for (auto& batch : batches_) std::replace(batch.begin(), batch.end(), c.get(), static_cast<Component*>(nullptr));
   }
-  std::erase(moved_, &object);
   for (EngineSystem* s : Systems()) s->OnObjectDestroyed(object);
-  object.DetachFromParent();
+  if (detach) object.DetachFromParent();
 }
 
 void World::UnloadActiveScene() {
-  for (auto& root : std::vector(active_->roots_)) DestroyNow(*root);
+  for (const auto& root : active_->roots_) DestroyNow(*root, false);
   active_->roots_.clear();
 }
 
@@ -262,7 +263,12 @@ void World::MoveToSurvivingScene(GameObject& root) {
 }
 
 void World::CompactRegistry() {
-  std::erase(registry_, nullptr);
+  const auto gone = [](const Component* c) { return c->destroyed_; };
+  std::erase_if(registry_, gone);
+  std::erase_if(pendingStarts_, gone);
+  for (auto& batch : batches_) std::erase_if(batch, gone);
+  std::erase_if(moved_, [](const GameObject* o) { return o->tornDown_; });
+  graveyard_.clear();
 }
 
 }  // namespace platform

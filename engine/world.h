@@ -110,7 +110,8 @@ private:
   void CallEach(void (Component::*call)());
   void CallAwakeAndEnable(Component& component);
   void ProcessDestroys();
-  void DestroyNow(GameObject& object);
+  // `detach` is false when the parent or the whole scene goes too and drops its list at once.
+  void DestroyNow(GameObject& object, bool detach = true);
   void UnloadActiveScene();
   void CompactRegistry();
   std::vector<EngineSystem*> Systems();
@@ -123,6 +124,9 @@ private:
   std::vector<Component*> pendingStarts_;
   std::vector<std::shared_ptr<GameObject>> pendingDestroys_;
   std::vector<GameObject*> moved_;
+  // Torn-down objects stay allocated until the end of the frame, so the lists above can drop
+  // them in one pass instead of one search per component.
+  std::vector<std::shared_ptr<GameObject>> graveyard_;
   std::vector<std::function<void()>> posted_;
   std::vector<std::function<void()>> postedThisFrame_;
 

@@ -56,6 +56,7 @@ private:
   bool startQueued_ = false;
   bool live_ = false;  // between OnEnable and OnDisable
   bool pendingBatch_ = false;
+  bool destroyed_ = false;  // OnDestroy has run; the world drops it at the end of the frame
 };
 
 }  // namespace platform

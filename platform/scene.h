@@ -143,6 +143,7 @@ private:
   Scene* scene_ = nullptr;
   bool activeSelf_ = true;
   bool destroyed_ = false;
+  bool tornDown_ = false;  // its destroy calls have run
 };
 
 // Something that can make a fresh object tree: a name and a builder that fills the root.

@@ -96,6 +96,45 @@ TEST_F(LifecycleTest, DestroyIsDeferredAndRefsReadEmptyAfterwards) {
   EXPECT_EQ(calls, (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
 }
 
+TEST_F(LifecycleTest, ParentAndChildDestroyedInOneFrameGetTheirCallsOnce) {
+  GameObject& parent = h.Make("P", [](GameObject& p) {
+    p.AddComponent<Recorder>("p");
+    p.scene()->CreateObject("C1", &p.transform).AddComponent<Recorder>("c1");
+    p.scene()->CreateObject("C2", &p.transform).AddComponent<Recorder>("c2");
+  });
+  GameObject& child = parent.transform.GetChild(1).gameObject;
+  h.Step();
+  calls.clear();
+  platform::Destroy(parent);
+  platform::Destroy(child);
+  h.world().Tick(0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"p.Update", "c1.Update", "c2.Update", "p.LateUpdate", "c1.LateUpdate",
+                                             "c2.LateUpdate", "p.OnDisable", "c1.OnDisable", "c2.OnDisable",
+                                             "c1.OnDestroy", "c2.OnDestroy", "p.OnDestroy"}));
+  EXPECT_TRUE(h.scene().roots().empty());
+}
+
+TEST_F(LifecycleTest, ReparentingFollowsTheNewParentsActiveState) {
+  GameObject& shown = h.Make("Shown", [](GameObject&) {});
+  GameObject& hidden = h.Make("Hidden", [](GameObject& o) { o.SetActive(false); });
+  GameObject& moved = h.Make("Moved", [](GameObject& o) {
+    o.scene()->CreateObject("Inner", &o.transform).AddComponent<Recorder>("i");
+  });
+  GameObject& inner = moved.transform.GetChild(0).gameObject;
+  h.Step();
+  calls.clear();
+  moved.transform.SetParent(&hidden.transform);
+  EXPECT_FALSE(inner.activeInHierarchy());
+  h.Step();
+  hidden.SetActive(true);
+  hidden.SetActive(false);
+  moved.transform.SetParent(&shown.transform);
+  EXPECT_TRUE(inner.activeInHierarchy());
+  h.world().Tick(0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"i.OnDisable", "i.OnEnable", "i.OnDisable", "i.OnEnable", "i.Update",
+                                             "i.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, SceneLoadReplacesTheSceneAtTheEndOfTheFrameButKeepsSurvivors) {
   platform::SceneManager::Register("LifecycleNext", [](platform::Scene& s) {
     s.CreateObject("N").AddComponent<Recorder>("n");
