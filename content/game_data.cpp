@@ -46,6 +46,28 @@ GameSettings ReadGame(const ContentFile& file) {
   return game;
 }
 
+CartData ReadCart(const Field& cart) {
+  CartData data{cart["zone"].Vec3(), {}, cart["dump"].Vec3()};
+  const Field path = cart["path"];
+  for (std::size_t i = 0; i < path.Size(); ++i) data.path.push_back(path[i].Vec3());
+  if (data.path.size() < 2) path.Fail("expected at least two waypoints, home first");
+  return data;
+}
+
+DaySettings ReadDay(const Field& day, std::size_t stageCount) {
+  static const std::map<std::string, camerafix::select> directions{{"none", camerafix::select::none},
+                                                                   {"up", camerafix::select::up},
+                                                                   {"left", camerafix::select::left},
+                                                                   {"right", camerafix::select::right}};
+  const Field changeCam = day["changeCam"];
+  auto direction = directions.find(changeCam.String());
+  if (direction == directions.end()) changeCam.Fail("expected none, up, left or right");
+  DaySettings settings{day["ischangeScene"].Boolean(), day["state"].Integer(), direction->second};
+  if (settings.state < 0 || static_cast<std::size_t>(settings.state) >= stageCount)
+    day["state"].Fail("no interlude stage " + std::to_string(settings.state));
+  return settings;
+}
+
 }  // namespace
 
 BushData ReadBushes(const ContentFile& file) {
@@ -62,9 +84,18 @@ BushData ReadBushes(const ContentFile& file) {
   return data;
 }
 
-MapData ReadMap(const ContentFile& file, const BushData& bushes) {
+MapData ReadMap(const ContentFile& file, const BushData& bushes, std::size_t stageCount) {
   const Field root = file.root();
-  MapData map{root["size"].Number(), root["groundColor"].Color(), root["density"].Integer(), {}, {}};
+  MapData map{root["size"].Number(),
+              root["groundColor"].Color(),
+              root["density"].Integer(),
+              {},
+              {},
+              ReadCart(root["cart"]),
+              std::nullopt,
+              root["moneySpawner"].Vec3(),
+              ReadDay(root["day"], stageCount)};
+  if (root.Has("dustBox")) map.dustBox = root["dustBox"].Vec3();
   if (map.density <= 0) root["density"].Fail("must be positive");
   auto kindOf = [&](const Field& field) {
     const std::string kind = field.String();
@@ -86,7 +117,8 @@ GameData LoadGameData() {
   data.equipment = ReadEquipment(ContentFile::Load("equipment.json"));
   data.game = ReadGame(ContentFile::Load("game.json"));
   for (int i = 0; i < kMapCount; ++i)
-    data.maps.push_back(ReadMap(ContentFile::Load("maps/map" + std::to_string(i) + ".json"), data.bushes));
+    data.maps.push_back(ReadMap(ContentFile::Load("maps/map" + std::to_string(i) + ".json"), data.bushes,
+                                data.game.stages.size()));
   return data;
 }
 

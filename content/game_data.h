@@ -2,12 +2,14 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/color.h"
 #include "platform/math.h"
 #include "platform/rendering.h"
+#include "presentation/camerafix.h"
 
 namespace content {
 
@@ -55,12 +57,30 @@ struct BushGroup {
   float count;
 };
 
+// The cart's round trip: home is the first waypoint, the dump point lies beyond the last.
+struct CartData {
+  platform::Vec3 zone;
+  std::vector<platform::Vec3> path;
+  platform::Vec3 dump;
+};
+
+// How the day on this map ends and how the map presents itself when first played.
+struct DaySettings {
+  bool ischangeScene;
+  int state;
+  camerafix::select changeCam;
+};
+
 struct MapData {
   float size;
   platform::Color groundColor;
   int density;
   std::vector<PlacedBush> bushes;
   std::vector<BushGroup> groups;
+  CartData cart;
+  std::optional<platform::Vec3> dustBox;
+  platform::Vec3 moneySpawner;
+  DaySettings day;
 };
 
 struct StageData {
@@ -94,6 +114,7 @@ inline constexpr int kModelCount = 5;
 GameData LoadGameData();
 // The parts, for tests that feed broken files.
 BushData ReadBushes(const class ContentFile& file);
-MapData ReadMap(const class ContentFile& file, const BushData& bushes);
+// stageCount: the interlude stages a map's `state` may name.
+MapData ReadMap(const class ContentFile& file, const BushData& bushes, std::size_t stageCount);
 
 }  // namespace content

@@ -1,14 +1,68 @@
 #include "content/map_templates.h"
 
+#include <memory>
 #include <string>
 
 #include "cleaning/BushManeger.h"
 #include "cleaning/SpawnBush.h"
 #include "content/bush_template.h"
+#include "content/cart_builder.h"
+#include "content/money_spawner.h"
 #include "content/shapes.h"
+#include "flow/DayManager.h"
+#include "platform/animation.h"
 #include "platform/assets.h"
 
 namespace content {
+namespace {
+
+using platform::GameObject;
+using platform::Vec3;
+
+constexpr float kMarkerHeight = 4;
+
+// The marker bobs over the cart zone while the map presents itself, showing the player
+// where the bags go; it holds its pose once the presentation switches it off.
+std::shared_ptr<const platform::AnimatorController> MarkerAnimation() {
+  static const auto controller = [] {
+    auto c = std::make_shared<platform::AnimatorController>();
+    platform::AnimationClip bob("Map_intro", 1, true);
+    bob.AddKey("", platform::AnimatedProperty::Position, 0, {0, kMarkerHeight, 0});
+    bob.AddKey("", platform::AnimatedProperty::Position, 0.5f, {0, kMarkerHeight + 0.8f, 0});
+    bob.AddKey("", platform::AnimatedProperty::Position, 1, {0, kMarkerHeight, 0});
+    c->AddState("Map_intro", std::move(bob));
+    return c;
+  }();
+  return controller;
+}
+
+// The day settings, with the presentation's marker and the start sign that appears after it.
+void BuildDayManager(GameObject& root, const MapData& map) {
+  platform::Scene& scene = *root.scene();
+  GameObject& anchor = scene.CreateObject("CartMarker", &root.transform);
+  anchor.transform.SetPosition(map.cart.zone);
+  GameObject& marker = scene.CreateObject("Marker", &anchor.transform);
+  marker.transform.SetLocalPosition({0, kMarkerHeight, 0});
+  AddShape(marker, "Arrow", platform::MeshShape::Cone, {0.8f, 1.0f, 0.8f}, {1, 0.55f, 0.15f, 1})
+      .transform.SetLocalEulerAngles({180, 0, 0});
+  auto& animator = marker.AddComponent<platform::Animator>();
+  animator.controller = MarkerAnimation();
+  animator.SetEnabled(false);
+
+  GameObject& sign = scene.CreateObject("StartSign", &root.transform);
+  sign.transform.SetPosition({2.5f, 0, -2.5f});
+  AddShape(sign, "Post", platform::MeshShape::Cylinder, {0.15f, 1.6f, 0.15f}, {0.45f, 0.32f, 0.2f, 1}, {0, 0.8f, 0});
+  AddShape(sign, "Board", platform::MeshShape::Cube, {1.4f, 0.7f, 0.1f}, {0.95f, 0.9f, 0.75f, 1}, {0, 1.6f, 0});
+
+  auto& day = scene.CreateObject("DayManager", &root.transform).AddComponent<DayManager>();
+  day.ischangeScene = map.day.ischangeScene;
+  day.state = map.day.state;
+  day.changeCam = map.day.changeCam;
+  day.animator = &animator;
+  day.asset = &sign;
+}
+
+}  // namespace
 
 platform::Template MapTemplate(int index, const MapData& map, const BushData& bushes) {
   return {"Map" + std::to_string(index), [map, bushes](platform::GameObject& root) {
@@ -36,6 +90,11 @@ platform::Template MapTemplate(int index, const MapData& map, const BushData& bu
               spawner.gameObjects.push_back(
                   &scene.CreateObject("Group" + std::to_string(g), &spawner.gameObject().transform));
             }
+
+            BuildCart(root, map.cart);
+            if (map.dustBox) BuildDustBox(root, *map.dustBox);
+            BuildMoneySpawner(root, map.moneySpawner);
+            BuildDayManager(root, map);
           }};
 }
 

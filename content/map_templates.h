@@ -1,4 +1,5 @@
-// The map templates "Map0" to "Map9": ground, placed bushes and scattered bush groups.
+// The map templates "Map0" to "Map9": ground, placed bushes and scattered bush groups, the
+// cart zone with its cart, the optional dust box, the money spawner and the day settings.
 #pragma once
 
 #include "content/game_data.h"

@@ -8,9 +8,16 @@
 #include "cleaning/Player.h"
 #include "cleaning/PlayerManeger.h"
 #include "cleaning/Pump.h"
+#include "disposal/Carry.h"
+#include "disposal/Dustbox.h"
+#include "disposal/Throwpoint.h"
+#include "flow/AssetManeger.h"
+#include "flow/Day.h"
 #include "flow/GameManager.h"
 #include "flow/Loading.h"
 #include "platform/physics.h"
+#include "platform/ui.h"
+#include "presentation/camerafix.h"
 
 namespace app {
 namespace {
@@ -28,6 +35,57 @@ void CollectLyingBushes(const platform::GameObject& object, nlohmann::json& out)
   }
   for (std::size_t i = 0; i < object.transform.childCount(); ++i)
     CollectLyingBushes(object.transform.GetChild(i).gameObject, out);
+}
+
+nlohmann::json Position(const platform::Vec3& p) { return {{"x", Rounded(p.x)}, {"y", Rounded(p.y)}, {"z", Rounded(p.z)}}; }
+
+// Coins thrown and waiting on the ground: active, with their pickup trigger still on.
+nlohmann::json LyingCoins(const Throwpoint& spawner) {
+  nlohmann::json lying = nlohmann::json::array();
+  for (const auto& coin : spawner.prefabMoneyPool) {
+    if (!coin || !coin->activeInHierarchy()) continue;
+    const auto* trigger = coin->GetComponent<platform::Collider>();
+    if (trigger && trigger->enabled()) lying.push_back(Position(coin->transform.position()));
+  }
+  return lying;
+}
+
+const platform::GameObject* FindDustBox(const platform::GameObject& object) {
+  if (object.GetComponent<Dustbox>()) return &object;
+  for (std::size_t i = 0; i < object.transform.childCount(); ++i)
+    if (const auto* found = FindDustBox(object.transform.GetChild(i).gameObject)) return found;
+  return nullptr;
+}
+
+void AddDisposal(nlohmann::json& state) {
+  if (AssetManeger::Maneger) {
+    const AssetManeger& wallet = *AssetManeger::Maneger;
+    state["money"] = wallet.money;
+    state["screws"] = wallet.screw;
+    state["moneyhadtake"] = wallet.moneyhadtake;
+  }
+  if (Throwpoint::throwpoint) {
+    const Throwpoint& spawner = *Throwpoint::throwpoint;
+    state["budget"] = {{"moneycanspawn", Rounded(spawner.moneycanspawn)},
+                       {"moneyspawn", Rounded(spawner.moneyspawn)},
+                       {"spawning", spawner.isSpawningMoney}};
+    state["coins"] = LyingCoins(spawner);
+  }
+  if (Carry::CarryManager) {
+    state["cart"] = Carry::CarryManager->canClean ? "home" : "away";
+    state["cartZone"] = Position(Carry::CarryManager->transform().position());
+  }
+  if (GameManager::Maneger && GameManager::Maneger->day) {
+    const auto* dustBox = FindDustBox(*GameManager::Maneger->day);
+    state["dropZone"] = dustBox ? Position(dustBox->transform.position()) : nlohmann::json();
+  }
+  if (camerafix::CameraManager && camerafix::CameraManager->virtualCamera) {
+    if (const auto* framing = camerafix::CameraManager->virtualCamera->GetFramingTransposer())
+      state["camera"] = {{"screenY", Rounded(framing->screenY)}, {"cameraDistance", Rounded(framing->cameraDistance)}};
+  }
+  if (Day::Maneger) {
+    if (const auto* label = Day::Maneger->gameObject().GetComponent<platform::Text>()) state["day"] = label->text;
+  }
 }
 
 }  // namespace
@@ -62,6 +120,7 @@ nlohmann::json GameState(platform::World& world) {
                        {"cleaned", BushManeger::Maneger->totalbushhadclean},
                        {"lying", lying}};
   }
+  AddDisposal(state);
   return state;
 }
 

@@ -1,0 +1,133 @@
+#include "content/cart_builder.h"
+
+#include <memory>
+
+#include "content/shapes.h"
+#include "disposal/Carry.h"
+#include "disposal/Dustbox.h"
+#include "disposal/MoveCart.h"
+#include "platform/animation.h"
+#include "platform/particles.h"
+#include "platform/physics.h"
+
+namespace content {
+namespace {
+
+using platform::AnimatedProperty;
+using platform::GameObject;
+using platform::MeshShape;
+using platform::Vec3;
+
+constexpr platform::Color kZoneColor{0.95f, 0.8f, 0.25f, 1};
+constexpr platform::Color kCartColor{0.2f, 0.5f, 0.3f, 1};
+constexpr platform::Color kLidColor{0.15f, 0.4f, 0.25f, 1};
+constexpr platform::Color kWheelColor{0.12f, 0.12f, 0.14f, 1};
+constexpr platform::Color kDumpColor{0.35f, 0.3f, 0.25f, 1};
+constexpr Vec3 kZoneSize{3, 2, 3};
+constexpr float kLidSeconds = 0.4f;
+// Raising the lid's front edge: the hinge sits at the back of the box.
+constexpr Vec3 kLidOpen{-110, 0, 0};
+
+std::shared_ptr<const platform::AnimatorController> LidAnimations() {
+  static const auto controller = [] {
+    auto c = std::make_shared<platform::AnimatorController>();
+    platform::AnimationClip close("GarbageCart_Close", kLidSeconds, false);
+    close.AddKey("Body/LidHinge", AnimatedProperty::Rotation, 0, kLidOpen);
+    close.AddKey("Body/LidHinge", AnimatedProperty::Rotation, kLidSeconds, {0, 0, 0});
+    platform::AnimationClip open("GarbageCart_Open", kLidSeconds, false);
+    open.AddKey("Body/LidHinge", AnimatedProperty::Rotation, 0, {0, 0, 0});
+    open.AddKey("Body/LidHinge", AnimatedProperty::Rotation, kLidSeconds, kLidOpen);
+    c->AddState("GarbageCart_Close", std::move(close));
+    c->AddState("GarbageCart_Open", std::move(open));
+    return c;
+  }();
+  return controller;
+}
+
+platform::ParticleSystem& AddDust(GameObject& parent) {
+  GameObject& object = parent.scene()->CreateObject("LandingDust", &parent.transform);
+  auto& dust = object.AddComponent<platform::ParticleSystem>();
+  dust.playOnAwake = false;
+  dust.color = {0.55f, 0.5f, 0.42f, 1};
+  dust.duration = 0.6f;
+  dust.startLifetime = 0.6f;
+  return dust;
+}
+
+GameObject& AddPoint(GameObject& parent, const std::string& name, const Vec3& localPosition) {
+  GameObject& point = parent.scene()->CreateObject(name, &parent.transform);
+  point.transform.SetLocalPosition(localPosition);
+  return point;
+}
+
+struct Cart {
+  MoveCart& moveCart;
+  // Where loaded bags land; its parent, the body, carries them on the trip.
+  GameObject& landing;
+};
+
+Cart AddCart(GameObject& map, const CartData& cart, GameObject& dumpPoint) {
+  platform::Scene& scene = *map.scene();
+  GameObject& root = scene.CreateObject("GarbageCart", &map.transform);
+  root.transform.SetPosition(cart.path[0]);
+  root.transform.SetRotation(platform::LookRotation(cart.path[1] - cart.path[0]));
+
+  GameObject& body = scene.CreateObject("Body", &root.transform);
+  AddShape(body, "Box", MeshShape::Cube, {1.6f, 1.0f, 2.4f}, kCartColor, {0, 0.7f, 0});
+  GameObject& landing = AddPoint(body, "BagTargetPoint", {0, 1.0f, 0});
+  GameObject& hinge = AddPoint(body, "LidHinge", {0, 1.2f, -1.2f});
+  AddShape(hinge, "Lid", MeshShape::Cube, {1.6f, 0.1f, 2.4f}, kLidColor, {0, 0.05f, 1.2f});
+  for (const float x : {-0.85f, 0.85f})
+    for (const float z : {-0.8f, 0.8f})
+      AddShape(root, "Wheel", MeshShape::Cylinder, {0.5f, 0.15f, 0.5f}, kWheelColor, {x, 0.25f, z})
+          .transform.SetLocalEulerAngles({0, 0, 90});
+
+  auto& lid = root.AddComponent<platform::Animator>();
+  lid.controller = LidAnimations();
+  lid.SetEnabled(false);
+  auto& moveCart = root.AddComponent<MoveCart>();
+  moveCart.pathPoints = cart.path;
+  moveCart.BagTargetPoint = &dumpPoint;
+  moveCart.myanimator = &lid;
+  return {moveCart, landing};
+}
+
+}  // namespace
+
+void BuildCart(GameObject& map, const CartData& cart) {
+  platform::Scene& scene = *map.scene();
+  GameObject& dump = scene.CreateObject("Dump", &map.transform);
+  dump.transform.SetPosition(cart.dump);
+  AddShape(dump, "Pit", MeshShape::Cube, {2.6f, 0.3f, 2.6f}, kDumpColor, {0, 0.15f, 0});
+  GameObject& dumpPoint = AddPoint(dump, "BagTargetPoint", {0, 0.3f, 0});
+
+  const Cart built = AddCart(map, cart, dumpPoint);
+
+  GameObject& zone = scene.CreateObject("CartZone", &map.transform);
+  zone.transform.SetPosition(cart.zone);
+  AddShape(zone, "Mark", MeshShape::Cube, {kZoneSize.x, 0.04f, kZoneSize.z}, kZoneColor, {0, 0.02f, 0})
+      .GetComponent<platform::MeshRenderer>()
+      ->castShadows = false;
+  auto& trigger = zone.AddComponent<platform::BoxCollider>();
+  trigger.isTrigger = true;
+  trigger.size = kZoneSize;
+  trigger.center = {0, kZoneSize.y * 0.5f, 0};
+  auto& carry = zone.AddComponent<Carry>();
+  carry.BagTargetPoint = &built.landing;
+  carry.particle = &AddDust(built.landing);
+  carry.moveCart = &built.moveCart;
+}
+
+void BuildDustBox(GameObject& map, const Vec3& position) {
+  GameObject& box = map.scene()->CreateObject("DustBox", &map.transform);
+  box.tag = "DustBox";
+  box.transform.SetPosition(position);
+  AddShape(box, "Bin", MeshShape::Cylinder, {1.4f, 1.2f, 1.4f}, {0.3f, 0.35f, 0.6f, 1}, {0, 0.6f, 0});
+  auto& trigger = box.AddComponent<platform::BoxCollider>();
+  trigger.isTrigger = true;
+  trigger.size = {2.4f, 2, 2.4f};
+  trigger.center = {0, 1, 0};
+  box.AddComponent<Dustbox>().BagTargetPoint = &AddPoint(box, "BagTargetPoint", {0, 1.2f, 0});
+}
+
+}  // namespace content

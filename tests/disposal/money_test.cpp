@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "disposal/Money.h"
+#include "tests/disposal/disposal_world.h"
+
+using platform::PrefsStore;
+using platform::Vec3;
+using testing_support::DisposalWorld;
+
+namespace {
+
+class CoinPickupTest : public ::testing::TestWithParam<double> {
+protected:
+  // One coin of a 100 budget, lying on the ground.
+  CoinPickupTest() {
+    w.spawner().RenewBudget(30);
+    w.h.RunFor(8, GetParam());
+    coin = w.spawner().prefabMoneyPool.at(0).get();
+  }
+  DisposalWorld w{{.totalmassbush = 30}};
+  platform::GameObject* coin = nullptr;
+};
+
+TEST_P(CoinPickupTest, PaysExactlyOnceWhenItReachesTheMoneyTarget) {
+  w.PutPlayer(coin->transform.position());
+  w.h.RunFor(1.4, GetParam());
+  EXPECT_TRUE(coin->activeSelf()) << "still rising";
+  EXPECT_EQ(w.wallet().money, 0);
+
+  w.h.RunFor(2, GetParam());
+  EXPECT_FALSE(coin->activeSelf());
+  EXPECT_EQ(w.wallet().money, 100);
+  EXPECT_EQ(w.wallet().moneyhadtake, 100);
+  EXPECT_EQ(PrefsStore::GetInt(keys::money), 100);
+  EXPECT_LE(glm::distance(coin->transform.position(), testing_support::kMoneyTarget), 1.0f);
+
+  w.h.RunFor(3, GetParam());
+  EXPECT_EQ(w.wallet().money, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, CoinPickupTest, ::testing::Values(1.0 / 20, 1.0 / 60, 1.0 / 144));
+
+TEST_P(CoinPickupTest, AReusedCoinShowsAtFullSizeAndDoesNotSpinAgain) {
+  w.PutPlayer(coin->transform.position());
+  w.h.RunFor(4, GetParam());
+  w.PutPlayer(testing_support::kAway);
+  w.spawner().RenewBudget(60);
+  w.h.RunFor(5.1, GetParam());
+
+  ASSERT_EQ(w.spawner().prefabMoneyPool.size(), 1u);
+  ASSERT_TRUE(coin->activeSelf());
+  const auto& model = coin->GetComponent<Money>()->money->transform;
+  EXPECT_EQ(model.localScale(), Vec3(1, 1, 1));
+  w.h.RunFor(1, GetParam());
+  EXPECT_LT(platform::Angle(model.localRotation(), platform::kIdentity), 0.5f);
+}
+
+}  // namespace
