@@ -6,7 +6,4 @@ source scripts/deps.sh
 ensure_packages
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(build_jobs)" --target sweepday
-if [ $# -eq 0 ]; then
-  exec build/default/sweepday --headless --script -
-fi
 exec build/default/sweepday "$@"

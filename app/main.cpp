@@ -5,6 +5,7 @@
 
 #include "app/core/command_line.h"
 #include "app/core/headless.h"
+#include "app/desktop/desktop_game.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -15,6 +16,5 @@ int main(int argc, char** argv) {
   }
   if (parsed.options.printSave) return app::PrintSave(parsed.options);
   if (parsed.options.headless) return app::RunHeadless(parsed.options);
-  std::cerr << "sweepday: this build has no window yet; run it with --headless\n" << app::Usage();
-  return 2;
+  return app::RunDesktop(parsed.options);
 }

@@ -4,6 +4,7 @@ SWEEPDAY_PACKAGES=(
   libsqlite3-dev nlohmann-json3-dev libglm-dev libstb-dev
   libgtest-dev libbenchmark-dev
   libsdl2-dev libgles-dev libegl-dev
+  xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
 )
 
 ensure_packages() {

@@ -1,0 +1,61 @@
+#include "app/desktop/ad_overlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace app {
+namespace {
+
+using platform::Rect;
+using platform::Vec2;
+
+constexpr platform::Color kCover{0.05f, 0.05f, 0.08f, 0.94f};
+constexpr platform::Color kCard{0.2f, 0.45f, 0.75f, 1};
+constexpr platform::Color kClose{0.9f, 0.9f, 0.92f, 1};
+constexpr platform::Color kText{1, 1, 1, 1};
+constexpr platform::Color kDark{0.1f, 0.1f, 0.12f, 1};
+
+// A rectangle given with y down turned into the draw list's y up.
+Rect Flip(const Rect& r, int height) {
+  const auto h = static_cast<float>(height);
+  return {{r.min.x, h - r.max.y}, {r.max.x, h - r.min.y}};
+}
+
+}  // namespace
+
+Rect AdOverlay::CloseControl(int width, int height) {
+  const float side = 0.1f * static_cast<float>(std::min(width, height));
+  const float margin = side * 0.4f;
+  const auto w = static_cast<float>(width);
+  return {{w - margin - side, margin}, {w - margin, margin + side}};
+}
+
+bool AdOverlay::Press(Vec2 screenPoint, int width, int height) {
+  if (!showing()) return false;
+  if (CloseControl(width, height).Contains(screenPoint)) ads_.UserClose();
+  return true;
+}
+
+void AdOverlay::Paint(render::UiDrawList& out, int width, int height) const {
+  if (!showing()) return;
+  const auto w = static_cast<float>(width);
+  const auto h = static_cast<float>(height);
+  const float unit = std::min(w, h) / 720.0f;
+  out.AddRect({{0, 0}, {w, h}}, kCover);
+  const Rect card{{w * 0.5f - 360 * unit, h * 0.5f - 200 * unit}, {w * 0.5f + 360 * unit, h * 0.5f + 200 * unit}};
+  out.AddRect(card, kCard);
+  out.AddText("Advertisement", {56 * unit, kText, platform::Text::Alignment::MiddleCenter},
+              {{card.min.x, card.center().y + 40 * unit}, {card.max.x, card.max.y}});
+  const float left = ads_.VideoSecondsLeft();
+  const std::string countdown =
+      left > 0 ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s" : "Reward earned - close the video";
+  out.AddText(countdown, {40 * unit, kText, platform::Text::Alignment::MiddleCenter},
+              {{card.min.x, card.min.y}, {card.max.x, card.center().y}});
+
+  const Rect close = Flip(CloseControl(width, height), height);
+  out.AddCircle(close.center(), close.width() * 0.5f, kClose);
+  out.AddText("\xC3\x97", {close.height() * 0.8f, kDark, platform::Text::Alignment::MiddleCenter}, close);
+}
+
+}  // namespace app

@@ -1,0 +1,73 @@
+#include "render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstring>
+
+#include "engine/ui_system.h"
+#include "engine/virtual_camera_system.h"
+#include "platform/log.h"
+#include "render/ui_painter.h"
+
+namespace render {
+namespace {
+
+constexpr float kSky[3] = {0.56f, 0.76f, 0.9f};
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::Create(const std::string& fontPath, std::string& error) {
+  std::unique_ptr<Renderer> r(new Renderer());
+  std::string fontError;
+  r->font_ = FontAtlas::Load(fontPath, fontError);
+  if (!r->font_) platform::Log::Write("Texts will not show: " + fontError);
+  r->scene_ = SceneRenderer::Create(error);
+  if (!r->scene_) return nullptr;
+  r->ui_ = UiRenderer::Create(r->font_.get(), error);
+  if (!r->ui_) return nullptr;
+  r->uiList_ = std::make_unique<UiDrawList>(r->font_.get());
+  return r;
+}
+
+FrameStats Renderer::Draw(platform::World& world, int width, int height, const UiDrawList& overlay) {
+  FrameStats stats;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  glDepthMask(GL_TRUE);
+  glClearColor(kSky[0], kSky[1], kSky[2], 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  // Before any virtual camera goes live (the boot screen) there is no scene to look at.
+  if (world.cameras().Live()) {
+    const platform::Camera& camera = world.cameras().Output();
+    CollectScene(world, camera.position, sceneList_);
+    stats.meshes = sceneList_.meshCount();
+    stats.drawCalls += scene_->Draw(sceneList_, camera, width, height);
+  }
+  uiList_->Clear();
+  PaintUi(world.ui(), *uiList_);
+  stats.drawCalls += ui_->Draw(*uiList_, width, height);
+  stats.drawCalls += ui_->Draw(overlay, width, height);
+  return stats;
+}
+
+std::vector<std::uint8_t> Renderer::ReadPixels(int width, int height) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // A window with an alpha channel keeps what blending left there; a screenshot is opaque.
+  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+  // GL rows start at the bottom; image files start at the top.
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  std::vector<std::uint8_t> swap(row);
+  for (int y = 0; y < height / 2; ++y) {
+    std::uint8_t* top = pixels.data() + static_cast<std::size_t>(y) * row;
+    std::uint8_t* bottom = pixels.data() + static_cast<std::size_t>(height - 1 - y) * row;
+    std::memcpy(swap.data(), top, row);
+    std::memcpy(top, bottom, row);
+    std::memcpy(bottom, swap.data(), row);
+  }
+  return pixels;
+}
+
+}  // namespace render

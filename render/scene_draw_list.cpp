@@ -1,0 +1,84 @@
+#include "render/scene_draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+namespace {
+
+using platform::GameObject;
+using platform::Mat4;
+
+Mat4 LocalMatrix(const platform::Transform& t) {
+  return glm::translate(Mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+         glm::scale(Mat4(1.0f), t.localScale());
+}
+
+class Collector {
+public:
+  Collector(const platform::Vec3& camera, SceneDrawList& out) : camera_(camera), out_(out) {}
+
+  // World matrices are built on the way down, once per object, rather than asked of each
+  // transform (which walks all its parents every time).
+  void Visit(const GameObject& object, const Mat4& parentMatrix) {
+    if (!object.activeSelf()) return;
+    const Mat4 matrix = parentMatrix * LocalMatrix(object.transform);
+    for (const auto& component : object.components()) {
+      if (!component->enabled()) continue;
+      if (const auto* renderer = dynamic_cast<const platform::MeshRenderer*>(component.get()))
+        Add(*renderer, matrix);
+      else if (const auto* particles = dynamic_cast<const platform::ParticleSystem*>(component.get()))
+        Add(*particles);
+    }
+    for (std::size_t i = 0; i < object.transform.childCount(); ++i)
+      Visit(object.transform.GetChild(i).gameObject, matrix);
+  }
+
+private:
+  void Add(const platform::MeshRenderer& renderer, const Mat4& matrix) {
+    // An object scaled to nothing shows nothing (and has no normals to light).
+    if (!renderer.material || std::abs(glm::determinant(glm::mat3(matrix))) < 1e-12f) return;
+    const MeshInstance instance{matrix, renderer.material->color};
+    const auto shape = static_cast<std::size_t>(renderer.mesh);
+    if (instance.color.a < 1) {
+      const platform::Vec3 offset = platform::Vec3(matrix[3]) - camera_;
+      out_.seeThrough.push_back({renderer.mesh, instance, renderer.sortingOrder, glm::dot(offset, offset)});
+      return;
+    }
+    out_.opaque[shape].push_back(instance);
+    if (renderer.castShadows) out_.casters[shape].push_back(instance);
+  }
+
+  void Add(const platform::ParticleSystem& system) {
+    if (!system.isPlaying()) return;
+    for (const platform::Particle& particle : system.LiveParticles()) out_.particles.push_back(particle);
+  }
+
+  platform::Vec3 camera_;
+  SceneDrawList& out_;
+};
+
+}  // namespace
+
+std::size_t SceneDrawList::meshCount() const {
+  std::size_t count = seeThrough.size();
+  for (const auto& shape : opaque) count += shape.size();
+  return count;
+}
+
+void CollectScene(platform::World& world, const platform::Vec3& cameraPosition, SceneDrawList& out) {
+  for (auto& list : out.opaque) list.clear();
+  for (auto& list : out.casters) list.clear();
+  out.seeThrough.clear();
+  out.particles.clear();
+  Collector collector(cameraPosition, out);
+  for (platform::Scene* scene : {&world.survivingScene(), &world.activeScene()})
+    for (const auto& root : scene->roots()) collector.Visit(*root, Mat4(1.0f));
+  std::stable_sort(out.seeThrough.begin(), out.seeThrough.end(),
+                   [](const SeeThroughInstance& a, const SeeThroughInstance& b) {
+                     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+                     return a.distance > b.distance;
+                   });
+}
+
+}  // namespace render

@@ -1,0 +1,47 @@
+// What a frame draws of the 3D scene, gathered from the world's active and surviving scenes
+// without touching them: mesh instances grouped by shape for instanced drawing, the see-through
+// ones in their own drawing order, and the live particles.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/world.h"
+#include "platform/color.h"
+#include "platform/math.h"
+#include "platform/particles.h"
+#include "platform/rendering.h"
+#include "render/mesh_builder.h"
+
+namespace render {
+
+struct MeshInstance {
+  platform::Mat4 model;
+  platform::Color color;
+};
+
+struct SeeThroughInstance {
+  platform::MeshShape shape;
+  MeshInstance instance;
+  int sortingOrder;
+  // Squared distance from the camera, for drawing far ones first.
+  float distance;
+};
+
+struct SceneDrawList {
+  // Opaque instances by shape (indexed by the MeshShape value).
+  std::array<std::vector<MeshInstance>, kMeshShapeCount> opaque;
+  // The opaque ones that cast shadows, by shape.
+  std::array<std::vector<MeshInstance>, kMeshShapeCount> casters;
+  // In drawing order: by sorting order, then far to near.
+  std::vector<SeeThroughInstance> seeThrough;
+  std::vector<platform::Particle> particles;
+
+  std::size_t meshCount() const;
+};
+
+// Objects switched off (or below one that is) or scaled to nothing, disabled renderers and
+// renderers without a material are left out. cameraPosition orders the see-through instances.
+void CollectScene(platform::World& world, const platform::Vec3& cameraPosition, SceneDrawList& out);
+
+}  // namespace render

@@ -1,0 +1,180 @@
+#include "render/scene_renderer.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "render/camera_math.h"
+#include "render/shaders.h"
+
+namespace render {
+namespace {
+
+using platform::Mat4;
+using platform::Vec3;
+
+constexpr int kShadowMapSize = 2048;
+// The way the sunlight travels: down, and away from the default camera toward its right.
+const Vec3 kLightDirection = glm::normalize(Vec3(0.35f, -1.0f, 0.45f));
+constexpr float kAmbient = 0.45f;
+// How far the shadows reach from the camera, and how tall a caster may be.
+constexpr float kShadowDistance = 70;
+constexpr float kCasterHeight = 6;
+// Maps clip space [-1, 1] onto the shadow map's [0, 1].
+const Mat4 kClipToTexture = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
+
+}  // namespace
+
+std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
+  std::unique_ptr<SceneRenderer> r(new SceneRenderer());
+  r->lit_ = GlProgram::Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error);
+  if (r->lit_) r->depth_ = GlProgram::Build("shadow", shaders::kDepthVertex, shaders::kDepthFragment, error);
+  if (r->depth_)
+    r->particle_ = GlProgram::Build("particle", shaders::kParticleVertex, shaders::kParticleFragment, error);
+  if (!r->particle_) return nullptr;
+  r->meshes_ = std::make_unique<GlMeshSet>();
+
+  glGenTextures(1, &r->shadowTexture_);
+  glBindTexture(GL_TEXTURE_2D, r->shadowTexture_);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &r->shadowFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, r->shadowFramebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, r->shadowTexture_, 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete) {
+    error = "the shadow map framebuffer is not supported";
+    return nullptr;
+  }
+
+  const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+  glGenVertexArrays(1, &r->particleArray_);
+  glBindVertexArray(r->particleArray_);
+  glGenBuffers(1, &r->particleCorners_);
+  glBindBuffer(GL_ARRAY_BUFFER, r->particleCorners_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glGenBuffers(1, &r->particleInstances_);
+  glBindBuffer(GL_ARRAY_BUFFER, r->particleInstances_);
+  constexpr GLsizei kStride = 8 * sizeof(float);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, kStride, nullptr);
+  glVertexAttribDivisor(1, 1);
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(4 * sizeof(float)));
+  glVertexAttribDivisor(2, 1);
+  glBindVertexArray(0);
+  return r;
+}
+
+SceneRenderer::~SceneRenderer() {
+  glDeleteFramebuffers(1, &shadowFramebuffer_);
+  glDeleteTextures(1, &shadowTexture_);
+  glDeleteBuffers(1, &particleCorners_);
+  glDeleteBuffers(1, &particleInstances_);
+  glDeleteVertexArrays(1, &particleArray_);
+}
+
+int SceneRenderer::DrawShadowMap(const SceneDrawList& scene) {
+  int calls = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  // Both faces go into the map, pushed back a little so lit faces do not shadow themselves.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  for (int s = 0; s < kMeshShapeCount; ++s)
+    calls += meshes_->Draw(static_cast<platform::MeshShape>(s), scene.casters[static_cast<std::size_t>(s)]);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return calls;
+}
+
+int SceneRenderer::DrawSeeThrough(const SceneDrawList& scene) {
+  int calls = 0;
+  // Runs of the same shape in drawing order still go in one draw each.
+  for (std::size_t i = 0; i < scene.seeThrough.size();) {
+    const platform::MeshShape shape = scene.seeThrough[i].shape;
+    runStaging_.clear();
+    for (; i < scene.seeThrough.size() && scene.seeThrough[i].shape == shape; ++i)
+      runStaging_.push_back(scene.seeThrough[i].instance);
+    calls += meshes_->Draw(shape, runStaging_);
+  }
+  return calls;
+}
+
+int SceneRenderer::DrawParticles(const SceneDrawList& scene, const platform::Camera& camera) {
+  if (scene.particles.empty()) return 0;
+  particleStaging_.clear();
+  for (const platform::Particle& p : scene.particles) {
+    // They fade out over their life.
+    particleStaging_.insert(particleStaging_.end(), {p.position.x, p.position.y, p.position.z, p.size, p.color.x,
+                                                     p.color.y, p.color.z, p.color.w * (1.0f - p.age)});
+  }
+  glUniform3fv(particle_->Uniform("uRight"), 1, glm::value_ptr(camera.rotation * Vec3(1, 0, 0)));
+  glUniform3fv(particle_->Uniform("uUp"), 1, glm::value_ptr(camera.rotation * Vec3(0, 1, 0)));
+  glBindVertexArray(particleArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleInstances_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleStaging_.size() * sizeof(float)),
+               particleStaging_.data(), GL_STREAM_DRAW);
+  glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, 4, static_cast<GLsizei>(scene.particles.size()));
+  glBindVertexArray(0);
+  return 1;
+}
+
+int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& camera, int width, int height) {
+  const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+  const ViewProjection view = CameraMatrices(camera, aspect);
+  const ViewProjection sun = ShadowMatrices(camera, aspect, kLightDirection, kShadowDistance, kCasterHeight);
+  const Mat4 viewProjection = view.matrix();
+  const Mat4 sunMatrix = sun.matrix();
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glUseProgram(depth_->id());
+  glUniformMatrix4fv(depth_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(sunMatrix));
+  int calls = DrawShadowMap(scene);
+
+  glViewport(0, 0, width, height);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // the camera's view is mirrored (see camera_math.h)
+  glUseProgram(lit_->id());
+  glUniformMatrix4fv(lit_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  const Mat4 shadowMatrix = kClipToTexture * sunMatrix;
+  glUniformMatrix4fv(lit_->Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+  glUniform3fv(lit_->Uniform("uToLight"), 1, glm::value_ptr(-kLightDirection));
+  glUniform1f(lit_->Uniform("uAmbient"), kAmbient);
+  glUniform1f(lit_->Uniform("uTexel"), 1.0f / kShadowMapSize);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glUniform1i(lit_->Uniform("uShadowMap"), 0);
+  for (int s = 0; s < kMeshShapeCount; ++s)
+    calls += meshes_->Draw(static_cast<platform::MeshShape>(s), scene.opaque[static_cast<std::size_t>(s)]);
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  calls += DrawSeeThrough(scene);
+
+  glDisable(GL_CULL_FACE);
+  glUseProgram(particle_->id());
+  glUniformMatrix4fv(particle_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  calls += DrawParticles(scene, camera);
+
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+  return calls;
+}
+
+}  // namespace render

@@ -1,0 +1,48 @@
+// Draws the 3D scene from a draw list: the sun's shadow map of the casters, the lit opaque
+// meshes, the see-through meshes far to near, then the particles as camera-facing quads.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/virtual_camera_system.h"
+#include "render/gl_mesh_set.h"
+#include "render/gl_program.h"
+#include "render/scene_draw_list.h"
+
+namespace render {
+
+class SceneRenderer {
+public:
+  // nullptr (and the reason) when a shader does not build or the shadow map is unsupported.
+  static std::unique_ptr<SceneRenderer> Create(std::string& error);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Draws into the bound framebuffer of the given size; returns the draw calls made.
+  int Draw(const SceneDrawList& scene, const platform::Camera& camera, int width, int height);
+
+private:
+  SceneRenderer() = default;
+  int DrawShadowMap(const SceneDrawList& scene);
+  int DrawSeeThrough(const SceneDrawList& scene);
+  int DrawParticles(const SceneDrawList& scene, const platform::Camera& camera);
+
+  std::unique_ptr<GlProgram> lit_;
+  std::unique_ptr<GlProgram> depth_;
+  std::unique_ptr<GlProgram> particle_;
+  std::unique_ptr<GlMeshSet> meshes_;
+  GLuint shadowTexture_ = 0;
+  GLuint shadowFramebuffer_ = 0;
+  GLuint particleArray_ = 0;
+  GLuint particleCorners_ = 0;
+  GLuint particleInstances_ = 0;
+  std::vector<float> particleStaging_;
+  std::vector<MeshInstance> runStaging_;
+};
+
+}  // namespace render

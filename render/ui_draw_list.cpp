@@ -1,0 +1,83 @@
+#include "render/ui_draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+namespace {
+
+using platform::Rect;
+using platform::Vec2;
+
+constexpr float kPi = 3.14159265f;
+constexpr int kStepsPerTurn = 64;
+
+// Where a ray from the box's centre at the angle (clockwise from straight up) leaves the box.
+Vec2 EdgePoint(const Rect& box, float angle) {
+  const Vec2 direction(std::sin(angle), std::cos(angle));
+  const Vec2 half = box.size() * 0.5f;
+  const float tx = std::abs(direction.x) > 1e-6f ? half.x / std::abs(direction.x) : INFINITY;
+  const float ty = std::abs(direction.y) > 1e-6f ? half.y / std::abs(direction.y) : INFINITY;
+  return box.center() + direction * std::min(tx, ty);
+}
+
+}  // namespace
+
+void UiDrawList::Clear() {
+  vertices_.clear();
+  indices_.clear();
+}
+
+Vec2 UiDrawList::SolidUv() const { return font_ ? font_->solidUv() : Vec2(0, 0); }
+
+void UiDrawList::AddQuad(const Rect& box, Vec2 uv0, Vec2 uv1, platform::Color color) {
+  const auto first = static_cast<std::uint32_t>(vertices_.size());
+  vertices_.push_back({box.min, uv0, color});
+  vertices_.push_back({{box.max.x, box.min.y}, {uv1.x, uv0.y}, color});
+  vertices_.push_back({box.max, uv1, color});
+  vertices_.push_back({{box.min.x, box.max.y}, {uv0.x, uv1.y}, color});
+  indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void UiDrawList::AddRect(const Rect& box, platform::Color color) {
+  if (box.width() <= 0 || box.height() <= 0) return;
+  AddQuad(box, SolidUv(), SolidUv(), color);
+}
+
+void UiDrawList::AddRadialFill(const Rect& box, float fraction, platform::Color color) {
+  fraction = std::clamp(fraction, 0.0f, 1.0f);
+  if (fraction <= 0 || box.width() <= 0 || box.height() <= 0) return;
+  // Samples at the box's corners as well as at even steps keep the edge straight.
+  std::vector<float> angles;
+  const float end = 2 * kPi * fraction;
+  const int steps = std::max(1, static_cast<int>(std::ceil(kStepsPerTurn * fraction)));
+  for (int i = 0; i <= steps; ++i) angles.push_back(end * static_cast<float>(i) / steps);
+  const Vec2 half = box.size() * 0.5f;
+  const float cornerAngle = std::atan2(half.x, half.y);
+  for (float corner : {cornerAngle, kPi - cornerAngle, kPi + cornerAngle, 2 * kPi - cornerAngle})
+    if (corner < end) angles.push_back(corner);
+  std::sort(angles.begin(), angles.end());
+
+  const auto centre = static_cast<std::uint32_t>(vertices_.size());
+  vertices_.push_back({box.center(), SolidUv(), color});
+  for (float angle : angles) vertices_.push_back({EdgePoint(box, angle), SolidUv(), color});
+  for (std::uint32_t i = 1; i < angles.size(); ++i) indices_.insert(indices_.end(), {centre, centre + i, centre + i + 1});
+}
+
+void UiDrawList::AddCircle(Vec2 centre, float radius, platform::Color color) {
+  const auto first = static_cast<std::uint32_t>(vertices_.size());
+  vertices_.push_back({centre, SolidUv(), color});
+  constexpr int kSides = 40;
+  for (int i = 0; i <= kSides; ++i) {
+    const float angle = 2 * kPi * static_cast<float>(i) / kSides;
+    vertices_.push_back({centre + radius * Vec2(std::sin(angle), std::cos(angle)), SolidUv(), color});
+  }
+  for (std::uint32_t i = 1; i <= kSides; ++i) indices_.insert(indices_.end(), {first, first + i, first + i + 1});
+}
+
+void UiDrawList::AddText(std::string_view markup, const TextStyle& style, const Rect& box) {
+  if (!font_ || style.pixelSize <= 0) return;
+  for (const GlyphQuad& quad : LayoutText(*font_, markup, style, box)) AddQuad(quad.box, quad.uv0, quad.uv1, quad.color);
+}
+
+}  // namespace render

@@ -1,0 +1,16 @@
+// Paints the switched-on canvases of the world into a UI draw list, back to front in the UI
+// system's drawing order: images as coloured rectangles (filled ones cut to their fill),
+// texts with their colour markup, and a held button's graphic darkened.
+#pragma once
+
+#include "engine/ui_system.h"
+#include "render/ui_draw_list.h"
+
+namespace render {
+
+// How much of its colour a held button's graphic keeps.
+inline constexpr float kPressedShade = 0.72f;
+
+void PaintUi(const platform::UiSystem& ui, UiDrawList& out);
+
+}  // namespace render

@@ -1,0 +1,76 @@
+#include "render/ui_renderer.h"
+
+#include <cstddef>
+
+#include "render/shaders.h"
+
+namespace render {
+
+std::unique_ptr<UiRenderer> UiRenderer::Create(const FontAtlas* font, std::string& error) {
+  std::unique_ptr<UiRenderer> r(new UiRenderer());
+  r->program_ = GlProgram::Build("ui", shaders::kUiVertex, shaders::kUiFragment, error);
+  if (!r->program_) return nullptr;
+
+  glGenTextures(1, &r->texture_);
+  glBindTexture(GL_TEXTURE_2D, r->texture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const std::uint8_t white = 255;
+  if (font)
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font->width(), font->height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 font->pixels().data());
+  else
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+  glGenVertexArrays(1, &r->vertexArray_);
+  glBindVertexArray(r->vertexArray_);
+  glGenBuffers(1, &r->vertices_);
+  glBindBuffer(GL_ARRAY_BUFFER, r->vertices_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                        reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                        reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+  glGenBuffers(1, &r->indices_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, r->indices_);
+  glBindVertexArray(0);
+  return r;
+}
+
+UiRenderer::~UiRenderer() {
+  glDeleteBuffers(1, &vertices_);
+  glDeleteBuffers(1, &indices_);
+  glDeleteVertexArrays(1, &vertexArray_);
+  glDeleteTextures(1, &texture_);
+}
+
+int UiRenderer::Draw(const UiDrawList& list, int width, int height) {
+  if (list.indices().empty()) return 0;
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(program_->id());
+  glUniform2f(program_->Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glUniform1i(program_->Uniform("uAtlas"), 0);
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(UiVertex)),
+               list.vertices().data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(std::uint32_t)),
+               list.indices().data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(list.indices().size()), GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(0);
+  return 1;
+}
+
+}  // namespace render

@@ -1,0 +1,134 @@
+#include "app/desktop/desktop_input.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui_system.h"
+#include "platform/joystick.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+using platform::Vec2;
+
+SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.which = which;
+    e.motion.state = SDL_BUTTON_LMASK;
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.button.which = which;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
+SDL_Event Key(Uint32 type, SDL_Scancode key) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.scancode = key;
+  return e;
+}
+
+class DesktopInputTest : public ::testing::Test {
+protected:
+  DesktopInputTest() : input_(h_.world()) {
+    // A high-DPI window: 640 x 360 window units over 1280 x 720 pixels.
+    input_.SetSizes(640, 360, 1280, 720);
+  }
+  platform::Joystick& stick() { return h_.world().joystick(); }
+  Vec2 axes() { return {stick().Horizontal(), stick().Vertical()}; }
+
+  testing_support::Harness h_;
+  app::DesktopInput input_;
+};
+
+TEST_F(DesktopInputTest, MouseDragSteersTheFloatingStickAndReleaseRestsItExactly) {
+  const float radiusInWindow = stick().RadiusInPixels() / 2;
+  input_.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 120));
+  ASSERT_TRUE(stick().held());
+  EXPECT_EQ(stick().basePosition(), Vec2(200, 240));
+
+  struct Case {
+    float dx, dy;  // window units from the press
+    Vec2 expected;
+  };
+  for (const Case c : {Case{radiusInWindow, 0, {1, 0}}, Case{0, -radiusInWindow / 2, {0, 0.5f}},
+                       Case{-3 * radiusInWindow, 0, {-1, 0}}}) {
+    input_.Handle(Mouse(SDL_MOUSEMOTION, static_cast<int>(100 + c.dx), static_cast<int>(120 + c.dy)));
+    EXPECT_NEAR(axes().x, c.expected.x, 0.02f) << c.dx << " " << c.dy;
+    EXPECT_NEAR(axes().y, c.expected.y, 0.02f) << c.dx << " " << c.dy;
+  }
+  input_.Handle(Mouse(SDL_MOUSEBUTTONUP, 40, 120));
+  EXPECT_FALSE(stick().held());
+  EXPECT_EQ(axes(), Vec2(0, 0));
+}
+
+TEST_F(DesktopInputTest, FingersArriveAsFractionsAndTheirMouseCopiesAreIgnored) {
+  input_.Handle(Finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f));
+  EXPECT_EQ(stick().basePosition(), Vec2(640, 360));
+  // SDL's mouse copy of the same finger must not press a second time.
+  input_.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_TOUCH_MOUSEID));
+  EXPECT_EQ(stick().basePosition(), Vec2(640, 360));
+  input_.Handle(Finger(SDL_FINGERMOTION, 77, 0.5f, 0.5f - stick().RadiusInPixels() / 720));
+  EXPECT_NEAR(axes().y, 1, 1e-4f);
+  input_.Handle(Finger(SDL_FINGERUP, 77, 0.5f, 0.4f));
+  EXPECT_EQ(axes(), Vec2(0, 0));
+}
+
+TEST_F(DesktopInputTest, KeysHoldTheAxesWhileDownWithDiagonalsNoFasterThanStraight) {
+  input_.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_W));
+  EXPECT_EQ(axes(), Vec2(0, 1));
+  input_.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT));
+  EXPECT_NEAR(axes().x, 0.7071f, 1e-4f);
+  EXPECT_NEAR(axes().y, 0.7071f, 1e-4f);
+  input_.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT));
+  EXPECT_EQ(axes(), Vec2(0, 1));
+  input_.ReleaseKeys();
+  EXPECT_EQ(axes(), Vec2(0, 0));
+
+  // Keys that do not steer leave a script's steering alone.
+  stick().SetAxes(0.5f, 0);
+  input_.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_F3));
+  input_.Handle(Key(SDL_KEYUP, SDL_SCANCODE_F3));
+  EXPECT_EQ(axes(), Vec2(0.5f, 0));
+}
+
+TEST_F(DesktopInputTest, ControlsTakeTheirTapsAndACapturedPressReachesNothing) {
+  int clicks = 0;
+  h_.Make("Canvas", [&](platform::GameObject& o) {
+    o.AddComponent<platform::Canvas>();
+    platform::GameObject& go = h_.scene().CreateObject("Go", &o.transform);
+    auto& rect = go.AddComponent<platform::RectTransform>();
+    rect.sizeDelta = {200, 200};
+    go.AddComponent<platform::Image>();
+    go.AddComponent<platform::Button>().onClick.push_back([&] { ++clicks; });
+  });
+  // The button sits in the middle of the 1280 x 720 screen: window point (320, 180).
+  input_.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 320, 180));
+  EXPECT_FALSE(stick().held());
+  input_.Handle(Mouse(SDL_MOUSEBUTTONUP, 320, 180));
+  EXPECT_EQ(clicks, 1);
+
+  input_.SetPressCapture([](Vec2) { return true; });
+  input_.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 320, 180));
+  input_.Handle(Mouse(SDL_MOUSEBUTTONUP, 320, 180));
+  input_.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 20, 20));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(stick().held());
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The windowed game under a virtual X display (Xvfb with Mesa's software renderer): screenshots
+// of the boot screen and the game scene must show what a player would see.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tests/e2e/xvfb_display.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+  float r, g, b;
+};
+
+class Screenshot {
+public:
+  explicit Screenshot(const std::string& path) {
+    pixels_.reset(stbi_load(path.c_str(), &width_, &height_, nullptr, 3));
+  }
+  bool loaded() const { return pixels_ != nullptr; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Pixels from the top-left corner, as the window shows them.
+  Rgb At(int x, int y) const {
+    const unsigned char* p = pixels_.get() + (static_cast<std::size_t>(y) * width_ + x) * 3;
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+  }
+  // How many pixels of the box [x0, x1) x [y0, y1) pass the test.
+  int Count(int x0, int y0, int x1, int y1, const std::function<bool(Rgb)>& test) const {
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) count += test(At(x, y)) ? 1 : 0;
+    return count;
+  }
+
+private:
+  struct Free {
+    void operator()(unsigned char* p) const { stbi_image_free(p); }
+  };
+  std::unique_ptr<unsigned char, Free> pixels_;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+bool Near(Rgb c, Rgb expected, float tolerance = 0.08f) {
+  return std::abs(c.r - expected.r) < tolerance && std::abs(c.g - expected.g) < tolerance &&
+         std::abs(c.b - expected.b) < tolerance;
+}
+
+struct GameRun {
+  int exitCode;
+  std::string output;
+};
+
+GameRun RunGame(const std::string& environment, const std::string& args) {
+  const std::string command = environment + " " + SWEEPDAY_BINARY + " " + args + " 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buffer{};
+  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
+  const int status = ::pclose(pipe);
+  return {WEXITSTATUS(status), out};
+}
+
+class WindowScreenshotTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir_ = fs::path(::testing::TempDir()) / ("sweepday-window-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // A fresh game in a 1280 x 720 window on its own display, photographed after `seconds`.
+  Screenshot Photograph(double seconds, const std::string& extra = "") {
+    e2e::XvfbDisplay display(1280, 720);
+    EXPECT_FALSE(display.failed()) << "Xvfb did not start";
+    if (display.failed()) return Screenshot("");
+    const std::string png = (dir_ / "shot.png").string();
+    // Software GL, no sound card: what a CI machine has. The X and GL libraries keep allocations
+    // to the end of the process, which a leak check would report as ours.
+    const GameRun run = RunGame("DISPLAY=" + display.display() +
+                                    " SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0",
+                            "--data-dir " + (dir_ / "data").string() + " --screenshot " + png + " --after " +
+                                std::to_string(seconds) + " " + extra);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    Screenshot shot(png);
+    EXPECT_TRUE(shot.loaded()) << run.output;
+    return shot;
+  }
+
+  std::string WriteScript(const std::string& text) {
+    const auto path = dir_ / "script.txt";
+    std::ofstream(path) << text;
+    return path.string();
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(WindowScreenshotTest, BootScreenShowsTheTitleAndTheLoadingBar) {
+  ASSERT_TRUE(e2e::XvfbDisplay::Installed()) << "Xvfb is not installed (apt-get install xvfb)";
+  // The map loads within a few frames, so the boot screen is photographed at its first frame.
+  const Screenshot shot = Photograph(0.0);
+  ASSERT_TRUE(shot.loaded());
+  ASSERT_EQ(shot.width(), 1280);
+  ASSERT_EQ(shot.height(), 720);
+
+  const Rgb background{0.16f, 0.5f, 0.62f};
+  EXPECT_TRUE(Near(shot.At(20, 20), background));
+  EXPECT_TRUE(Near(shot.At(1260, 700), background));
+  // The bar's dark frame, 600 wide and centred 120 below the middle, still empty.
+  const Rgb frame{0.08f, 0.2f, 0.28f};
+  EXPECT_TRUE(Near(shot.At(640, 480), frame));
+  EXPECT_TRUE(Near(shot.At(920, 480), frame));
+  // The title is white text above the middle.
+  const int white = shot.Count(340, 180, 940, 300, [](Rgb c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; });
+  EXPECT_GT(white, 1500);
+}
+
+TEST_F(WindowScreenshotTest, ScriptedGameSceneShowsTheHudAndThePlayerInTheMiddle) {
+  ASSERT_TRUE(e2e::XvfbDisplay::Installed()) << "Xvfb is not installed (apt-get install xvfb)";
+  // The script keeps the game open past the screenshot, which ends the run.
+  const Screenshot shot = Photograph(6.0, "--script " + WriteScript("wait 30\n"));
+  ASSERT_TRUE(shot.loaded());
+
+  // Not a blank frame: the lit ground and its shading give many colours.
+  const int sky = shot.Count(0, 0, 1280, 720, [](Rgb c) { return Near(c, {0.56f, 0.76f, 0.9f}, 0.02f); });
+  EXPECT_LT(sky, 1280 * 720 / 2);
+  // The money counter's yellow icon at the top-left, on its dark panel.
+  EXPECT_GT(shot.Count(40, 26, 88, 74, [](Rgb c) { return Near(c, {1, 0.82f, 0.2f}, 0.1f); }), 1000);
+  EXPECT_TRUE(Near(shot.At(220, 30), {0.1f, 0.24f, 0.34f}, 0.1f));
+  // The day label: white text at the top centre.
+  EXPECT_GT(shot.Count(540, 20, 740, 80, [](Rgb c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; }), 200);
+  // The cleaner's orange body, framed in the middle of the screen.
+  const int orange = shot.Count(560, 260, 720, 460, [](Rgb c) { return c.r > 0.45f && c.r - c.b > 0.3f && c.r > c.g + 0.12f; });
+  EXPECT_GT(orange, 400);
+}
+
+TEST(WindowWithoutDisplayTest, SaysSoClearly) {
+  const GameRun run = RunGame("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "--size 320x200");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("cannot open a window"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+}
+
+}  // namespace

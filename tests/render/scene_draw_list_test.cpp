@@ -1,0 +1,104 @@
+#include "render/scene_draw_list.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/harness.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::MeshShape;
+using platform::Vec3;
+
+class SceneDrawListTest : public ::testing::Test {
+protected:
+  platform::MeshRenderer& AddRenderer(GameObject& object, MeshShape shape, platform::Color color) {
+    auto& renderer = object.AddComponent<platform::MeshRenderer>();
+    renderer.mesh = shape;
+    renderer.material = platform::Material::Make("m", color);
+    return renderer;
+  }
+  render::SceneDrawList Collect(Vec3 camera = {0, 0, 0}) {
+    render::SceneDrawList list;
+    render::CollectScene(h_.world(), camera, list);
+    return list;
+  }
+  static std::size_t Count(const render::SceneDrawList& list, MeshShape shape) {
+    return list.opaque[static_cast<std::size_t>(shape)].size();
+  }
+
+  testing_support::Harness h_;
+};
+
+TEST_F(SceneDrawListTest, ChildrenDrawAtTheirWorldPoseAndHiddenThingsAreLeftOut) {
+  h_.Make("Cart", [&](GameObject& cart) {
+    cart.transform.SetLocalPosition({1, 0, 0});
+    cart.transform.SetLocalScale({2, 2, 2});
+    GameObject& lid = h_.scene().CreateObject("Lid", &cart.transform);
+    lid.transform.SetLocalPosition({1, 0.5f, 0});
+    AddRenderer(lid, MeshShape::Cube, {1, 0, 0, 1});
+
+    GameObject& hidden = h_.scene().CreateObject("Hidden", &cart.transform);
+    hidden.SetActive(false);
+    GameObject& below = h_.scene().CreateObject("BelowHidden", &hidden.transform);
+    AddRenderer(below, MeshShape::Cube, {1, 1, 1, 1});
+
+    GameObject& off = h_.scene().CreateObject("Off", &cart.transform);
+    AddRenderer(off, MeshShape::Sphere, {1, 1, 1, 1}).SetEnabled(false);
+    GameObject& bare = h_.scene().CreateObject("NoMaterial", &cart.transform);
+    bare.AddComponent<platform::MeshRenderer>().mesh = MeshShape::Sphere;
+    GameObject& shrunk = h_.scene().CreateObject("Shrunk", &cart.transform);
+    shrunk.transform.SetLocalScale({0, 0, 1});
+    AddRenderer(shrunk, MeshShape::Sphere, {1, 1, 1, 1});
+  });
+
+  const render::SceneDrawList list = Collect();
+  ASSERT_EQ(Count(list, MeshShape::Cube), 1u);
+  EXPECT_EQ(Count(list, MeshShape::Sphere), 0u);
+  const platform::Mat4& lid = list.opaque[0][0].model;
+  EXPECT_NEAR(lid[3].x, 3, 1e-5f);
+  EXPECT_NEAR(lid[3].y, 1, 1e-5f);
+  EXPECT_NEAR(lid[0].x, 2, 1e-5f);
+  EXPECT_EQ(list.opaque[0][0].color, (platform::Color{1, 0, 0, 1}));
+}
+
+TEST_F(SceneDrawListTest, ShadowsAndSeeThroughOrderFollowTheRenderers) {
+  h_.Make("Zones", [&](GameObject& root) {
+    AddRenderer(root, MeshShape::Cube, {1, 1, 1, 1}).castShadows = false;
+    struct Zone {
+      const char* name;
+      float z;
+      int order;
+    };
+    for (const Zone zone : {Zone{"Near", 2, 0}, Zone{"Far", 20, 0}, Zone{"OnTop", 30, 1}}) {
+      GameObject& object = h_.scene().CreateObject(zone.name, &root.transform);
+      object.transform.SetLocalPosition({0, 0, zone.z});
+      AddRenderer(object, MeshShape::Disc, {0, 1, 0, 0.5f}).sortingOrder = zone.order;
+    }
+  });
+
+  const render::SceneDrawList list = Collect();
+  EXPECT_EQ(Count(list, MeshShape::Cube), 1u);
+  EXPECT_TRUE(list.casters[0].empty());
+  ASSERT_EQ(list.seeThrough.size(), 3u);
+  // Far before near within an order; a higher order after all of them.
+  EXPECT_NEAR(list.seeThrough[0].instance.model[3].z, 20, 1e-5f);
+  EXPECT_NEAR(list.seeThrough[1].instance.model[3].z, 2, 1e-5f);
+  EXPECT_EQ(list.seeThrough[2].sortingOrder, 1);
+  EXPECT_EQ(list.meshCount(), 4u);
+}
+
+TEST_F(SceneDrawListTest, PlayingParticleEffectsBringTheirLiveParticles) {
+  platform::ParticleSystem* burst = nullptr;
+  h_.Make("Coin", [&](GameObject& o) {
+    burst = &o.AddComponent<platform::ParticleSystem>();
+    burst->playOnAwake = false;
+    burst->burstCount = 5;
+  });
+  EXPECT_TRUE(Collect().particles.empty());
+  burst->Play();
+  h_.Step();
+  EXPECT_EQ(Collect().particles.size(), 5u);
+}
+
+}  // namespace
