@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "tests/e2e/game_process.h"
+#include "tests/e2e/script_moves.h"
 
 namespace {
 
@@ -37,24 +37,6 @@ protected:
   fs::path dir_;
 };
 
-// The nearest lying bush that the power level allows, as "walkto X Z", or "" when none is left.
-std::string NearestCleanable(const nlohmann::json& state) {
-  const float px = state["player"]["x"];
-  const float pz = state["player"]["z"];
-  const int power = state["levels"]["power"];
-  std::string best;
-  float bestDistance = INFINITY;
-  for (const auto& bush : state["bushes"]["lying"]) {
-    if (bush[2].get<float>() > static_cast<float>(power)) continue;
-    const float d = std::hypot(bush[0].get<float>() - px, bush[1].get<float>() - pz);
-    if (d < bestDistance) {
-      bestDistance = d;
-      best = "walkto " + std::to_string(bush[0].get<float>()) + " " + std::to_string(bush[1].get<float>());
-    }
-  }
-  return best;
-}
-
 TEST_F(HeadlessRunnerTest, CleaningUntilTheCanisterIsFullResumesTheSameAfterARestart) {
   nlohmann::json before;
   {
@@ -64,7 +46,7 @@ TEST_F(HeadlessRunnerTest, CleaningUntilTheCanisterIsFullResumesTheSameAfterARes
     ASSERT_EQ(state["scene"], "GameDay");
     ASSERT_EQ(state["map"], 0);
     for (int walk = 0; walk < 200 && !state["full"].get<bool>(); ++walk) {
-      const std::string next = NearestCleanable(state);
+      const std::string next = e2e::WalkToNearestCleanable(state);
       ASSERT_FALSE(next.empty()) << "map 0 ran out of bushes before the pump was full";
       game.Send(next);
       state = game.State();
@@ -92,6 +74,56 @@ TEST_F(HeadlessRunnerTest, CleaningUntilTheCanisterIsFullResumesTheSameAfterARes
   EXPECT_EQ(save["totalbag"]["value"], before["pump"]["bags"]);
   EXPECT_EQ(save["totalbushhadclean"]["value"], before["bushes"]["cleaned"]);
   EXPECT_EQ(save["bushhadclean"]["type"], "string");
+}
+
+TEST_F(HeadlessRunnerTest, BagsTakenToTheCartTurnIntoCoinsThatFillTheWalletAndStay) {
+  int money = 0;
+  {
+    e2e::GameProcess game(Data());
+    game.Send("wait 1");
+    nlohmann::json state = game.State();
+    for (int walk = 0; walk < 100 && state["pump"]["bags"].get<int>() < 1; ++walk) {
+      const std::string next = e2e::WalkToNearestCleanable(state);
+      ASSERT_FALSE(next.empty()) << "map 0 ran out of bushes before a bag was filled";
+      game.Send(next);
+      state = game.State();
+    }
+    ASSERT_EQ(state["cart"], "home");
+    game.Send(e2e::WalkTo(state["cartZone"]));
+    game.Send("wait 1");
+    state = game.State();
+    EXPECT_EQ(state["pump"]["bags"], 0);
+    EXPECT_EQ(state["pump"]["mass"], 0.0);
+    EXPECT_EQ(state["cart"], "away");
+    const int released = static_cast<int>(state["budget"]["moneycanspawn"].get<float>());
+    ASSERT_GE(released, 100) << "ten bushes or more were cleaned";
+
+    // Coins come every few seconds until the released money is thrown; each pays 100.
+    for (int round = 0; round < 30 && state["money"].get<int>() < released; ++round) {
+      if (state["coins"].empty()) {
+        game.Send("wait 1");
+      } else {
+        game.Send(e2e::WalkTo(state["coins"][0]));
+        game.Send("wait 2");
+      }
+      state = game.State();
+      EXPECT_EQ(state["money"].get<int>() % 100, 0);
+    }
+    EXPECT_EQ(state["money"], released);
+    EXPECT_EQ(state["moneyhadtake"], released);
+    game.Send("wait 12");
+    state = game.State();
+    EXPECT_EQ(state["cart"], "home");
+    money = state["money"];
+    EXPECT_EQ(game.Quit(), 0);
+  }
+
+  e2e::GameProcess game(Data());
+  game.Send("wait 1");
+  const nlohmann::json after = game.State();
+  EXPECT_EQ(after["money"], money);
+  EXPECT_TRUE(after["coins"].empty()) << "everything released was picked up";
+  EXPECT_EQ(game.Quit(), 0);
 }
 
 TEST_F(HeadlessRunnerTest, StickMovesThePlayerForItsDurationThenReleases) {
