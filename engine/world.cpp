@@ -84,7 +84,7 @@ void World::Tick(double realSeconds) {
     inPhysicsStep_ = true;
     CallEach(&Component::FixedUpdate);
     for (GameObject* object : std::exchange(moved_, {}))
-    if (!object->tornDown_) physics_->OnObjectMoved(*object);
+      if (!object->tornDown_) physics_->OnObjectMoved(*object);
     physics_->OnPhysicsStep(fixedDeltaTime_);
     for (EngineSystem* s : external_) s->OnPhysicsStep(fixedDeltaTime_);
     inPhysicsStep_ = false;
