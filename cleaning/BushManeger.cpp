@@ -25,8 +25,11 @@ bool ParsePiece(std::string_view piece, int& value) {
   const auto first = piece.find_first_not_of(" \t");
   if (first == std::string_view::npos) return false;
   piece = piece.substr(first, piece.find_last_not_of(" \t") - first + 1);
-  if (piece.front() == '+') piece.remove_prefix(1);
-  if (piece.empty()) return false;
+  // from_chars takes a '-' but no '+'; one sign at most either way.
+  if (piece.front() == '+') {
+    piece.remove_prefix(1);
+    if (piece.empty() || piece.front() == '-') return false;
+  }
   auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
   return error == std::errc() && end == piece.data() + piece.size();
 }

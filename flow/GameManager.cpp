@@ -4,6 +4,7 @@
 #include "flow/SavedKeys.h"
 #include "platform/assets.h"
 #include "platform/prefs_store.h"
+#include "presentation/UIManeger.h"
 
 void GameManager::Awake() {
   Maneger = this;
@@ -25,5 +26,7 @@ void GameManager::Start() { CheckDayComplete(); }
 
 void GameManager::CheckDayComplete() {
   isdaycomplete = platform::PrefsStore::GetInt(keys::isdaycomplete);
-  if (isdaycomplete != 0) Loading::ins->NextDay();
+  if (isdaycomplete == 0) return;
+  UIManeger::ins->Nextday->SetActive(true);
+  Loading::ins->NextDay();
 }

@@ -1,5 +1,5 @@
 // GameManager: holds the copy of the current map, made from the map that Loading loaded,
-// and resumes a day that was already complete when the game was closed.
+// and takes a game closed on a completed day straight back to the next-day panel.
 #pragma once
 
 #include "platform/component.h"

@@ -28,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordReadBackTest,
                          ::testing::Values(RecordCase{"3/0/12/", {0, 3, 12}}, RecordCase{"5/5/9/", {5, 5, 9}},
                                            RecordCase{"", {}}, RecordCase{"/", {}}, RecordCase{"7", {7}},
                                            RecordCase{"x/4//2.5/1e3/-1/", {-1, 4}},
-                                           RecordCase{"99999999999/6/", {6}}));
+                                           RecordCase{"99999999999/6/", {6}},
+                                           RecordCase{"+-5/+8/ 2 /", {2, 8}}));
 
 class BushManegerTest : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include "flow/Loading.h"
 #include "flow/SavedKeys.h"
 #include "platform/prefs_store.h"
+#include "presentation/UIManeger.h"
 #include "tests/flow/booted_game.h"
 
 using platform::PrefsStore;
@@ -20,6 +21,7 @@ TEST(GameManagerTest, TheGameSceneCopiesTheLoadedMap) {
   EXPECT_EQ(map()->name, "Map4");
   EXPECT_TRUE(map()->activeInHierarchy());
   EXPECT_TRUE(BushManeger::Maneger);
+  EXPECT_FALSE(UIManeger::ins->Nextday->activeSelf());
 }
 
 // The interlude normally outlasts the next map's load; when it does not, the copy waits.
@@ -35,13 +37,15 @@ TEST(GameManagerTest, AMapStillLoadingIsCopiedOnceItArrives) {
   EXPECT_EQ(map()->name, "Map1");
 }
 
-TEST(GameManagerTest, ADayStoredCompleteStartsTheNextMapsLoadAtOnce) {
+TEST(GameManagerTest, ADayStoredCompleteShowsTheNextDayPanelAndStartsTheNextMapsLoad) {
   testing_support::BootedGame game([] {
     PrefsStore::SetInt(keys::daytotal, 9);
     PrefsStore::SetInt(keys::isdaycomplete, 1);
   });
   ASSERT_TRUE(game.RunUntilGameDay());
   EXPECT_EQ(GameManager::Maneger->isdaycomplete, 1);
+  EXPECT_TRUE(UIManeger::ins->Nextday->activeSelf());
+  EXPECT_FALSE(UIManeger::ins->Daycomplete->activeSelf());
   EXPECT_EQ(map()->name, "Map9");
   EXPECT_EQ(Loading::ins->Daytotal, 1);
   EXPECT_EQ(Loading::ins->prefabMap.Address(), "Map1");
