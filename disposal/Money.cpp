@@ -31,6 +31,9 @@ void Money::OnTriggerEnter(platform::Collider& other) {
   collidermoney->SetEnabled(false);
   particle->Stop();
   rigidbody->useGravity = false;
+  // Caught in the air, a coin would keep its throw: drifting off its flight and adding to the
+  // impulse of its next throw from the pool.
+  rigidbody->velocity = Vec3(0);
   Draw(center);
   Throwpoint::throwpoint->count -= 1;
   Throwpoint::throwpoint->ThrowPoint();
@@ -49,7 +52,11 @@ void Money::Draw(const Vec3& center) {
   });
 }
 
-void Money::Movemoney() { StartCoroutine(MovemoneyCoroutine()); }
+void Money::Movemoney() {
+  // The flight takes over from the rise: the rise's last frame would pull the coin back.
+  Tweens::KillTweensOf(transform());
+  StartCoroutine(MovemoneyCoroutine());
+}
 
 platform::Routine Money::MovemoneyCoroutine() {
   while (true) {

@@ -143,8 +143,10 @@ TEST(CarryTest, ACartSwitchedOffMidTripHandsItsBagsBackToThePump) {
   w.h.RunFor(3);
 
   w.map->SetActive(false);
+  const Vec3 stoppedAt = w.cart().transform().position();
   w.h.RunFor(10);
 
+  EXPECT_EQ(w.cart().transform().position(), stoppedAt) << "its one trip ends with it";
   EXPECT_TRUE(w.cart().bagclone.empty());
   for (const auto& bag : bags) {
     EXPECT_EQ(bag->transform.parent(), nullptr);

@@ -3,6 +3,7 @@
 #include "disposal/Money.h"
 #include "tests/disposal/disposal_world.h"
 
+using platform::GameObject;
 using platform::PrefsStore;
 using platform::Vec3;
 using testing_support::DisposalWorld;
@@ -38,6 +39,20 @@ TEST_P(CoinPickupTest, PaysExactlyOnceWhenItReachesTheMoneyTarget) {
   EXPECT_EQ(w.wallet().money, 100);
 }
 
+// The coin lies beside and below the money target, so moving to the player and rising
+// bring it nearer too: from the touch to the payment it never draws back.
+TEST_P(CoinPickupTest, ClosesInOnTheMoneyTargetEveryFrame) {
+  auto toTarget = [&] { return glm::distance(coin->transform.position(), testing_support::kMoneyTarget); };
+  w.PutPlayer(coin->transform.position());
+  float last = toTarget();
+  for (int frame = 0; coin->activeSelf() && frame < 600; ++frame) {
+    w.h.Frame(GetParam());
+    ASSERT_LE(toTarget(), last + 1e-4f) << "frame " << frame;
+    last = toTarget();
+  }
+  EXPECT_FALSE(coin->activeSelf());
+}
+
 INSTANTIATE_TEST_SUITE_P(FrameRates, CoinPickupTest, ::testing::Values(1.0 / 20, 1.0 / 60, 1.0 / 144));
 
 TEST_P(CoinPickupTest, AReusedCoinShowsAtFullSizeAndDoesNotSpinAgain) {
@@ -53,6 +68,24 @@ TEST_P(CoinPickupTest, AReusedCoinShowsAtFullSizeAndDoesNotSpinAgain) {
   EXPECT_EQ(model.localScale(), Vec3(1, 1, 1));
   w.h.RunFor(1, GetParam());
   EXPECT_LT(platform::Angle(model.localRotation(), platform::kIdentity), 0.5f);
+}
+
+TEST(CoinTest, ACoinCaughtInTheAirIsThrownAfreshFromThePool) {
+  DisposalWorld w({.totalmassbush = 60});
+  w.spawner().RenewBudget(60);
+  w.h.RunFor(5.1);
+  GameObject* coin = w.spawner().prefabMoneyPool.at(0).get();
+  ASSERT_GT(coin->transform.position().y, 1) << "still in the air";
+  w.PutPlayer(coin->transform.position() - Vec3(0, 0.8f, 0));
+  w.h.Step(2);
+  ASSERT_FALSE(coin->GetComponent<Money>()->collidermoney->enabled()) << "caught";
+  w.PutPlayer(testing_support::kAway);
+  w.h.RunFor(4);
+  ASSERT_EQ(w.wallet().money, 100);
+
+  GameObject& thrown = w.spawner().GetMoney();
+  ASSERT_EQ(&thrown, coin);
+  EXPECT_NEAR(glm::length(coin->GetComponent<platform::Rigidbody>()->velocity), 6, 1e-4f) << "the impulse alone";
 }
 
 }  // namespace
