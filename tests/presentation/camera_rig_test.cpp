@@ -118,12 +118,13 @@ protected:
       auto& manager = o.AddComponent<UIManeger>();
       manager.canvasRect = o.GetComponent<platform::RectTransform>();
       manager.tapInput = &canvas;
+    });
+    // Apart from the UI manager, so that a test can take the manager away and keep the day count.
+    h.Make("DayLabel", [&](GameObject& o) {
       o.AddComponent<platform::Text>();
-      auto& label = h.scene().CreateObject("DayLabel", &o.transform);
-      label.AddComponent<platform::Text>();
-      auto& animator = label.AddComponent<platform::Animator>();
+      auto& animator = o.AddComponent<platform::Animator>();
       animator.controller = States({"Day_run"});
-      label.AddComponent<Day>().animator = &animator;
+      o.AddComponent<Day>().animator = &animator;
     });
     h.Step();
   }
@@ -162,6 +163,18 @@ TEST_F(PresentationTest, FreshMapPlaysItsViewWithTapsBlocked) {
   EXPECT_FALSE(day.animator->enabled());
   EXPECT_EQ(PrefsStore::GetInt(keys::ischangecam), 1);
   EXPECT_TRUE(taps());
+}
+
+TEST_F(PresentationTest, WithoutAUiManagerThePresentationStillRunsToItsEnd) {
+  platform::Destroy(UIManeger::ins->gameObject());
+  h.Step();
+  ASSERT_FALSE(UIManeger::ins);
+
+  DayManager& day = MakeMap(Direction::up);
+  h.RunFor(5.1);
+  EXPECT_EQ(rig->animator->CurrentStateName(), "cam_down");
+  EXPECT_TRUE(day.asset->activeSelf());
+  EXPECT_EQ(PrefsStore::GetInt(keys::ischangecam), 1);
 }
 
 TEST_F(PresentationTest, AfterTheDaysPresentationTheAssetShowsAtOnce) {
