@@ -117,11 +117,25 @@ GameObject* Scene::FindWithTag(const std::string& tag) const {
   return nullptr;
 }
 
+namespace {
+
+// A template that was never registered makes an empty object, so a bad name in saved data or
+// content shows up in the log instead of ending the game.
+void Build(const Template& source, GameObject& root) {
+  if (source) {
+    source.build(root);
+  } else {
+    Log::Write("Instantiate: no template to copy; made an empty object");
+  }
+}
+
+}  // namespace
+
 GameObject& Instantiate(const Template& source, Transform* parent) {
   World& world = World::Current();
   world.BeginBatch();
   GameObject& root = world.activeScene().CreateObject(source.name, parent);
-  source.build(root);
+  Build(source, root);
   world.EndBatch();
   return root;
 }
@@ -130,7 +144,7 @@ GameObject& Instantiate(const Template& source, const Vec3& position, const Quat
   World& world = World::Current();
   world.BeginBatch();
   GameObject& root = world.activeScene().CreateObject(source.name, parent);
-  source.build(root);
+  Build(source, root);
   root.transform.SetPosition(position);
   root.transform.SetRotation(rotation);
   world.EndBatch();

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/log.h"
+
 namespace platform {
 namespace {
 
@@ -30,7 +32,9 @@ void Resources::Register(const std::string& path, Template source) { ResourceTem
 
 Template Resources::Load(const std::string& path) {
   auto it = ResourceTemplates().find(path);
-  return it == ResourceTemplates().end() ? Template{} : it->second;
+  if (it != ResourceTemplates().end()) return it->second;
+  Log::Write("Resources.Load: nothing at \"" + path + "\"");
+  return {};
 }
 
 }  // namespace platform
