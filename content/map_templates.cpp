@@ -7,6 +7,7 @@
 #include "cleaning/SpawnBush.h"
 #include "content/bush_template.h"
 #include "content/cart_builder.h"
+#include "content/fence_builder.h"
 #include "content/money_spawner.h"
 #include "content/shapes.h"
 #include "flow/DayManager.h"
@@ -71,6 +72,7 @@ platform::Template MapTemplate(int index, const MapData& map, const BushData& bu
                      {0, -0.05f, 0})
                 .GetComponent<platform::MeshRenderer>()
                 ->castShadows = false;
+            BuildFence(root, map.size);
             root.AddComponent<BushManeger>();
 
             platform::GameObject& placed = scene.CreateObject("Bushes", &root.transform);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -123,6 +124,19 @@ TEST_F(HeadlessRunnerTest, BagsTakenToTheCartTurnIntoCoinsThatFillTheWalletAndSt
   const nlohmann::json after = game.State();
   EXPECT_EQ(after["money"], money);
   EXPECT_TRUE(after["coins"].empty()) << "everything released was picked up";
+  EXPECT_EQ(game.Quit(), 0);
+}
+
+TEST_F(HeadlessRunnerTest, TheFenceKeepsThePlayerOnTheMap) {
+  e2e::GameProcess game(Data());
+  game.Send("wait 1");
+  // Map 0's ground is 30 units wide, centred on the start.
+  for (const char* push : {"stick 1 0 8", "stick 0 1 8", "stick -1 0 16", "stick 0 -1 16"}) {
+    game.Send(push);
+    const nlohmann::json state = game.State();
+    EXPECT_LT(std::abs(state["player"]["x"].get<float>()), 15.0f) << push;
+    EXPECT_LT(std::abs(state["player"]["z"].get<float>()), 15.0f) << push;
+  }
   EXPECT_EQ(game.Quit(), 0);
 }
 
