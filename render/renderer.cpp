@@ -7,6 +7,7 @@
 #include "engine/ui_system.h"
 #include "engine/virtual_camera_system.h"
 #include "platform/log.h"
+#include "render/joystick_painter.h"
 #include "render/ui_painter.h"
 
 namespace render {
@@ -46,6 +47,7 @@ FrameStats Renderer::Draw(platform::World& world, int width, int height, const U
   }
   uiList_->Clear();
   PaintUi(world.ui(), *uiList_);
+  PaintJoystick(world.joystick(), height, *uiList_);
   stats.drawCalls += ui_->Draw(*uiList_, width, height);
   stats.drawCalls += ui_->Draw(overlay, width, height);
   return stats;
