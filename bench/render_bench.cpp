@@ -1,10 +1,12 @@
-// The renderer's frame on the largest map, in a 1280 x 720 window. It needs a display: run it
-// under Xvfb (xvfb-run) to measure Mesa's software renderer, as docs/performance.md does.
+// The renderer's frame on the largest map in a 1280 x 720 window, as built and with 5 000 more
+// bushes. It needs a display: run it under Xvfb (xvfb-run) to measure Mesa's software renderer,
+// as docs/performance.md does.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "app/desktop/desktop_window.h"
 #include "flow/SavedKeys.h"
 #include "platform/prefs_store.h"
+#include "platform/rendering.h"
 #include "render/renderer.h"
 #include "render/ui_draw_list.h"
 
@@ -21,6 +24,23 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kLargestMap = 9;
+
+// Extra bushes in the five garbage shapes on a grid over the middle of the map, to show what
+// instancing buys.
+void AddBushes(platform::World& world, int count) {
+  using platform::MeshShape;
+  const MeshShape shapes[] = {MeshShape::Sphere, MeshShape::Cube, MeshShape::Cone, MeshShape::Cylinder, MeshShape::Disc};
+  const auto look = platform::Material::Make("bench bush", {0.35f, 0.6f, 0.25f, 1});
+  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+  for (int i = 0; i < count; ++i) {
+    platform::GameObject& bush = world.activeScene().CreateObject("BenchBush");
+    bush.transform.SetPosition({(i % side - side / 2) * 0.5f, 0.2f, (i / side - side / 2) * 0.5f});
+    bush.transform.SetLocalScale(platform::Vec3(0.4f));
+    auto& renderer = bush.AddComponent<platform::MeshRenderer>();
+    renderer.mesh = shapes[i % 5];
+    renderer.material = look;
+  }
+}
 
 void BM_RenderFrameLargestMap(benchmark::State& state) {
   std::string error;
@@ -45,6 +65,7 @@ void BM_RenderFrameLargestMap(benchmark::State& state) {
     }
     // Past the boot and the map's presentation, as a player sees it.
     for (int frame = 0; frame < 600; ++frame) session.Frame(1.0 / 60);
+    AddBushes(session.world(), static_cast<int>(state.range(0)));
 
     const render::UiDrawList overlay(renderer->font());
     render::FrameStats stats;
@@ -59,6 +80,6 @@ void BM_RenderFrameLargestMap(benchmark::State& state) {
   }
   std::filesystem::remove_all(dataDir);
 }
-BENCHMARK(BM_RenderFrameLargestMap)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFrameLargestMap)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
