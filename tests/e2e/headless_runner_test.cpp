@@ -7,6 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include "engine/data_dir.h"
+#include "engine/sqlite_prefs.h"
+#include "flow/SavedKeys.h"
 #include "tests/e2e/game_process.h"
 #include "tests/e2e/script_moves.h"
 
@@ -139,6 +142,34 @@ TEST_F(HeadlessRunnerTest, TheFenceKeepsThePlayerOnTheMap) {
   }
   EXPECT_EQ(game.Quit(), 0);
 }
+
+// Each map as a saved game resumes it: it loads, its garbage can be reached and cleaned as far as
+// the starting equipment allows, and its cart zone takes the player.
+class EveryMapTest : public HeadlessRunnerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryMapTest, PlaysFromASaveThatNamesIt) {
+  const int map = GetParam();
+  platform::SqlitePrefs::Open(platform::SaveFilePath(Data()))->Write(keys::daytotal, map);
+
+  e2e::GameProcess game(Data());
+  game.Send("wait 1");
+  nlohmann::json state = game.State();
+  ASSERT_EQ(state["scene"], "GameDay");
+  ASSERT_EQ(state["map"], map);
+  EXPECT_GT(state["bushes"]["total"].get<int>(), 0);
+  for (int walk = 0; walk < 5; ++walk) {
+    const std::string next = e2e::WalkToNearestCleanable(state);
+    if (next.empty()) break;
+    game.Send(next);
+    state = game.State();
+  }
+  game.Send(e2e::WalkTo(state["cartZone"]));
+  state = game.State();
+  EXPECT_EQ(state["pump"]["mass"], 0.0) << "the cart zone empties the pump";
+  EXPECT_EQ(game.Quit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, EveryMapTest, ::testing::Range(0, 10));
 
 TEST_F(HeadlessRunnerTest, StickMovesThePlayerForItsDurationThenReleases) {
   const auto run = Headless("wait 1\nstick 1 0 0.5\nwait 0.5\nstate\n");
