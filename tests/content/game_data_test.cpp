@@ -1,0 +1,119 @@
+#include "content/game_data.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/content_file.h"
+
+namespace {
+
+using content::ContentError;
+using content::ContentFile;
+
+const char* kBushes = R"({
+  "colliderRadius": 0.45, "darkColor": [0.1, 0.1, 0.1],
+  "kinds": { "leaves": { "level": 0, "mass": 2, "shape": "sphere", "size": [1, 1, 1], "color": [0, 1, 0] } }
+})";
+
+// A valid one-stage map; each case below breaks one thing in it.
+std::string Map(const std::string& replace = "", const std::string& with = "") {
+  std::string map = R"({
+    "size": 30, "groundColor": [0.6, 0.8, 0.5], "density": 1,
+    "bushes": [ {"kind": "leaves", "position": [1, 0, 2]} ],
+    "groups": [ {"kind": "leaves", "center": [0, 0, 0], "count": 2.5} ],
+    "cart": { "zone": [-8, 0, -5], "path": [[-10, 0, -5], [-10, 0, -9]], "dump": [-4, 0, -13] },
+    "moneySpawner": [-10, 0, -1],
+    "day": { "ischangeScene": false, "state": 0, "changeCam": "up" }
+  })";
+  if (!replace.empty()) map.replace(map.find(replace), replace.size(), with);
+  return map;
+}
+
+content::BushData Bushes(const std::string& text = kBushes) {
+  return content::ReadBushes(ContentFile::Parse("bushes.json", text));
+}
+
+content::MapData ReadMap(const std::string& text) {
+  return content::ReadMap(ContentFile::Parse("maps/map3.json", text), Bushes(), 1);
+}
+
+TEST(GameDataTest, TheShippedContentLoads) {
+  const content::GameData data = content::LoadGameData();
+  EXPECT_EQ(data.maps.size(), static_cast<std::size_t>(content::kMapCount));
+  EXPECT_FALSE(data.game.stages.empty());
+}
+
+TEST(GameDataTest, AGoodMapReadsItsFields) {
+  const content::MapData map = ReadMap(Map());
+  EXPECT_FLOAT_EQ(map.size, 30);
+  ASSERT_EQ(map.groups.size(), 1u);
+  EXPECT_FLOAT_EQ(map.groups[0].count, 2.5f);
+  EXPECT_EQ(map.cart.path.size(), 2u);
+  EXPECT_FALSE(map.dustBox.has_value());
+  EXPECT_EQ(map.day.changeCam, camerafix::select::up);
+}
+
+struct BrokenMap {
+  const char* name;
+  std::string replace;
+  std::string with;
+  std::string message;
+};
+
+class BrokenMapTest : public ::testing::TestWithParam<BrokenMap> {};
+
+TEST_P(BrokenMapTest, NamesTheFileAndTheField) {
+  const BrokenMap& c = GetParam();
+  try {
+    ReadMap(Map(c.replace, c.with));
+    FAIL() << "no error for " << c.name;
+  } catch (const ContentError& error) {
+    EXPECT_EQ(std::string(error.what()), c.message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenMapTest,
+    ::testing::Values(
+        BrokenMap{"missingField", "\"size\": 30,", "", "maps/map3.json: size: missing"},
+        BrokenMap{"wrongType", "\"density\": 1", "\"density\": \"one\"", "maps/map3.json: density: expected a whole number"},
+        BrokenMap{"notPositive", "\"density\": 1", "\"density\": 0", "maps/map3.json: density: must be positive"},
+        BrokenMap{"unknownKind", "{\"kind\": \"leaves\", \"position\"", "{\"kind\": \"gravel\", \"position\"",
+                  "maps/map3.json: bushes[0].kind: unknown bush kind 'gravel'"},
+        BrokenMap{"shortVector", "\"center\": [0, 0, 0]", "\"center\": [0, 0]",
+                  "maps/map3.json: groups[0].center: expected [x, y, z]"},
+        BrokenMap{"oneWaypoint", "[[-10, 0, -5], [-10, 0, -9]]", "[[-10, 0, -5]]",
+                  "maps/map3.json: cart.path: expected at least two waypoints, home first"},
+        BrokenMap{"noSuchStage", "\"state\": 0", "\"state\": 4", "maps/map3.json: day.state: no interlude stage 4"},
+        BrokenMap{"badDirection", "\"changeCam\": \"up\"", "\"changeCam\": \"sideways\"",
+                  "maps/map3.json: day.changeCam: expected none, up, left or right"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GameDataTest, InvalidJsonAndMissingFilesAreNamed) {
+  try {
+    ReadMap(Map("\"size\": 30,", "\"size\": 30,,"));
+    FAIL();
+  } catch (const ContentError& error) {
+    EXPECT_EQ(std::string(error.what()).rfind("maps/map3.json: not valid JSON (", 0), 0u) << error.what();
+  }
+  try {
+    ContentFile::Load("maps/map42.json");
+    FAIL();
+  } catch (const ContentError& error) {
+    EXPECT_EQ(std::string(error.what()), "maps/map42.json: no such content file");
+  }
+}
+
+TEST(GameDataTest, ABushKindWithAnUnknownShapeIsNamed) {
+  std::string bushes = kBushes;
+  bushes.replace(bushes.find("\"sphere\""), 8, "\"blob\"");
+  try {
+    Bushes(bushes);
+    FAIL();
+  } catch (const ContentError& error) {
+    EXPECT_EQ(std::string(error.what()), "bushes.json: kinds.leaves.shape: unknown shape 'blob'");
+  }
+}
+
+}  // namespace
