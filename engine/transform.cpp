@@ -72,6 +72,9 @@ std::size_t Transform::GetSiblingIndex() const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
+  // Objects whose destroy calls have run stay where they are, and take no new children: whatever
+  // hangs under them is freed with them.
+  if (gameObject.tornDown_ || (newParent && newParent->gameObject.tornDown_)) return;
   for (Transform* t = newParent; t; t = t->parent_) assert(t != this && "a transform cannot be its own ancestor");
   const Vec3 worldPos = position();
   const Quat worldRot = rotation();

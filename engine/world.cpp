@@ -43,10 +43,11 @@ World::World(const WorldSettings& settings)
 }
 
 World::~World() {
-  // Objects go first, while every system they talk to still exists.
-  UnloadActiveScene();
-  for (const auto& root : surviving_->roots_) DestroyNow(*root, false);
-  surviving_->roots_.clear();
+  // Objects go first, while every system they talk to still exists; destroy calls may make more.
+  while (!active_->roots_.empty() || !surviving_->roots_.empty()) {
+    DestroyRoots(*active_);
+    DestroyRoots(*surviving_);
+  }
   graveyard_.clear();
   routines = RoutineScheduler();
   currentWorld = previous_;
@@ -142,12 +143,19 @@ void World::RunPendingStarts() {
 }
 
 void World::CallAwakeAndEnable(Component& c) {
-  if (!c.owner_->activeInHierarchy()) return;
-  if (!c.awoken_) {
-    c.awoken_ = true;
-    registry_.push_back(&c);
-    c.Awake();
-  }
+  CallAwake(c);
+  CallEnable(c);
+}
+
+void World::CallAwake(Component& c) {
+  if (c.awoken_ || !c.owner_->activeInHierarchy()) return;
+  c.awoken_ = true;
+  registry_.push_back(&c);
+  c.Awake();
+}
+
+void World::CallEnable(Component& c) {
+  if (!c.awoken_ || !c.owner_->activeInHierarchy()) return;
   if (c.enabled_ && !c.live_ && c.owner_->activeInHierarchy()) {
     c.live_ = true;
     c.OnEnable();
@@ -165,8 +173,11 @@ void World::EndBatch() {
   auto batch = std::move(batches_.back());
   batches_.pop_back();
   for (Component* c : batch) c->pendingBatch_ = false;
+  // Every creation call of the batch comes first, so an OnEnable or Start may use what any Awake set.
   for (Component* c : batch)
-    if (!c->owner_->destroyed()) CallAwakeAndEnable(*c);
+    if (!c->owner_->destroyed()) CallAwake(*c);
+  for (Component* c : batch)
+    if (!c->owner_->destroyed()) CallEnable(*c);
 }
 
 void World::OnComponentAttached(Component& component) {
@@ -227,10 +238,13 @@ void World::DestroyNow(GameObject& object, bool detach) {
     object.activeSelf_ = false;
     OnActivationChanged(object, false);
   }
-  for (const auto& child : object.transform.children_) DestroyNow(*child, false);
-  object.transform.children_.clear();
+  // Destroy calls may move objects into or out of this one: each round takes the list as it is
+  // then, and a child that has left by the time its turn comes lives on where it went.
+  while (!object.transform.children_.empty())
+    for (const auto& child : std::exchange(object.transform.children_, {}))
+      if (child->transform.parent_ == &object.transform) DestroyNow(*child, false);
   routines.StopAllOn(object);
-  for (const auto& c : object.components_) {
+  for (const auto& c : std::vector(object.components_)) {
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
     routines.StopAll(*c);
@@ -239,15 +253,22 @@ void World::DestroyNow(GameObject& object, bool detach) {
   if (detach) object.DetachFromParent();
 }
 
-void World::UnloadActiveScene() {
-  for (const auto& root : active_->roots_) DestroyNow(*root, false);
-  active_->roots_.clear();
+void World::UnloadActiveScene() { DestroyRoots(*active_); }
+
+void World::DestroyRoots(Scene& scene) {
+  // A destroy call may add a root (a child let go, a copy made): it goes with the scene too.
+  while (!scene.roots_.empty())
+    for (const auto& root : std::exchange(scene.roots_, {}))
+      if (root->scene_ == &scene && !root->transform.parent_) DestroyNow(*root, false);
 }
 
 void World::LoadSceneNow(const std::string& name) {
   const auto* builder = SceneRegistry::Find(name);
   assert(builder && "scene not registered");
   UnloadActiveScene();
+  // The old scene's objects are freed before the new one is built, so that a Ref to any of them
+  // (a manager's single instance) reads as empty in the new scene's creation calls.
+  CompactRegistry();
   active_ = std::make_unique<Scene>(name);
   BeginBatch();
   (*builder)(*active_);

@@ -57,7 +57,8 @@ public:
   // Scene graph ------------------------------------------------------------
   Scene& activeScene() { return *active_; }
   Scene& survivingScene() { return *surviving_; }
-  // Builds the registered scene now, replacing the active one (used at start-up).
+  // Builds the registered scene now, replacing the active one (at start-up, and at the end of a
+  // frame); never from inside a frame's calls, since it frees the old scene's objects at once.
   void LoadSceneNow(const std::string& name);
   void RequestSceneLoad(const std::string& name) { pendingScene_ = name; }
   const std::string& pendingSceneLoad() const { return pendingScene_; }
@@ -109,10 +110,13 @@ private:
   void RunPendingStarts();
   void CallEach(void (Component::*call)());
   void CallAwakeAndEnable(Component& component);
+  void CallAwake(Component& component);
+  void CallEnable(Component& component);
   void ProcessDestroys();
   // `detach` is false when the parent or the whole scene goes too and drops its list at once.
   void DestroyNow(GameObject& object, bool detach = true);
   void UnloadActiveScene();
+  void DestroyRoots(Scene& scene);
   void CompactRegistry();
   std::vector<EngineSystem*> Systems();
 

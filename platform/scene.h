@@ -54,7 +54,8 @@ public:
   void LookAt(const Vec3& worldTarget);
 
   Transform* parent() const { return parent_; }
-  // worldPositionStays keeps the world pose; otherwise the local pose is kept.
+  // worldPositionStays keeps the world pose; otherwise the local pose is kept. Does nothing once
+  // this object or the new parent has had its destroy calls.
   void SetParent(Transform* newParent, bool worldPositionStays = true);
   std::size_t childCount() const { return children_.size(); }
   Transform& GetChild(std::size_t index) const;

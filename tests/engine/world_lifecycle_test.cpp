@@ -44,7 +44,7 @@ TEST_F(LifecycleTest, BatchGivesCreationCallsBeforeFirstActivationAndFrames) {
     a.AddComponent<Recorder>("a");
     a.scene()->CreateObject("B", &a.transform).AddComponent<Recorder>("b");
   });
-  EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "b.Awake", "a.OnEnable", "b.OnEnable"}));
   calls.clear();
   h.Step();
   EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "b.Start", "a.FixedUpdate", "b.FixedUpdate", "a.Update",
