@@ -57,7 +57,7 @@ std::vector<std::uint8_t> Renderer::ReadPixels(int width, int height) {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  // A window with an alpha channel keeps what blending left there; a screenshot is opaque.
+  // A screenshot is opaque, whatever alpha the window's format reads back.
   for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
   // GL rows start at the bottom; image files start at the top.
   const std::size_t row = static_cast<std::size_t>(width) * 4;

@@ -2,7 +2,9 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/log.h"
 #include "render/camera_math.h"
+#include "render/gl_blend.h"
 #include "render/shaders.h"
 
 namespace render {
@@ -21,6 +23,13 @@ constexpr float kCasterHeight = 6;
 // Maps clip space [-1, 1] onto the shadow map's [0, 1].
 const Mat4 kClipToTexture = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
 
+// True when GL raised no error since the last call; clears the errors it read.
+bool NoGlErrors() {
+  bool none = true;
+  while (glGetError() != GL_NO_ERROR) none = false;
+  return none;
+}
+
 }  // namespace
 
 std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
@@ -32,6 +41,7 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
   if (!r->particle_) return nullptr;
   r->meshes_ = std::make_unique<GlMeshSet>();
 
+  NoGlErrors();  // what came before is not the shadow map's
   glGenTextures(1, &r->shadowTexture_);
   glBindTexture(GL_TEXTURE_2D, r->shadowTexture_);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize);
@@ -49,10 +59,10 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
   glReadBuffer(GL_NONE);
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!complete) {
-    error = "the shadow map framebuffer is not supported";
-    return nullptr;
-  }
+  // A GPU that cannot store or draw into the depth map (or lacks the memory) still plays the
+  // game, lit but without shadows.
+  r->shadows_ = NoGlErrors() && complete;
+  if (!r->shadows_) platform::Log::Write("Shadows are off: this GPU cannot draw the shadow map");
 
   const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
   glGenVertexArrays(1, &r->particleArray_);
@@ -141,9 +151,12 @@ int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& came
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  glUseProgram(depth_->id());
-  glUniformMatrix4fv(depth_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(sunMatrix));
-  int calls = DrawShadowMap(scene);
+  int calls = 0;
+  if (shadows_) {
+    glUseProgram(depth_->id());
+    glUniformMatrix4fv(depth_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(sunMatrix));
+    calls += DrawShadowMap(scene);
+  }
 
   glViewport(0, 0, width, height);
   glEnable(GL_CULL_FACE);
@@ -159,11 +172,12 @@ int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& came
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   glUniform1i(lit_->Uniform("uShadowMap"), 0);
+  glUniform1i(lit_->Uniform("uShadows"), shadows_ ? 1 : 0);
   for (int s = 0; s < kMeshShapeCount; ++s)
     calls += meshes_->Draw(static_cast<platform::MeshShape>(s), scene.opaque[static_cast<std::size_t>(s)]);
 
   glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  BlendOverOpaque();
   glDepthMask(GL_FALSE);
   calls += DrawSeeThrough(scene);
 

@@ -17,7 +17,8 @@ namespace render {
 
 class SceneRenderer {
 public:
-  // nullptr (and the reason) when a shader does not build or the shadow map is unsupported.
+  // nullptr (and the reason) when a shader does not build. Without a usable shadow map it
+  // draws without shadows.
   static std::unique_ptr<SceneRenderer> Create(std::string& error);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
@@ -36,6 +37,7 @@ private:
   std::unique_ptr<GlProgram> depth_;
   std::unique_ptr<GlProgram> particle_;
   std::unique_ptr<GlMeshSet> meshes_;
+  bool shadows_ = false;
   GLuint shadowTexture_ = 0;
   GLuint shadowFramebuffer_ = 0;
   GLuint particleArray_ = 0;

@@ -27,6 +27,7 @@ const char* const kMeshFragment = R"(#version 300 es
 precision highp float;
 precision highp sampler2DShadow;
 uniform sampler2DShadow uShadowMap;
+uniform bool uShadows;
 uniform vec3 uToLight;
 uniform float uAmbient;
 uniform float uTexel;
@@ -35,6 +36,7 @@ in vec4 vColor;
 in vec3 vShadow;
 out vec4 fragColor;
 float Lit() {
+  if (!uShadows) return 1.0;
   if (vShadow.x <= 0.0 || vShadow.x >= 1.0 || vShadow.y <= 0.0 || vShadow.y >= 1.0 || vShadow.z >= 1.0) return 1.0;
   // Four taps soften the map's stair steps.
   float depth = vShadow.z - 0.002;

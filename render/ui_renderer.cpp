@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "render/gl_blend.h"
 #include "render/shaders.h"
 
 namespace render {
@@ -56,7 +57,7 @@ int UiRenderer::Draw(const UiDrawList& list, int width, int height) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  BlendOverOpaque();
   glUseProgram(program_->id());
   glUniform2f(program_->Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
   glActiveTexture(GL_TEXTURE0);

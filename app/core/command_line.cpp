@@ -1,6 +1,7 @@
 #include "app/core/command_line.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace app {
 namespace {
@@ -75,7 +76,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--after") {
       const auto* v = value("a number of seconds");
       if (!v) return result;
-      if (!ParseNumber(*v, o.screenshotAfter) || o.screenshotAfter < 0) {
+      if (!ParseNumber(*v, o.screenshotAfter) || !std::isfinite(o.screenshotAfter) || o.screenshotAfter < 0) {
         result.error = "--after needs a number of seconds, got '" + *v + "'";
         return result;
       }

@@ -104,10 +104,12 @@ void Desktop::SetFocused(bool focused) {
   focused_ = focused;
   session_.world().SetPaused(!focused);
   if (audio_) audio_->SetPaused(!focused);
-  if (!focused) input_.ReleaseKeys();
+  if (!focused) input_.LetGo();
 }
 
 void Desktop::HandleEvents() {
+  // A video may have opened during the last frame or by the last event (a tap on a control).
+  input_.SetCovered(ads_.showing());
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) running_ = false;
@@ -118,6 +120,7 @@ void Desktop::HandleEvents() {
     }
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat) stats_.Toggle();
     input_.Handle(event);
+    input_.SetCovered(ads_.showing());
   }
 }
 

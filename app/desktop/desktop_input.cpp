@@ -20,6 +20,9 @@ constexpr KeyDirection kSteeringKeys[] = {
     {SDL_SCANCODE_W, 0, 1},  {SDL_SCANCODE_UP, 0, 1},    {SDL_SCANCODE_S, 0, -1}, {SDL_SCANCODE_DOWN, 0, -1},
 };
 
+// A release here lands on no control, so it clicks nothing.
+const platform::Vec2 kOffScreen{-1e9f, -1e9f};
+
 bool IsSteeringKey(SDL_Scancode key) {
   for (const auto& k : kSteeringKeys)
     if (k.key == key) return true;
@@ -83,11 +86,13 @@ void DesktopInput::Handle(const SDL_Event& event) {
 }
 
 void DesktopInput::Down(platform::Vec2 point, int pointer) {
-  if (capture_ && capture_(point)) {
+  const bool taken = capture_ && capture_(point);
+  if (taken || covered_) {
     captured_.insert(pointer);
     return;
   }
   captured_.erase(pointer);
+  held_.insert(pointer);
   world_.ui().PointerDown(point, pointer);
 }
 
@@ -97,11 +102,26 @@ void DesktopInput::Move(platform::Vec2 point, int pointer) {
 
 void DesktopInput::Up(platform::Vec2 point, int pointer) {
   if (captured_.erase(pointer)) return;
+  held_.erase(pointer);
   world_.ui().PointerUp(point, pointer);
 }
 
+void DesktopInput::LetGo() {
+  ReleaseKeys();
+  for (const int pointer : held_) {
+    world_.ui().PointerUp(kOffScreen, pointer);
+    captured_.insert(pointer);
+  }
+  held_.clear();
+}
+
+void DesktopInput::SetCovered(bool covered) {
+  if (covered && !covered_) LetGo();
+  covered_ = covered;
+}
+
 void DesktopInput::Key(SDL_Scancode key, bool down) {
-  if (!IsSteeringKey(key)) return;
+  if (!IsSteeringKey(key) || (down && covered_)) return;
   if (down)
     keys_.insert(key);
   else

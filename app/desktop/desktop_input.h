@@ -30,6 +30,13 @@ public:
   void Handle(const SDL_Event& event);
   // Keys released while the window was away are never reported; let go of them all.
   void ReleaseKeys();
+  // Lets go of the keys and of every finger (and the mouse) that holds something, the joystick
+  // back to rest and no button clicked; the rest of those presses reaches nothing.
+  void LetGo();
+  // While an overlay covers the game, nobody can steer what they cannot see: what was held is
+  // let go when it opens, and keys steer nothing until it closes. Presses still go to the
+  // press capture.
+  void SetCovered(bool covered);
 
 private:
   static constexpr int kMousePointer = 0;
@@ -50,6 +57,9 @@ private:
   std::map<SDL_FingerID, int> fingers_;
   int nextFingerPointer_ = 1;
   std::set<int> captured_;
+  // Pointers pressed on the game and not yet released.
+  std::set<int> held_;
+  bool covered_ = false;
   std::set<SDL_Scancode> keys_;
   bool keysSteering_ = false;
 };

@@ -49,11 +49,23 @@ protected:
     // A high-DPI window: 640 x 360 window units over 1280 x 720 pixels.
     input_.SetSizes(640, 360, 1280, 720);
   }
+  // A 200 x 200 button in the middle of the 1280 x 720 screen: window point (320, 180).
+  void AddButton() {
+    h_.Make("Canvas", [&](platform::GameObject& o) {
+      o.AddComponent<platform::Canvas>();
+      platform::GameObject& go = h_.scene().CreateObject("Go", &o.transform);
+      auto& rect = go.AddComponent<platform::RectTransform>();
+      rect.sizeDelta = {200, 200};
+      go.AddComponent<platform::Image>();
+      go.AddComponent<platform::Button>().onClick.push_back([&] { ++clicks_; });
+    });
+  }
   platform::Joystick& stick() { return h_.world().joystick(); }
   Vec2 axes() { return {stick().Horizontal(), stick().Vertical()}; }
 
   testing_support::Harness h_;
   app::DesktopInput input_;
+  int clicks_ = 0;
 };
 
 TEST_F(DesktopInputTest, MouseDragSteersTheFloatingStickAndReleaseRestsItExactly) {
@@ -108,27 +120,88 @@ TEST_F(DesktopInputTest, KeysHoldTheAxesWhileDownWithDiagonalsNoFasterThanStraig
 }
 
 TEST_F(DesktopInputTest, ControlsTakeTheirTapsAndACapturedPressReachesNothing) {
-  int clicks = 0;
-  h_.Make("Canvas", [&](platform::GameObject& o) {
-    o.AddComponent<platform::Canvas>();
-    platform::GameObject& go = h_.scene().CreateObject("Go", &o.transform);
-    auto& rect = go.AddComponent<platform::RectTransform>();
-    rect.sizeDelta = {200, 200};
-    go.AddComponent<platform::Image>();
-    go.AddComponent<platform::Button>().onClick.push_back([&] { ++clicks; });
-  });
-  // The button sits in the middle of the 1280 x 720 screen: window point (320, 180).
+  AddButton();
   input_.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 320, 180));
   EXPECT_FALSE(stick().held());
   input_.Handle(Mouse(SDL_MOUSEBUTTONUP, 320, 180));
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(clicks_, 1);
 
   input_.SetPressCapture([](Vec2) { return true; });
   input_.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 320, 180));
   input_.Handle(Mouse(SDL_MOUSEBUTTONUP, 320, 180));
   input_.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 20, 20));
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(clicks_, 1);
   EXPECT_FALSE(stick().held());
+}
+
+// One finger steers while a second taps a control or lands on the ground; either may lift first.
+class TwoFingerTest : public DesktopInputTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TwoFingerTest, ASecondFingerNeitherMovesTheStickNorKeepsItFromRest) {
+  const bool steeringFingerLiftsFirst = GetParam();
+  AddButton();
+  const float radius = stick().RadiusInPixels();
+  input_.Handle(Finger(SDL_FINGERDOWN, 1, 0.25f, 0.75f));
+  input_.Handle(Finger(SDL_FINGERMOTION, 1, 0.25f + radius / 1280, 0.75f));
+  ASSERT_NEAR(axes().x, 1, 1e-4f);
+
+  // A tap on the button clicks it and leaves the stick where the first finger has it.
+  input_.Handle(Finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f));
+  input_.Handle(Finger(SDL_FINGERUP, 2, 0.5f, 0.5f));
+  EXPECT_EQ(clicks_, 1);
+  EXPECT_NEAR(axes().x, 1, 1e-4f);
+
+  // A second finger on the ground does not take the stick over.
+  input_.Handle(Finger(SDL_FINGERDOWN, 3, 0.8f, 0.2f));
+  input_.Handle(Finger(SDL_FINGERMOTION, 3, 0.9f, 0.1f));
+  EXPECT_EQ(stick().basePosition(), Vec2(320, 540));
+  EXPECT_NEAR(axes().x, 1, 1e-4f);
+
+  if (steeringFingerLiftsFirst) {
+    input_.Handle(Finger(SDL_FINGERUP, 1, 0.3f, 0.75f));
+    EXPECT_EQ(axes(), Vec2(0, 0));
+    input_.Handle(Finger(SDL_FINGERMOTION, 3, 0.7f, 0.3f));
+    input_.Handle(Finger(SDL_FINGERUP, 3, 0.7f, 0.3f));
+  } else {
+    input_.Handle(Finger(SDL_FINGERUP, 3, 0.9f, 0.1f));
+    EXPECT_NEAR(axes().x, 1, 1e-4f);
+    input_.Handle(Finger(SDL_FINGERUP, 1, 0.3f, 0.75f));
+  }
+  EXPECT_FALSE(stick().held());
+  EXPECT_EQ(axes(), Vec2(0, 0));
+  EXPECT_EQ(clicks_, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LiftOrder, TwoFingerTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "SteeringFingerFirst" : "OtherFingerFirst"; });
+
+TEST_F(DesktopInputTest, ACoverLetsGoOfWhatWasHeldAndKeysSteerNothingUnderIt) {
+  AddButton();
+  input_.Handle(Finger(SDL_FINGERDOWN, 1, 0.25f, 0.75f));
+  input_.Handle(Finger(SDL_FINGERMOTION, 1, 0.3f, 0.75f));
+  input_.Handle(Finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f));  // holding the button
+  input_.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_W));
+  ASSERT_NE(axes(), Vec2(0, 0));
+
+  input_.SetCovered(true);
+  EXPECT_FALSE(stick().held());
+  EXPECT_EQ(axes(), Vec2(0, 0));
+  // The rest of those presses, new presses and keys all stay away from the game.
+  input_.Handle(Finger(SDL_FINGERMOTION, 1, 0.4f, 0.75f));
+  input_.Handle(Finger(SDL_FINGERUP, 2, 0.5f, 0.5f));
+  input_.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_D));
+  input_.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 20, 20));
+  EXPECT_FALSE(stick().held());
+  EXPECT_EQ(axes(), Vec2(0, 0));
+  EXPECT_EQ(clicks_, 0);
+  input_.Handle(Mouse(SDL_MOUSEBUTTONUP, 20, 20));
+  input_.Handle(Finger(SDL_FINGERUP, 1, 0.4f, 0.75f));
+
+  input_.SetCovered(false);
+  input_.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 20, 20));
+  EXPECT_TRUE(stick().held());
+  input_.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_A));
+  EXPECT_EQ(axes(), Vec2(-1, 0));
 }
 
 }  // namespace

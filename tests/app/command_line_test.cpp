@@ -1,0 +1,51 @@
+#include "app/core/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+TEST(CommandLineTest, ReadsTheWindowAndScreenshotOptions) {
+  const auto parsed = app::ParseCommandLine(Words("--size 640x960 --fullscreen --screenshot a.png --after 2.5 --seed 9"));
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.width, 640);
+  EXPECT_EQ(parsed.options.height, 960);
+  EXPECT_TRUE(parsed.options.fullscreen);
+  EXPECT_EQ(parsed.options.screenshot, "a.png");
+  EXPECT_DOUBLE_EQ(parsed.options.screenshotAfter, 2.5);
+  EXPECT_EQ(parsed.options.seed, 9u);
+}
+
+struct BadLine {
+  const char* line;
+  const char* error;
+};
+
+class BadCommandLineTest : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadCommandLineTest, IsRefusedWithAReason) {
+  EXPECT_EQ(app::ParseCommandLine(Words(GetParam().line)).error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadCommandLineTest,
+    ::testing::Values(BadLine{"--after nan", "--after needs a number of seconds, got 'nan'"},
+                      BadLine{"--after inf", "--after needs a number of seconds, got 'inf'"},
+                      BadLine{"--after -1", "--after needs a number of seconds, got '-1'"},
+                      BadLine{"--size 0x720", "--size needs WIDTHxHEIGHT, got '0x720'"},
+                      BadLine{"--size 1280", "--size needs WIDTHxHEIGHT, got '1280'"},
+                      BadLine{"--seed", "--seed needs a number"},
+                      BadLine{"--headless --print-save", "--headless and --print-save cannot be combined"},
+                      BadLine{"--fast", "unknown option '--fast'"}));
+
+}  // namespace
