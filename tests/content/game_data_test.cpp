@@ -38,6 +38,17 @@ content::MapData ReadMap(const std::string& text) {
   return content::ReadMap(ContentFile::Parse("maps/map3.json", text), Bushes(), 1);
 }
 
+// The message of the content error that read raises, or "" when it raises none.
+template <class Read>
+std::string ErrorOf(Read&& read) {
+  try {
+    read();
+  } catch (const ContentError& error) {
+    return error.what();
+  }
+  return "";
+}
+
 TEST(GameDataTest, TheShippedContentLoads) {
   const content::GameData data = content::LoadGameData();
   EXPECT_EQ(data.maps.size(), static_cast<std::size_t>(content::kMapCount));
@@ -65,12 +76,7 @@ class BrokenMapTest : public ::testing::TestWithParam<BrokenMap> {};
 
 TEST_P(BrokenMapTest, NamesTheFileAndTheField) {
   const BrokenMap& c = GetParam();
-  try {
-    ReadMap(Map(c.replace, c.with));
-    FAIL() << "no error for " << c.name;
-  } catch (const ContentError& error) {
-    EXPECT_EQ(std::string(error.what()), c.message);
-  }
+  EXPECT_EQ(ErrorOf([&] { ReadMap(Map(c.replace, c.with)); }), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,29 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameDataTest, InvalidJsonAndMissingFilesAreNamed) {
-  try {
-    ReadMap(Map("\"size\": 30,", "\"size\": 30,,"));
-    FAIL();
-  } catch (const ContentError& error) {
-    EXPECT_EQ(std::string(error.what()).rfind("maps/map3.json: not valid JSON (", 0), 0u) << error.what();
-  }
-  try {
-    ContentFile::Load("maps/map42.json");
-    FAIL();
-  } catch (const ContentError& error) {
-    EXPECT_EQ(std::string(error.what()), "maps/map42.json: no such content file");
-  }
+  const std::string notJson = ErrorOf([] { ReadMap(Map("\"size\": 30,", "\"size\": 30,,")); });
+  EXPECT_EQ(notJson.rfind("maps/map3.json: not valid JSON (", 0), 0u) << notJson;
+  EXPECT_EQ(ErrorOf([] { ContentFile::Load("maps/map42.json"); }), "maps/map42.json: no such content file");
 }
 
 TEST(GameDataTest, ABushKindWithAnUnknownShapeIsNamed) {
   std::string bushes = kBushes;
   bushes.replace(bushes.find("\"sphere\""), 8, "\"blob\"");
-  try {
-    Bushes(bushes);
-    FAIL();
-  } catch (const ContentError& error) {
-    EXPECT_EQ(std::string(error.what()), "bushes.json: kinds.leaves.shape: unknown shape 'blob'");
-  }
+  EXPECT_EQ(ErrorOf([&] { Bushes(bushes); }), "bushes.json: kinds.leaves.shape: unknown shape 'blob'");
 }
 
 }  // namespace

@@ -61,8 +61,9 @@ int GameProcess::Quit() {
   return WEXITSTATUS(status);
 }
 
-RunResult RunSweepday(const std::string& args, bool withStderr) {
-  const std::string command = std::string(SWEEPDAY_BINARY) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
+RunResult RunSweepday(const std::string& args, bool withStderr, const std::string& environment) {
+  const std::string command = (environment.empty() ? "" : "env " + environment + " ") + SWEEPDAY_BINARY + " " + args +
+                              (withStderr ? " 2>&1" : " 2>/dev/null");
   FILE* pipe = ::popen(command.c_str(), "r");
   std::string out;
   std::array<char, 4096> buffer{};

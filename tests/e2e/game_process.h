@@ -29,11 +29,12 @@ private:
   std::FILE* fromGame_ = nullptr;
 };
 
-// Runs sweepday with the arguments to completion; stdout, and stderr when asked.
+// Runs sweepday with the arguments to completion; stdout, and stderr when asked. environment
+// ("NAME=value ...") is set for the program only.
 struct RunResult {
   int exitCode;
   std::string out;
 };
-RunResult RunSweepday(const std::string& args, bool withStderr = false);
+RunResult RunSweepday(const std::string& args, bool withStderr = false, const std::string& environment = "");
 
 }  // namespace e2e

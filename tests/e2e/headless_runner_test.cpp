@@ -1,44 +1,25 @@
 // End-to-end runs of the sweepday program in its windowless modes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/data_dir.h"
 #include "engine/sqlite_prefs.h"
 #include "flow/SavedKeys.h"
 #include "tests/e2e/game_process.h"
+#include "tests/e2e/run_dir_test.h"
 #include "tests/e2e/script_moves.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using e2e::RunSweepday;
 
-class HeadlessRunnerTest : public ::testing::Test {
+class HeadlessRunnerTest : public e2e::RunDirTest {
 protected:
-  void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) / ("sweepday-e2e-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Data() const { return (dir_ / "data").string(); }
-  std::string WriteScript(const std::string& text) {
-    const auto path = dir_ / "script.txt";
-    std::ofstream(path) << text;
-    return path.string();
-  }
   e2e::RunResult Headless(const std::string& script, bool withStderr = false) {
     return RunSweepday("--headless --data-dir " + Data() + " --script " + WriteScript(script), withStderr);
   }
-
-  fs::path dir_;
 };
 
 TEST_F(HeadlessRunnerTest, CleaningUntilTheCanisterIsFullResumesTheSameAfterARestart) {

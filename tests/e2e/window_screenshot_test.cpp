@@ -2,21 +2,16 @@
 // of the boot screen and the game scene must show what a player would see.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "tests/e2e/game_process.h"
+#include "tests/e2e/run_dir_test.h"
 #include "tests/e2e/xvfb_display.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Rgb {
   float r, g, b;
@@ -57,31 +52,8 @@ bool Near(Rgb c, Rgb expected, float tolerance = 0.08f) {
          std::abs(c.b - expected.b) < tolerance;
 }
 
-struct GameRun {
-  int exitCode;
-  std::string output;
-};
-
-GameRun RunGame(const std::string& environment, const std::string& args) {
-  const std::string command = environment + " " + SWEEPDAY_BINARY + " " + args + " 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer{};
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  return {WEXITSTATUS(status), out};
-}
-
-class WindowScreenshotTest : public ::testing::Test {
+class WindowScreenshotTest : public e2e::RunDirTest {
 protected:
-  void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) / ("sweepday-window-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // A fresh game in a 1280 x 720 window on its own display, photographed after `seconds`.
   Screenshot Photograph(double seconds, const std::string& extra = "") {
     e2e::XvfbDisplay display(1280, 720);
@@ -90,23 +62,15 @@ protected:
     const std::string png = (dir_ / "shot.png").string();
     // Software GL, no sound card: what a CI machine has. The X and GL libraries keep allocations
     // to the end of the process, which a leak check would report as ours.
-    const GameRun run = RunGame("DISPLAY=" + display.display() +
-                                    " SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0",
-                            "--data-dir " + (dir_ / "data").string() + " --screenshot " + png + " --after " +
-                                std::to_string(seconds) + " " + extra);
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const e2e::RunResult run = e2e::RunSweepday(
+        "--data-dir " + Data() + " --screenshot " + png + " --after " + std::to_string(seconds) + " " + extra, true,
+        "DISPLAY=" + display.display() + " SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
     Screenshot shot(png);
-    EXPECT_TRUE(shot.loaded()) << run.output;
+    EXPECT_TRUE(shot.loaded()) << run.out;
     return shot;
   }
 
-  std::string WriteScript(const std::string& text) {
-    const auto path = dir_ / "script.txt";
-    std::ofstream(path) << text;
-    return path.string();
-  }
-
-  fs::path dir_;
 };
 
 TEST_F(WindowScreenshotTest, BootScreenShowsTheTitleAndTheLoadingBar) {
@@ -149,10 +113,10 @@ TEST_F(WindowScreenshotTest, ScriptedGameSceneShowsTheHudAndThePlayerInTheMiddle
 }
 
 TEST(WindowWithoutDisplayTest, SaysSoClearly) {
-  const GameRun run = RunGame("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "--size 320x200");
+  const e2e::RunResult run = e2e::RunSweepday("--size 320x200", true, "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.output.find("cannot open a window"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+  EXPECT_NE(run.out.find("cannot open a window"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("--headless"), std::string::npos) << run.out;
 }
 
 }  // namespace

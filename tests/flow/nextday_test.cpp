@@ -13,37 +13,37 @@ using platform::PrefsStore;
 
 namespace {
 
-TEST(NextdayTest, TheInterludeShowsTheStoredStageAndReturnsToTheNextMap) {
-  testing_support::BootedGame game;
-  ASSERT_TRUE(game.RunUntilGameDay());
-  Loading::ins->NextDay();
-  PrefsStore::SetInt(keys::state, 1);
-  game.h.LoadScene("NextDay");
-  game.h.Step();
+// A game played to its first map, then sent to the interlude with `stage` stored as the state.
+class NextdayTest : public ::testing::Test {
+protected:
+  void PlayInterlude(int stage) {
+    ASSERT_TRUE(game.RunUntilGameDay());
+    Loading::ins->NextDay();
+    PrefsStore::SetInt(keys::state, stage);
+    game.h.LoadScene("NextDay");
+    game.h.Step();
+    EXPECT_TRUE(interlude().human->GetComponent<platform::Animator>()->IsPlaying("human_run"));
+  }
+  const Nextday& interlude() { return *game.h.scene().Find("Interlude")->GetComponent<Nextday>(); }
 
-  const Nextday& interlude = *game.h.scene().Find("Interlude")->GetComponent<Nextday>();
-  EXPECT_EQ(interlude.state, 1);
-  ASSERT_TRUE(interlude.Map);
-  EXPECT_EQ(interlude.Map->name, "Stage1");
-  EXPECT_TRUE(interlude.human->GetComponent<platform::Animator>()->IsPlaying("human_run"));
+  testing_support::BootedGame game;
+};
+
+TEST_F(NextdayTest, TheInterludeShowsTheStoredStageAndReturnsToTheNextMap) {
+  ASSERT_NO_FATAL_FAILURE(PlayInterlude(1));
+  EXPECT_EQ(interlude().state, 1);
+  ASSERT_TRUE(interlude().Map);
+  EXPECT_EQ(interlude().Map->name, "Stage1");
 
   ASSERT_TRUE(game.RunUntilScene("GameDay"));
   EXPECT_EQ(GameManager::Maneger->day->name, "Map1");
 }
 
-TEST(NextdayTest, AStoredStageWithoutContentStillPlaysTheInterlude) {
-  testing_support::BootedGame game;
-  ASSERT_TRUE(game.RunUntilGameDay());
-  Loading::ins->NextDay();
-  PrefsStore::SetInt(keys::state, 99);
-  game.h.LoadScene("NextDay");
-  game.h.Step();
-
-  const Nextday& interlude = *game.h.scene().Find("Interlude")->GetComponent<Nextday>();
-  ASSERT_TRUE(interlude.Map);
-  EXPECT_EQ(interlude.Map->transform.childCount(), 0u);
+TEST_F(NextdayTest, AStoredStageWithoutContentStillPlaysTheInterlude) {
+  ASSERT_NO_FATAL_FAILURE(PlayInterlude(99));
+  ASSERT_TRUE(interlude().Map);
+  EXPECT_EQ(interlude().Map->transform.childCount(), 0u);
   EXPECT_TRUE(platform::Log::Contains("Resources.Load: nothing at \"NextDay/Stage99\""));
-  EXPECT_TRUE(interlude.human->GetComponent<platform::Animator>()->IsPlaying("human_run"));
   ASSERT_TRUE(game.RunUntilScene("GameDay"));
 }
 
