@@ -5,6 +5,9 @@
 namespace content {
 namespace {
 
+// The segments of a bar must fit across the panel at a width a finger can read.
+constexpr int kMaxBarLength = 10;
+
 platform::MeshShape ReadShape(const Field& field) {
   static const std::map<std::string, platform::MeshShape> shapes{
       {"cube", platform::MeshShape::Cube},         {"sphere", platform::MeshShape::Sphere},
@@ -34,7 +37,7 @@ GameSettings ReadGame(const ContentFile& file) {
   const Field camera = root["camera"];
   GameSettings game{player["speed"].Number(),  player["radius"].Number(),   player["height"].Number(),
                     player["color"].Color(),   camera["pitch"].Number(),    camera["distance"].Number(),
-                    camera["fieldOfView"].Number(), root["interludeSeconds"].Number(), {}};
+                    camera["fieldOfView"].Number(), root["interludeSeconds"].Number(), {}, {}, {}};
   const Field stages = root["stages"];
   for (std::size_t i = 0; i < stages.Size(); ++i) {
     StageData stage{stages[i]["groundColor"].Color(), {}};
@@ -43,6 +46,16 @@ GameSettings ReadGame(const ContentFile& file) {
     game.stages.push_back(stage);
   }
   if (game.stages.empty()) stages.Fail("expected at least one stage");
+  const Field bars = root["upgradeBars"];
+  if (bars.Size() != game.upgradeBars.size()) bars.Fail("expected three bar lengths: power, range, capacity");
+  for (std::size_t i = 0; i < bars.Size(); ++i) {
+    game.upgradeBars[i] = bars[i].Integer();
+    if (game.upgradeBars[i] < 1 || game.upgradeBars[i] > kMaxBarLength)
+      bars[i].Fail("a bar holds 1 to " + std::to_string(kMaxBarLength) + " upgrades");
+  }
+  const Field hints = root["tutorialHints"];
+  if (hints.Size() != kTutorialSteps) hints.Fail("expected " + std::to_string(kTutorialSteps) + " hint positions");
+  for (std::size_t i = 0; i < hints.Size(); ++i) game.tutorialHints.push_back(hints[i].Vec3());
   return game;
 }
 
@@ -94,6 +107,8 @@ MapData ReadMap(const ContentFile& file, const BushData& bushes, std::size_t sta
               ReadCart(root["cart"]),
               std::nullopt,
               root["moneySpawner"].Vec3(),
+              root["upgradeZone"].Vec3(),
+              root["boostZone"].Vec3(),
               ReadDay(root["day"], stageCount)};
   if (root.Has("dustBox")) map.dustBox = root["dustBox"].Vec3();
   if (map.density <= 0) root["density"].Fail("must be positive");

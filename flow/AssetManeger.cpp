@@ -4,6 +4,7 @@
 
 #include "flow/SavedKeys.h"
 #include "platform/prefs_store.h"
+#include "progression/UpdateScript.h"
 
 void AssetManeger::Awake() { Maneger = this; }
 
@@ -20,6 +21,7 @@ void AssetManeger::AddMoney(int value) {
   moneytxt->text = std::to_string(money);
   // Coins are counted at their face value, whatever the caller paid.
   moneyhadtake += 100;
+  if (UpdateScript::UpdateManager) UpdateScript::UpdateManager->CheckUpdate();
   platform::PrefsStore::SetInt(keys::moneyhadtake, moneyhadtake);
   platform::PrefsStore::SetInt(keys::money, money);
 }
@@ -27,6 +29,7 @@ void AssetManeger::AddMoney(int value) {
 void AssetManeger::AddScrew() {
   screw += 1;
   screwtxt->text = std::to_string(screw);
+  if (UpdateScript::UpdateManager) UpdateScript::UpdateManager->CheckUpdate();
   platform::PrefsStore::SetInt(keys::screw, screw);
 }
 

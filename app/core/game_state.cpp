@@ -1,5 +1,7 @@
 #include "app/core/game_state.h"
 
+#include "app/core/state_progression.h"
+
 #include <cmath>
 
 #include "cleaning/Bush.h"
@@ -121,6 +123,7 @@ nlohmann::json GameState(platform::World& world) {
                        {"lying", lying}};
   }
   AddDisposal(state);
+  AddProgression(state);
   return state;
 }
 
