@@ -8,16 +8,6 @@
 
 namespace app {
 
-// Ad videos run on the player's clock, not the game's, which may be stopped meanwhile.
-class GameSession::AdNetworkDriver : public platform::EngineSystem {
-public:
-  explicit AdNetworkDriver(platform::SimulatedAdNetwork& network) : network_(network) {}
-  void OnFrameStart(float) override { network_.Update(platform::World::Current().unscaledDeltaTime()); }
-
-private:
-  platform::SimulatedAdNetwork& network_;
-};
-
 std::unique_ptr<platform::PrefsBackend> OpenStore(const std::string& dataDir, std::string& saveFile) {
   saveFile = platform::SaveFilePath(dataDir.empty() ? platform::DefaultDataDir() : dataDir);
   if (auto store = platform::SqlitePrefs::Open(saveFile)) return store;
@@ -38,7 +28,7 @@ GameSession::GameSession(const SessionSettings& settings) {
   world.screenWidth = settings.screenWidth;
   world.screenHeight = settings.screenHeight;
   world_ = std::make_unique<platform::World>(world);
-  adDriver_ = std::make_unique<AdNetworkDriver>(ads_);
+  adDriver_ = std::make_unique<platform::AdNetworkDriver>(ads_);
   world_->AddExternalSystem(*adDriver_);
   contentError_ = content::RegisterContent();
 }
