@@ -44,10 +44,15 @@ void BuildBoostPanel(platform::Scene& scene) {
   GameObject& card = AddImage(holder, "BoostCard", {0.5f, 0}, {0, 190}, {980, 300}, kCardColor).gameObject();
   AddText(card, "Title", {0.5f, 1}, {0, -36}, {900, 56}, "TODAY'S BOOST: WATCH AN AD", 36).color = kWhite;
   GameObject* hud = scene.Find("HUD");
+  platform::Ref<BoostUI> self = &panel;
+  constexpr std::array<void (BoostUI::*)(), 3> kTake{&BoostUI::BoostArea, &BoostUI::BoostSpeed, &BoostUI::BoostCapacity};
   for (std::size_t i = 0; i < kChoices.size(); ++i) {
     const Choice& choice = kChoices[i];
+    auto take = [self, grant = kTake[i]] {
+      if (self) (self.get()->*grant)();
+    };
     GameObject& button = AddButton(card, choice.name, {0.5f, 0.5f}, {-315 + 315 * static_cast<float>(i), -30},
-                                   {290, 150}, choice.color, choice.title, 32, [] {});
+                                   {290, 150}, choice.color, choice.title, 32, take);
     AddText(button, "Video", {0.5f, 0}, {0, 26}, {290, 36}, "WATCH AD", 22).color = kWhite;
     if (hud) panel.icons[i] = &AddIcon(*hud, choice);
   }

@@ -67,10 +67,16 @@ void AddRow(UpdateScript& panel, GameObject& card, int index, int length) {
     if (index == 1) self->Range();
     if (index == 2) self->GarbageCapacity();
   };
+  auto free = [self, index] {
+    if (!self) return;
+    if (index == 0) self->PowerFree();
+    if (index == 1) self->RangeFree();
+    if (index == 2) self->GarbageCapacityFree();
+  };
   GameObject& buyButton = AddButton(card, "Buy" + name, kCentre, {440, y}, {190, 80}, kBuyColor, "BUY", 34, buy);
   buyButton.SetActive(false);
   GameObject& freeButton =
-      AddButton(card, "Free" + name, kCentre, {440, y}, {190, 80}, kVideoColor, "WATCH AD", 28, [] {});
+      AddButton(card, "Free" + name, kCentre, {440, y}, {190, 80}, kVideoColor, "WATCH AD", 28, free);
   panel.Updates[index] = &buyButton;
   panel.UpdateFree[index] = &freeButton;
 }

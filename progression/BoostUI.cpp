@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/ManagerAds.h"
 #include "cleaning/Player.h"
 #include "cleaning/PlayerManeger.h"
 #include "cleaning/Pump.h"
@@ -34,6 +35,18 @@ void BoostUI::TurnOff() {
   turnOff = true;
   camerafix::CameraManager->OffFix();
   platform::Tweens::Move(transform(), UIManeger::ins->startPos, kSlideSeconds);
+}
+
+void BoostUI::BoostArea() { AfterVideo(&BoostUI::Area); }
+void BoostUI::BoostSpeed() { AfterVideo(&BoostUI::Speed); }
+void BoostUI::BoostCapacity() { AfterVideo(&BoostUI::Capacity); }
+
+// A video closed early or failed grants nothing, and the zone keeps offering.
+void BoostUI::AfterVideo(void (BoostUI::*grant)()) {
+  platform::Ref<BoostUI> self = this;
+  ManagerAds::ins->ShowRewarded([self, grant](bool watched) {
+    if (watched && self) (self.get()->*grant)();
+  });
 }
 
 void BoostUI::Area() { Grant(0, keys::boostArea, 0.5f * Vacuum::VacuumManeger->range); }

@@ -15,6 +15,9 @@ public:
 
   void TurnOn();
   void TurnOff();
+  void BoostArea();
+  void BoostSpeed();
+  void BoostCapacity();
   void Area();
   void Speed();
   void Capacity();
@@ -25,5 +28,6 @@ public:
   void Awake() override;
 
 private:
+  void AfterVideo(void (BoostUI::*grant)());
   void Grant(int index, const char* key, float value);
 };

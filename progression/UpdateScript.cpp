@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/ManagerAds.h"
 #include "cleaning/PlayerManeger.h"
 #include "cleaning/Pump.h"
 #include "cleaning/Vacuum.h"
@@ -117,6 +118,31 @@ void UpdateScript::GarbageCapacity() {
   wallet.moneytxt->text = std::to_string(wallet.money);
   PrefsStore::SetInt(keys::money, wallet.money);
   GarbageCapacityUp();
+}
+
+// The day's free power upgrade is spent when the video is asked for, whatever its outcome.
+void UpdateScript::PowerFree() {
+  if (totalupdate == 1) return;
+  totalupdate = 1;
+  PrefsStore::SetInt(keys::totalupdate, 1);
+  platform::Ref<UpdateScript> self = this;
+  ManagerAds::ins->ShowRewarded([self](bool watched) {
+    if (watched && self) self->PowerUp();
+  });
+}
+
+void UpdateScript::RangeFree() {
+  platform::Ref<UpdateScript> self = this;
+  ManagerAds::ins->ShowRewarded([self](bool watched) {
+    if (watched && self) self->RangeUp();
+  });
+}
+
+void UpdateScript::GarbageCapacityFree() {
+  platform::Ref<UpdateScript> self = this;
+  ManagerAds::ins->ShowRewarded([self](bool watched) {
+    if (watched && self) self->GarbageCapacityUp();
+  });
 }
 
 void UpdateScript::PowerUp() { ApplyUpgrade(0); }

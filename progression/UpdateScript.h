@@ -35,6 +35,9 @@ public:
   void Power();
   void Range();
   void GarbageCapacity();
+  void PowerFree();
+  void RangeFree();
+  void GarbageCapacityFree();
   void PowerUp();
   void RangeUp();
   void GarbageCapacityUp();

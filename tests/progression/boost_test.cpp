@@ -103,4 +103,21 @@ TEST(BoostTest, AStoredBoostIndexOutsideTheListShowsNoIcon) {
   EXPECT_EQ(Icons(game.boostPanel()), (std::vector<bool>{false, false, false}));
 }
 
+TEST(BoostTest, ABoostIsGrantedOnlyForAWatchedVideo) {
+  ProgressionGame game;
+  game.game.services.network.settings.rewardTiming = platform::SimulatedAdSettings::RewardTiming::Never;
+  game.Wait(1);
+  game.boostPanel().BoostSpeed();
+  game.Wait(7);
+  EXPECT_EQ(game.boostZone().ishasboost, 0);
+  EXPECT_FLOAT_EQ(PrefsStore::GetFloat(keys::boostSpeed), 0);
+
+  game.game.services.network.settings.rewardTiming = platform::SimulatedAdSettings::RewardTiming::BeforeClose;
+  game.boostPanel().BoostSpeed();
+  game.Wait(7);
+  EXPECT_EQ(game.boostZone().ishasboost, 1);
+  EXPECT_FLOAT_EQ(PrefsStore::GetFloat(keys::boostSpeed), 0.5f * 4);
+  EXPECT_EQ(PrefsStore::GetInt(keys::whatboost), 1);
+}
+
 }  // namespace

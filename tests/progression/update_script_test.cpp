@@ -167,4 +167,43 @@ TEST(UpdateScriptTest, ClosingTwiceOrWhileAwayMovesNothing) {
   EXPECT_TRUE(game.panel().turnOff);
 }
 
+// A video takes latency plus its length in the simulated network; this covers both.
+constexpr double kVideo = 7;
+
+TEST(UpdateScriptTest, FreeUpgradesComeAfterAWatchedVideo) {
+  ProgressionGame game;
+  game.Wait(1);  // the first rewarded video has loaded
+  game.panel().TurnOn();
+  for (int i = 0; i < 2; ++i) {
+    game.panel().RangeFree();
+    game.Wait(kVideo);
+  }
+  EXPECT_EQ(game.levels().VacuumLv, 2);
+  game.panel().GarbageCapacityFree();
+  game.Wait(kVideo);
+  EXPECT_EQ(game.levels().GarbageCapacityLv, 1);
+
+  game.panel().PowerFree();
+  game.Wait(kVideo);
+  EXPECT_EQ(game.levels().PumpLv, 1);
+  EXPECT_EQ(PrefsStore::GetInt(keys::totalupdate), 1);
+  const int shows = game.game.services.network.Calls().rewardedShows;
+  game.panel().PowerFree();  // once a day
+  game.Wait(kVideo);
+  EXPECT_EQ(game.levels().PumpLv, 1);
+  EXPECT_EQ(game.game.services.network.Calls().rewardedShows, shows);
+}
+
+TEST(UpdateScriptTest, AFreePowerVideoClosedEarlyStillSpendsTheDaysFreeUpgrade) {
+  ProgressionGame game;
+  game.game.services.network.settings.rewardTiming = platform::SimulatedAdSettings::RewardTiming::Never;
+  game.Wait(1);
+  game.panel().TurnOn();
+  game.panel().PowerFree();
+  game.Wait(kVideo);
+  EXPECT_EQ(game.levels().PumpLv, 0);
+  game.panel().CheckUpdate();
+  EXPECT_TRUE(game.panel().Dissabled->activeSelf());
+}
+
 }  // namespace
