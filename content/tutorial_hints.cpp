@@ -19,12 +19,12 @@ constexpr platform::Color kMarkerColor{1, 0.75f, 0.15f, 1};
 constexpr platform::Color kHighlight{1, 0.85f, 0.2f, 0.45f};
 
 constexpr std::array<const char*, 6> kHints{
-    "Walk over the garbage to vacuum it up",
-    "Take your bags to the yellow pad by the cart",
-    "Find a screw and vacuum it up",
-    "Step onto the blue pad to see the upgrades",
-    "Tap BUY to raise your power",
-    "Well done! Stronger garbage can be cleaned now",
+    "Vacuum up the garbage",
+    "Bring the bags to the yellow pad",
+    "Vacuum up a screw",
+    "Step onto the blue pad",
+    "Tap BUY for more power",
+    "Well done! You are stronger",
 };
 
 std::shared_ptr<const platform::AnimatorController> BobAnimation() {
@@ -40,12 +40,13 @@ std::shared_ptr<const platform::AnimatorController> BobAnimation() {
   return controller;
 }
 
-// The step's message in a banner at the top of the screen, under the day label.
+// The step's message under the wallet counters, left of the middle of the screen, where the
+// cleaner never stands whether or not a panel has pulled the camera back.
 void AddBanner(GameObject& hint, const std::string& message) {
   GameObject& canvas = AddCanvas(*hint.scene(), "Banner", 15, &hint.transform);
-  platform::Image& back = AddImage(canvas, "Back", {0.5f, 1}, {0, -236}, {940, 72}, kCardColor);
+  platform::Image& back = AddImage(canvas, "Back", {0, 1}, {290, -204}, {520, 64}, kCardColor);
   back.raycastTarget = false;
-  AddText(back.gameObject(), "Message", {0.5f, 0.5f}, {0, 0}, {920, 68}, message, 34).color = kWhite;
+  AddText(back.gameObject(), "Message", {0.5f, 0.5f}, {0, 0}, {510, 60}, message, 30).color = kWhite;
 }
 
 GameObject& AddWorldHint(platform::Scene& scene, int step, const platform::Vec3& position) {
@@ -63,11 +64,11 @@ GameObject& AddWorldHint(platform::Scene& scene, int step, const platform::Vec3&
 // the message above it.
 GameObject& AddButtonHint(platform::Scene& scene) {
   GameObject& canvas = PanelsCanvas(scene);
-  platform::Image& glow = AddImage(canvas, "Hint4", {0.5f, 0.5f}, {0, 0}, {214, 104}, kHighlight);
+  platform::Image& glow = AddImage(canvas, "Hint4", {0.5f, 0.5f}, {0, 0}, {214, 114}, kHighlight);
   glow.raycastTarget = false;
-  platform::Image& back = AddImage(glow.gameObject(), "Back", {0.5f, 0.5f}, {0, 96}, {420, 64}, kCardColor);
+  platform::Image& back = AddImage(glow.gameObject(), "Back", {0.5f, 0.5f}, {0, 96}, {400, 64}, kCardColor);
   back.raycastTarget = false;
-  AddText(back.gameObject(), "Message", {0.5f, 0.5f}, {0, 0}, {410, 60}, kHints[4], 30).color = kWhite;
+  AddText(back.gameObject(), "Message", {0.5f, 0.5f}, {0, 0}, {390, 60}, kHints[4], 30).color = kWhite;
   return glow.gameObject();
 }
 

@@ -73,10 +73,10 @@ void AddRow(UpdateScript& panel, GameObject& card, int index, int length) {
     if (index == 1) self->RangeFree();
     if (index == 2) self->GarbageCapacityFree();
   };
-  GameObject& buyButton = AddButton(card, "Buy" + name, kCentre, {440, y}, {190, 80}, kBuyColor, "BUY", 34, buy);
+  GameObject& buyButton = AddButton(card, "Buy" + name, kCentre, {440, y}, {190, 90}, kBuyColor, "BUY", 34, buy);
   buyButton.SetActive(false);
   GameObject& freeButton =
-      AddButton(card, "Free" + name, kCentre, {440, y}, {190, 80}, kVideoColor, "WATCH AD", 28, free);
+      AddButton(card, "Free" + name, kCentre, {440, y}, {190, 90}, kVideoColor, "WATCH AD", 28, free);
   panel.Updates[index] = &buyButton;
   panel.UpdateFree[index] = &freeButton;
 }
@@ -92,8 +92,8 @@ GameObject& BuildUpgradePanel(GameObject& canvas, const std::array<int, 3>& barL
   AddText(card, "Title", {0.5f, 1}, {0, -34}, {600, 56}, "UPGRADES", 40).color = kWhite;
   for (int i = 0; i < 3; ++i) AddRow(panel, card, i, barLengths[i]);
   // Added after the free power button, so it lies over it and takes its taps.
-  platform::Image& used = AddImage(card, "FreePowerUsed", kCentre, {440, 60}, {190, 80}, {0.35f, 0.35f, 0.4f, 0.95f});
-  AddText(used.gameObject(), "Label", kCentre, {0, 0}, {190, 80}, "TOMORROW", 26).color = kWhite;
+  platform::Image& used = AddImage(card, "FreePowerUsed", kCentre, {440, 60}, {190, 90}, {0.35f, 0.35f, 0.4f, 0.95f});
+  AddText(used.gameObject(), "Label", kCentre, {0, 0}, {190, 90}, "TOMORROW", 26).color = kWhite;
   used.gameObject().SetActive(false);
   panel.Dissabled = &used.gameObject();
   return holder;

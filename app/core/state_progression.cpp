@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cleaning/Vacuum.h"
 #include "flow/GameManager.h"
 #include "flow/SavedKeys.h"
 #include "platform/prefs_store.h"
@@ -71,6 +72,8 @@ void AddBoosts(json& state) {
     panel["icons"] = icons;
   }
   state["boost"] = panel;
+  if (Vacuum::VacuumManeger && Vacuum::VacuumManeger->collider)
+    state["vacuum"] = {{"radius", Rounded(Vacuum::VacuumManeger->collider->radius)}};
 }
 
 void AddTutorial(json& state) {
