@@ -91,8 +91,10 @@ GameObject& BuildUpgradePanel(GameObject& canvas, const std::array<int, 3>& barL
   GameObject& card = AddImage(holder, "UpgradeCard", {0.5f, 0}, {0, 210}, kCardSize, kCardColor).gameObject();
   AddText(card, "Title", {0.5f, 1}, {0, -34}, {600, 56}, "UPGRADES", 40).color = kWhite;
   for (int i = 0; i < 3; ++i) AddRow(panel, card, i, barLengths[i]);
-  // Added after the free power button, so it lies over it and takes its taps.
-  platform::Image& used = AddImage(card, "FreePowerUsed", kCentre, {440, 60}, {190, 90}, {0.35f, 0.35f, 0.4f, 0.95f});
+  // A child of the free power button, so it covers that button only: when screws make the buy
+  // button show in the same place, the cover goes away with the free button.
+  GameObject& freePower = *panel.UpdateFree[0];
+  platform::Image& used = AddImage(freePower, "FreePowerUsed", kCentre, {0, 0}, {190, 90}, {0.35f, 0.35f, 0.4f, 0.95f});
   AddText(used.gameObject(), "Label", kCentre, {0, 0}, {190, 90}, "TOMORROW", 26).color = kWhite;
   used.gameObject().SetActive(false);
   panel.Dissabled = &used.gameObject();

@@ -49,7 +49,7 @@ void AddUpgrades(json& state) {
     controls.push_back(buy && free ? "both" : buy ? "buy" : free ? "free" : "none");
   }
   state["upgradePanel"] = {{"shown", !panel.turnOff}, {"prices", prices},        {"bars", bars},
-                           {"barMax", maxima},         {"controls", controls},    {"Dissabled", Showing(panel.Dissabled)},
+                           {"barMax", maxima},         {"controls", controls},    {"Dissabled", panel.Dissabled && panel.Dissabled->activeInHierarchy()},
                            {"totalupdate", panel.totalupdate}};
 }
 

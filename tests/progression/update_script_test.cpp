@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cleaning/Bush.h"
+#include "engine/ui_system.h"
 #include "flow/GameManager.h"
 #include "flow/SavedKeys.h"
 #include "platform/prefs_store.h"
@@ -151,6 +152,13 @@ TEST(UpdateScriptTest, AUsedFreePowerShowsTheCoverWhenThePowerPriceIsNotCovered)
   EXPECT_TRUE(game.freeShown(0));
   EXPECT_TRUE(game.panel().Dissabled->activeSelf());
   EXPECT_EQ(game.panel().totalupdate, 1);
+
+  // A screw brings the buy button to the same place; the cover must not lie over it.
+  game.Wait(0.6);
+  game.wallet().AddScrew();
+  ASSERT_TRUE(game.buyShown(0));
+  EXPECT_TRUE(game.game.h.world().ui().TapObject("BuyPower").clicked);
+  EXPECT_EQ(game.levels().PumpLv, 1);
 }
 
 TEST(UpdateScriptTest, ClosingTwiceOrWhileAwayMovesNothing) {
