@@ -5,8 +5,9 @@
 //
 //   sweepday_play_session --data-dir DIR [--seed N] [--snapshots FILE] [--timings] [--frames N]
 //
-// Standard output: one `state` line (as the script command prints it) after each frame that
-// changed the cleaned count or the money, then `done` and the final totals as JSON.
+// Standard output: `masses` and each bush id's mass on the map as JSON, then one `state` line
+// (as the script command prints it) after each frame that changed the cleaned count or the
+// money, then `done` and the final totals as JSON.
 // --snapshots appends the save, as --print-save shows it, after every frame that changed it.
 // --timings prints the time spent in the store per writing frame and the frame times (stderr).
 #include <algorithm>
@@ -20,6 +21,8 @@
 
 #include "app/core/game_session.h"
 #include "app/core/game_state.h"
+#include "cleaning/Bush.h"
+#include "flow/GameManager.h"
 #include "engine/save_dump.h"
 #include "platform/joystick.h"
 #include "platform/log.h"
@@ -106,6 +109,12 @@ Target Choose(const Json& state) {
   return {};
 }
 
+// Every bush of the map copy, cleaned (switched off) or not.
+void CollectMasses(const platform::GameObject& object, Json& out) {
+  if (const auto* bush = object.GetComponent<Bush>()) out[std::to_string(static_cast<int>(bush->id))] = bush->mass;
+  for (std::size_t i = 0; i < object.transform.childCount(); ++i) CollectMasses(object.transform.GetChild(i).gameObject, out);
+}
+
 struct Percentiles {
   double median = 0;
   double p99 = 0;
@@ -142,6 +151,7 @@ int main(int argc, char** argv) {
   std::vector<double> storeTimes;
   std::vector<double> frameTimes;
   Json last;
+  bool massesPrinted = false;
   int idleFrames = 0;
   int frame = 0;
   for (; frame < options.frames && idleFrames < 120; ++frame) {
@@ -168,6 +178,12 @@ int main(int argc, char** argv) {
     if (timed.writes() > 0) storeTimes.push_back(timed.seconds());
 
     const Json after = app::GameState(session.world());
+    if (!massesPrinted && GameManager::Maneger && GameManager::Maneger->day && after.contains("bushes")) {
+      Json masses = Json::object();
+      CollectMasses(*GameManager::Maneger->day, masses);
+      massesPrinted = after["bushes"]["total"].get<int>() > 0 && masses.size() == after["bushes"]["total"].get<std::size_t>();
+      if (massesPrinted) std::cout << "masses " << masses.dump() << std::endl;
+    }
     if (after.contains("bushes") && after.contains("money") &&
         (last.is_null() || after["bushes"]["cleaned"] != last["bushes"]["cleaned"] || after["money"] != last["money"])) {
       std::cout << after.dump() << std::endl;
