@@ -8,16 +8,6 @@
 
 namespace app {
 
-// Ad videos run on the player's clock, not the game's, which may be stopped meanwhile.
-class GameSession::AdNetworkDriver : public platform::EngineSystem {
-public:
-  explicit AdNetworkDriver(platform::SimulatedAdNetwork& network) : network_(network) {}
-  void OnFrameStart(float) override { network_.Update(platform::World::Current().unscaledDeltaTime()); }
-
-private:
-  platform::SimulatedAdNetwork& network_;
-};
-
 namespace {
 
 // A running copy of the game already holding the save refuses the start; any other failure
@@ -53,7 +43,7 @@ GameSession::GameSession(const SessionSettings& settings) {
   world.screenWidth = settings.screenWidth;
   world.screenHeight = settings.screenHeight;
   world_ = std::make_unique<platform::World>(world);
-  adDriver_ = std::make_unique<AdNetworkDriver>(ads_);
+  adDriver_ = std::make_unique<platform::AdNetworkDriver>(ads_);
   world_->AddExternalSystem(*adDriver_);
   if (startError_.empty()) {
     if (std::string contentError = content::RegisterContent(); !contentError.empty()) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ad_network_driver.h"
 #include "engine/logging_attribution.h"
 #include "engine/simulated_ad_network.h"
 #include "engine/world.h"
@@ -43,13 +44,12 @@ public:
   void Close();
 
 private:
-  class AdNetworkDriver;
   std::unique_ptr<platform::PrefsBackend> store_;
   std::string saveFile_;
   platform::SimulatedAdNetwork ads_;
   platform::LoggingAttribution attribution_;
   std::unique_ptr<platform::World> world_;
-  std::unique_ptr<AdNetworkDriver> adDriver_;
+  std::unique_ptr<platform::AdNetworkDriver> adDriver_;
   std::string startError_;
 };
 

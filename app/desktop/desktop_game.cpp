@@ -11,6 +11,7 @@
 #include "app/desktop/ad_overlay.h"
 #include "app/desktop/desktop_input.h"
 #include "app/desktop/desktop_window.h"
+#include "app/desktop/frame_schedule.h"
 #include "app/desktop/frame_stats_overlay.h"
 #include "app/desktop/sdl_audio_output.h"
 #include "engine/audio_system.h"
@@ -21,7 +22,7 @@
 namespace app {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = FrameSchedule::Clock;
 
 constexpr double kFirstFrameSeconds = 1.0 / 60.0;
 // While the window is in the background, look for its return this often.
@@ -157,6 +158,7 @@ int Desktop::Run() {
   }
 
   int exitCode = 0;
+  FrameSchedule schedule;
   Clock::time_point last = Clock::now();
   double frameSeconds = kFirstFrameSeconds;
   while (running_) {
@@ -182,8 +184,7 @@ int Desktop::Run() {
     window_.Swap();
 
     // Where the swap does not wait for the display, keep to the game's frame rate.
-    const int target = session_.world().targetFrameRate;
-    if (target > 0) std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / target));
+    std::this_thread::sleep_until(schedule.Next(Clock::now(), session_.world().targetFrameRate));
     const Clock::time_point now = Clock::now();
     frameSeconds = std::chrono::duration<double>(now - last).count();
     last = now;
