@@ -8,7 +8,6 @@
 #include "ads/ManagerAds.h"
 #include "app/core/script.h"
 #include "tests/support/ad_services.h"
-#include "tests/support/harness.h"
 
 namespace {
 
@@ -39,8 +38,7 @@ protected:
   AdsCommandOutcomeTest() {
     services.network.settings.autoComplete = false;  // as in the window: the player decides
     services.DriveWith(h.world());
-    h.Make("ManagerAds", [](platform::GameObject& object) { object.AddComponent<ManagerAds>(); });
-    h.RunFor(1.2);
+    testing_support::StartAdService(h);
   }
   testing_support::AdServices services;
   testing_support::Harness h;
