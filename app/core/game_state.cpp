@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/core/state_ads.h"
-
 #include "cleaning/Bush.h"
 #include "cleaning/BushManeger.h"
 #include "cleaning/Full.h"
