@@ -55,6 +55,11 @@ ParsedLine ParseScriptLine(const std::string& line) {
     if (words.size() != 2) return {NoCommand{}, "tap takes NAME"};
     return {TapCommand{words[1]}, ""};
   }
+  if (name == "ads") {
+    AdsCommand ads;
+    if (auto e = ParseAdsCommand(words, ads); !e.empty()) return {NoCommand{}, e};
+    return {ads, ""};
+  }
   if (name == "state" || name == "quit") {
     if (words.size() != 1) return {NoCommand{}, name + " takes no arguments"};
     if (name == "state") return {StateCommand{}, ""};

@@ -4,12 +4,15 @@
 //   walkto X Z          steer straight toward a world point until within 0.5 units
 //   tap NAME            a finger tap at the centre of the UI object NAME
 //   state               print one JSON line describing the game
+//   ads OUTCOME         what the coming rewarded videos do (see ads_command.h)
 //   quit                close the game as a player would
 // Blank lines and lines starting with # are ignored.
 #pragma once
 
 #include <string>
 #include <variant>
+
+#include "app/core/ads_command.h"
 
 namespace app {
 
@@ -29,7 +32,8 @@ struct StateCommand {};
 struct QuitCommand {};
 struct NoCommand {};
 
-using Command = std::variant<NoCommand, StickCommand, WaitCommand, WalkToCommand, TapCommand, StateCommand, QuitCommand>;
+using Command =
+    std::variant<NoCommand, StickCommand, WaitCommand, WalkToCommand, TapCommand, StateCommand, QuitCommand, AdsCommand>;
 
 struct ParsedLine {
   Command command;

@@ -61,6 +61,7 @@ void ScriptRunner::Run(const Command& command, GameSession& session) {
            << std::endl;
     return;
   }
+  if (const auto* ads = std::get_if<AdsCommand>(&command)) return ApplyAdsCommand(*ads, session.ads());
   if (std::holds_alternative<NoCommand>(command)) return;
   active_ = command;
   activeStart_ = session.world().gameTime();

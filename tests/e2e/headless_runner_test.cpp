@@ -187,6 +187,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"TapNothing", "wait 1\ntap NoSuchButton\n", 1, "script.txt:2: tap NoSuchButton: no UI object of that name is showing"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Loads failing from the start are retried at once; the state line counts what was asked.
+TEST_F(HeadlessRunnerTest, FailedVideoLoadsShowInTheAdCounters) {
+  const auto run = Headless("ads failload 3\nwait 3\nstate\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const auto ads = nlohmann::json::parse(run.out)["ads"];
+  EXPECT_EQ(ads["rewarded"], (nlohmann::json{{"loads", 5}, {"shows", 0}, {"reloads", 3}, {"ready", true}}));
+  EXPECT_EQ(ads["interstitial"]["loads"], 2);
+  EXPECT_EQ(ads["banner"]["reloads"], 0);
+  EXPECT_EQ(ads["showing"], false);
+}
+
 TEST_F(HeadlessRunnerTest, BadOptionIsExplained) {
   const auto run = RunSweepday("--headless --seed many", true);
   EXPECT_EQ(run.exitCode, 2);
