@@ -103,7 +103,7 @@ void Desktop::SetFocused(bool focused) {
   // A scripted or photographed run is not a player's: it plays on whatever has the focus.
   if (script_ || options_.screenshot || focused == focused_) return;
   focused_ = focused;
-  session_.world().SetPaused(!focused);
+  session_.SetPaused(!focused);
   if (audio_) audio_->SetPaused(!focused);
   if (!focused) input_.LetGo();
 }
@@ -153,7 +153,7 @@ int Desktop::Run() {
   input_.SetPressCapture(
       [this](platform::Vec2 point) { return ads_.Press(point, pixelWidth_, pixelHeight_); });
   if (std::string error; !session_.Start(error)) {
-    std::cerr << "sweepday: broken content: " << error << std::endl;
+    std::cerr << "sweepday: " << error << std::endl;
     return 2;
   }
 
