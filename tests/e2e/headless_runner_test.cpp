@@ -150,7 +150,8 @@ TEST_P(EveryMapTest, PlaysFromASaveThatNamesIt) {
   EXPECT_EQ(game.Quit(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, EveryMapTest, ::testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Maps, EveryMapTest, ::testing::Range(0, 10),
+                         [](const auto& info) { return "Map" + std::to_string(info.param); });
 
 TEST_F(HeadlessRunnerTest, StickMovesThePlayerForItsDurationThenReleases) {
   const auto run = Headless("wait 1\nstick 1 0 0.5\nwait 0.5\nstate\n");
