@@ -5,13 +5,19 @@
 //   tap NAME            a finger tap at the centre of the UI object NAME
 //   state               print one JSON line describing the game
 //   quit                close the game as a player would
-// Blank lines and lines starting with # are ignored.
+// Blank lines and lines starting with # are ignored. Joystick axes are held to -1 … 1;
+// durations run from 0 to kMaxScriptSeconds and points lie within kMaxScriptCoordinate.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <variant>
 
 namespace app {
+
+inline constexpr std::size_t kMaxScriptLine = 1000;
+inline constexpr float kMaxScriptSeconds = 3600;
+inline constexpr float kMaxScriptCoordinate = 10000;
 
 struct StickCommand {
   float h, v, seconds;

@@ -46,6 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"--size 1280", "--size needs WIDTHxHEIGHT, got '1280'"},
                       BadLine{"--seed", "--seed needs a number"},
                       BadLine{"--headless --print-save", "--headless and --print-save cannot be combined"},
-                      BadLine{"--fast", "unknown option '--fast'"}));
+                      BadLine{"--fast", "unknown option '--fast'"},
+                      BadLine{"--size 100000x720", "--size: each side must be at most 16384, got '100000x720'"},
+                      BadLine{"--after 1e30", "--after must be at most 3600 seconds, got '1e30'"},
+                      BadLine{"--\x1b]0;title\x07", "unknown option '--\\x1b]0;title\\x07'"}));
 
 }  // namespace
