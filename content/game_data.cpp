@@ -1,9 +1,11 @@
 #include "content/game_data.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
 #include "content/content_file.h"
 #include "content/embedded_files.h"
-
-#include <cmath>
 
 namespace content {
 namespace {
@@ -91,6 +93,21 @@ DaySettings ReadDay(const Field& day, std::size_t stageCount) {
   return settings;
 }
 
+// An application key of the ad network: exactly 8 hexadecimal characters.
+std::string AdKey(const Field& field) {
+  const std::string key = field.String();
+  const bool hex = std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isxdigit(c); });
+  if (key.size() != 8 || !hex) field.Fail("expected 8 hexadecimal characters");
+  return key;
+}
+
+std::string AttributionToken(const Field& field) {
+  const std::string token = field.String();
+  const bool plain = std::all_of(token.begin(), token.end(), [](unsigned char c) { return std::isalnum(c); });
+  if (token.empty() || token.size() > 64 || !plain) field.Fail("expected 1 to 64 letters or digits");
+  return token;
+}
+
 }  // namespace
 
 BushData ReadBushes(const ContentFile& file) {
@@ -143,6 +160,12 @@ MapData ReadMap(const ContentFile& file, const BushData& bushes, std::size_t sta
   return map;
 }
 
+ServiceSettings ReadServices(const ContentFile& file) {
+  const Field root = file.root();
+  return {AdKey(root["ads"]["appKeyAndroid"]), AdKey(root["ads"]["appKeyIOS"]),
+          AttributionToken(root["attribution"]["appToken"])};
+}
+
 GameData LoadGameData() { return LoadGameData(EmbeddedFiles()); }
 
 GameData LoadGameData(const ContentFile::Files& files) {
@@ -153,6 +176,7 @@ GameData LoadGameData(const ContentFile::Files& files) {
   for (int i = 0; i < kMapCount; ++i)
     data.maps.push_back(ReadMap(ContentFile::Load("maps/map" + std::to_string(i) + ".json", files), data.bushes,
                                 data.game.stages.size()));
+  data.services = ReadServices(ContentFile::Load("services.json", files));
   return data;
 }
 

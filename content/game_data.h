@@ -101,11 +101,19 @@ struct GameSettings {
   std::vector<StageData> stages;
 };
 
+// The advertising network's application keys and the attribution service's app token.
+struct ServiceSettings {
+  std::string adsAppKeyAndroid;
+  std::string adsAppKeyIOS;
+  std::string attributionToken;
+};
+
 struct GameData {
   BushData bushes;
   EquipmentData equipment;
   GameSettings game;
   std::vector<MapData> maps;
+  ServiceSettings services;
 };
 
 inline constexpr int kMapCount = 10;
@@ -119,5 +127,6 @@ GameData LoadGameData(const std::map<std::string, std::string_view>& files);
 BushData ReadBushes(const class ContentFile& file);
 // stageCount: the interlude stages a map's `state` may name.
 MapData ReadMap(const class ContentFile& file, const BushData& bushes, std::size_t stageCount);
+ServiceSettings ReadServices(const class ContentFile& file);
 
 }  // namespace content
