@@ -128,9 +128,11 @@ void ManagerAds::ShowRewarded(std::function<void(bool)> callback) {
 
 void ManagerAds::CompleteRewardedVideo(bool canAction) {
   if (!OnCompleteRewardMethod) return;
-  // Cleared before it runs, so a callback that starts the next video keeps its successor.
+  // Run from a local copy: the callback may store a new one while it runs. The field is
+  // cleared afterwards all the same, so nothing stored during the run outlives this outcome.
   const auto callback = std::exchange(OnCompleteRewardMethod, nullptr);
   callback(canAction);
+  OnCompleteRewardMethod = nullptr;
 }
 
 void ManagerAds::LoadRewardedAd() { Sdk().LoadRewardedVideo(); }
@@ -148,6 +150,7 @@ void ManagerAds::CompleteInterstitial() {
   if (!OnInterstitialClosed) return;
   const auto callback = std::exchange(OnInterstitialClosed, nullptr);
   callback();
+  OnInterstitialClosed = nullptr;
 }
 
 void ManagerAds::LoadInterstitial() { Sdk().LoadInterstitial(); }

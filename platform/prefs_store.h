@@ -1,6 +1,7 @@
 // PrefsStore: the persistent key-value store of saved progress. Each key holds one
 // 32-bit int, 32-bit float or string; absent keys read as 0, 0.0 or "".
-// Every write is durable when it returns; there is no save step.
+// A write is seen by every later read at once; the game session commits the writes of each
+// frame together at its end, so the game itself has no save step.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,9 @@ public:
   virtual void Delete(const std::string& key) = 0;
   // Every key in key order; used by the save dump, never by the game.
   virtual std::vector<std::pair<std::string, PrefsValue>> All() const = 0;
+  // Makes the writes since the last commit durable, all or none; false when they stay pending.
+  // A store in memory has nothing to do.
+  virtual bool Commit() { return true; }
 };
 
 // The game's view of the store. A read of a key that holds another type gives the default.

@@ -30,11 +30,16 @@ public:
 
   platform::World& world() { return *world_; }
   platform::SimulatedAdNetwork& ads() { return ads_; }
+  // Empty when progress is kept in memory only.
   const std::string& saveFile() const { return saveFile_; }
 
-  // Loads the first scene of the game; false (with the reason) when the content is broken.
+  // Loads the first scene of the game; false (with the reason) when the content is broken or
+  // another running copy of the game holds the save.
   bool Start(std::string& error);
+  // One frame; what it stored is committed at its end, all together.
   void Frame(double seconds);
+  // The app goes to the background or comes back; what the pause stored is committed at once.
+  void SetPaused(bool paused);
   // The player closes the game: the app is paused, as a phone does before it ends it.
   void Close();
 
@@ -45,11 +50,7 @@ private:
   platform::LoggingAttribution attribution_;
   std::unique_ptr<platform::World> world_;
   std::unique_ptr<platform::AdNetworkDriver> adDriver_;
-  std::string contentError_;
+  std::string startError_;
 };
-
-// Opens the save store of a data directory, falling back to memory (with a log line) when
-// no file can be used, so the game still plays.
-std::unique_ptr<platform::PrefsBackend> OpenStore(const std::string& dataDir, std::string& saveFile);
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/core/state_ads.h"
 #include "cleaning/Bush.h"
 #include "cleaning/BushManeger.h"
 #include "cleaning/Full.h"
@@ -123,6 +124,7 @@ nlohmann::json GameState(platform::World& world) {
                        {"lying", lying}};
   }
   AddDisposal(state);
+  AddAdsState(state);
   AddProgression(state);
   return state;
 }

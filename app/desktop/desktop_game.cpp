@@ -7,10 +7,12 @@
 #include <thread>
 
 #include "app/core/game_session.h"
+#include "app/core/script_file.h"
 #include "app/core/script_runner.h"
 #include "app/desktop/ad_overlay.h"
 #include "app/desktop/desktop_input.h"
 #include "app/desktop/desktop_window.h"
+#include "app/desktop/frame_schedule.h"
 #include "app/desktop/frame_stats_overlay.h"
 #include "app/desktop/sdl_audio_output.h"
 #include "engine/audio_system.h"
@@ -21,7 +23,7 @@
 namespace app {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = FrameSchedule::Clock;
 
 constexpr double kFirstFrameSeconds = 1.0 / 60.0;
 // While the window is in the background, look for its return this often.
@@ -74,18 +76,8 @@ bool Desktop::OpenScript(std::string& error) {
     error = "the window reads its script from a file (--script FILE); use --headless for standard input";
     return false;
   }
-  scriptFile_.open(*options_.script);
-  if (!scriptFile_) {
-    error = "cannot read script " + *options_.script;
-    return false;
-  }
-  script_.emplace(
-      [this]() -> std::optional<std::string> {
-        std::string line;
-        if (!std::getline(scriptFile_, line)) return std::nullopt;
-        return line;
-      },
-      *options_.script, std::cout, std::cerr);
+  if (!OpenScriptFile(*options_.script, scriptFile_, error)) return false;
+  script_.emplace([this] { return ReadScriptLine(scriptFile_); }, *options_.script, std::cout, std::cerr);
   return true;
 }
 
@@ -102,7 +94,7 @@ void Desktop::SetFocused(bool focused) {
   // A scripted or photographed run is not a player's: it plays on whatever has the focus.
   if (script_ || options_.screenshot || focused == focused_) return;
   focused_ = focused;
-  session_.world().SetPaused(!focused);
+  session_.SetPaused(!focused);
   if (audio_) audio_->SetPaused(!focused);
   if (!focused) input_.LetGo();
 }
@@ -152,11 +144,12 @@ int Desktop::Run() {
   input_.SetPressCapture(
       [this](platform::Vec2 point) { return ads_.Press(point, pixelWidth_, pixelHeight_); });
   if (std::string error; !session_.Start(error)) {
-    std::cerr << "sweepday: broken content: " << error << std::endl;
+    std::cerr << "sweepday: " << error << std::endl;
     return 2;
   }
 
   int exitCode = 0;
+  FrameSchedule schedule;
   Clock::time_point last = Clock::now();
   double frameSeconds = kFirstFrameSeconds;
   while (running_) {
@@ -182,8 +175,7 @@ int Desktop::Run() {
     window_.Swap();
 
     // Where the swap does not wait for the display, keep to the game's frame rate.
-    const int target = session_.world().targetFrameRate;
-    if (target > 0) std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / target));
+    std::this_thread::sleep_until(schedule.Next(Clock::now(), session_.world().targetFrameRate));
     const Clock::time_point now = Clock::now();
     frameSeconds = std::chrono::duration<double>(now - last).count();
     last = now;
