@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -24,6 +25,12 @@ TEST(KillSoakTest, EveryKillLeavesAConsistentSaveThatKeepsWhatWasShown) {
   const fs::path dir = fs::path(testing::TempDir()) / ("sweepday-kill-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   std::mt19937 random(20261223);
+  // Kills fall anywhere in a whole session, however long it takes in this build (a sanitizer
+  // build plays it about twenty times slower); a few land during the start-up.
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(crash::RunPlaySession((dir / "timing").string(), {}, {}).status, 0);
+  const int sessionMs = static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
   const int rounds = Rounds();
   int kills = 0;
   int sessions = 1;
@@ -34,8 +41,7 @@ TEST(KillSoakTest, EveryKillLeavesAConsistentSaveThatKeepsWhatWasShown) {
     SCOPED_TRACE("round " + std::to_string(round) + ", session " + std::to_string(sessions));
     const std::string data = (dir / ("session" + std::to_string(sessions))).string();
     crash::PlaySession session(data, {}, {});
-    // A whole session takes about a tenth of a second; some kills land during the start-up.
-    session.ReadOutput(std::uniform_int_distribution(0, 100)(random));
+    session.ReadOutput(std::uniform_int_distribution(0, sessionMs)(random));
     session.Kill();
     const int status = session.Wait();
     if (const auto found = crash::LastLine(session.lines(), "masses"); !found.is_null()) masses = found;
