@@ -47,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"SizeNoHeight", "--size 1280", "--size needs WIDTHxHEIGHT, got '1280'"},
                       BadLine{"SeedNoValue", "--seed", "--seed needs a number"},
                       BadLine{"HeadlessAndPrintSave", "--headless --print-save", "--headless and --print-save cannot be combined"},
-                      BadLine{"UnknownOption", "--fast", "unknown option '--fast'"}),
+                      BadLine{"UnknownOption", "--fast", "unknown option '--fast'"},
+                      BadLine{"SizeTooLarge", "--size 100000x720", "--size: each side must be at most 16384, got '100000x720'"},
+                      BadLine{"AfterTooLong", "--after 1e30", "--after must be at most 3600 seconds, got '1e30'"},
+                      BadLine{"EscapeCodesQuotedSafely", "--\x1b]0;title\x07", "unknown option '--\\x1b]0;title\\x07'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

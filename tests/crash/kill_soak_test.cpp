@@ -25,13 +25,12 @@ TEST(KillSoakTest, EveryKillLeavesAConsistentSaveThatKeepsWhatWasShown) {
   const fs::path dir = fs::path(testing::TempDir()) / ("sweepday-kill-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   std::mt19937 random(20261223);
-  // Kills fall anywhere in a whole session, however long it takes in this build (a sanitizer
-  // build plays it about twenty times slower); a few land during the start-up.
-  const auto start = std::chrono::steady_clock::now();
-  ASSERT_EQ(crash::RunPlaySession((dir / "timing").string(), {}, {}).status, 0);
-  const int sessionMs = static_cast<int>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
   const int rounds = Rounds();
+  // Kills fall anywhere in a whole session's time, which the sanitizer build stretches.
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(crash::RunPlaySession((dir / "timing").string()).status, 0);
+  const auto sessionMs = static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
   int kills = 0;
   int sessions = 1;
   int cleanedSeen = 0;
