@@ -18,6 +18,7 @@
 #include "cleaning/Vacuum.h"
 #include "content/bush_template.h"
 #include "content/equipment_models.h"
+#include "content/player_builder.h"
 #include "platform/animation.h"
 #include "platform/physics.h"
 #include "platform/rendering.h"
@@ -78,25 +79,14 @@ private:
     auto child = [&](const std::string& name, platform::Transform* parent = nullptr) -> platform::GameObject& {
       return scene.CreateObject(name, parent ? parent : &root.transform);
     };
-    // Its models are placed here by hand, not loaded.
+    // Its models are copied in below rather than loaded.
     child("Levels").AddComponent<PlayerManeger>().SetEnabled(false);
     platform::GameObject& indicator = child("Full");
     auto& show = indicator.AddComponent<platform::Animator>();
     show.controller = States({"Full_Show", "Full_Hide"});
     indicator.AddComponent<Full>().animator = &show;
 
-    body = &child("Player");
-    body->tag = "Player";
-    auto& controller = body->AddComponent<platform::CharacterController>();
-    controller.radius = 0.4f;
-    controller.height = 1.6f;
-    controller.center = {0, 0.8f, 0};
-    auto& moves = body->AddComponent<platform::Animator>();
-    moves.controller = States({"human_idle", "human_run"});
-    auto& player = body->AddComponent<Player>();
-    player.speed = 4;
-    player.myanimator = &moves;
-    player.characterController = &controller;
+    body = &content::BuildPlayer(scene, ShippedData().game, &root.transform);
 
     // The first pump and vacuum models, as the equipment manager places them.
     content::VacuumModel(0, ShippedData().equipment).build(child("Vacuum", &body->transform));
