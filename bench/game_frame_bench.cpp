@@ -3,6 +3,7 @@
 //  - BM_GameFrameStaticBushes: one idle frame with N extra bushes of the game's own template
 //    lying far from the player, which never move; `ratioTo100` compares with N = 100.
 //  - BM_GameFrameCleaning: one frame while the player walks from bush to bush cleaning them.
+// `allocationsPerFrame` counts the heap allocations of a frame (optimised build only).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -15,6 +16,7 @@
 
 #include "app/core/game_session.h"
 #include "app/core/game_state.h"
+#include "bench/allocation_count.h"
 #include "content/bush_template.h"
 #include "content/game_data.h"
 #include "engine/memory_prefs.h"
@@ -72,14 +74,33 @@ void AddStaticBushes(platform::World& world, int count) {
   world.Tick(kFrame);
 }
 
+// Frames of the session are counted into `allocationsPerFrame` between Begin and End.
+class AllocationsPerFrame {
+public:
+  void Begin() { before_ = bench::AllocationsSoFar(); }
+  void End() { total_ += bench::AllocationsSoFar() - before_; }
+  void Report(benchmark::State& state) const {
+    if (bench::AllocationsCounted())
+      state.counters["allocationsPerFrame"] = static_cast<double>(total_) / static_cast<double>(state.iterations());
+  }
+
+private:
+  std::size_t before_ = 0;
+  std::size_t total_ = 0;
+};
+
 double SecondsPerFrame(benchmark::State& state, app::GameSession& session) {
   using Clock = std::chrono::steady_clock;
   Clock::duration spent{};
+  AllocationsPerFrame allocations;
   for (auto _ : state) {
     const auto start = Clock::now();
+    allocations.Begin();
     session.Frame(kFrame);
+    allocations.End();
     spent += Clock::now() - start;
   }
+  allocations.Report(state);
   return std::chrono::duration<double>(spent).count() / static_cast<double>(state.iterations());
 }
 
@@ -131,6 +152,7 @@ void BM_GameFrameCleaning(benchmark::State& state) {
   }
   const int cleanedBefore = app::GameState(rig.session().world())["bushes"]["cleaned"].get<int>();
   int frame = 0;
+  AllocationsPerFrame allocations;
   for (auto _ : state) {
     // Choosing a target reads the whole game state: not part of the frame.
     if (frame++ % 10 == 0) {
@@ -138,8 +160,11 @@ void BM_GameFrameCleaning(benchmark::State& state) {
       SteerToNearestBush(rig.session());
       state.ResumeTiming();
     }
+    allocations.Begin();
     rig.session().Frame(kFrame);
+    allocations.End();
   }
+  allocations.Report(state);
   state.counters["cleaned"] =
       app::GameState(rig.session().world())["bushes"]["cleaned"].get<int>() - cleanedBefore;
 }
