@@ -51,20 +51,20 @@ void PhysicsWorld::Register(Rigidbody& body) { bodies_.push_back(&body); }
 
 void PhysicsWorld::Unregister(Rigidbody& body) { std::erase(bodies_, &body); }
 
-std::vector<Bounds> PhysicsWorld::StaticWalls(const Bounds& area) const {
-  std::vector<std::uint32_t> near;
-  grid_.Query(area, near);
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> walls;
-  for (std::uint32_t index : near) {
+const std::vector<Bounds>& PhysicsWorld::StaticWalls(const Bounds& area) {
+  wallsNear_.clear();
+  grid_.Query(area, wallsNear_);
+  wallOrder_.clear();
+  for (std::uint32_t index : wallsNear_) {
     const Slot& slot = slots_[index];
     if (slot.box && !slot.collider->isTrigger && slot.shape.bounds().Intersects(area))
-      walls.emplace_back(slot.serial, index);
+      wallOrder_.emplace_back(slot.serial, index);
   }
-  std::sort(walls.begin(), walls.end());
-  walls.erase(std::unique(walls.begin(), walls.end()), walls.end());
-  std::vector<Bounds> boxes;
-  for (const auto& [serial, index] : walls) boxes.push_back(slots_[index].shape.bounds());
-  return boxes;
+  std::sort(wallOrder_.begin(), wallOrder_.end());
+  wallOrder_.erase(std::unique(wallOrder_.begin(), wallOrder_.end()), wallOrder_.end());
+  walls_.clear();
+  for (const auto& [serial, index] : wallOrder_) walls_.push_back(slots_[index].shape.bounds());
+  return walls_;
 }
 
 void PhysicsWorld::RefreshSubtree(GameObject& object) {

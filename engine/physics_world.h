@@ -35,8 +35,9 @@ public:
   // A body appeared on object: colliders below it stop being static.
   void OnBodyAdded(GameObject& object) { RefreshSubtree(object); }
 
-  // World boxes of the switched-on static solid BoxColliders near area, in registration order.
-  std::vector<Bounds> StaticWalls(const Bounds& area) const;
+  // World boxes of the switched-on static solid BoxColliders near area, in registration order;
+  // the list is reused by the next call.
+  const std::vector<Bounds>& StaticWalls(const Bounds& area);
 
   // Body moves, then contact detection; the calls go out after the whole step is known.
   void OnPhysicsStep(float stepSeconds) override;
@@ -99,6 +100,9 @@ private:
   std::vector<ContactEvent> events_;
   std::vector<std::uint32_t> stillDynamic_;
   std::vector<Rigidbody*> hasSolid_;
+  std::vector<std::uint32_t> wallsNear_;
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> wallOrder_;
+  std::vector<Bounds> walls_;
 };
 
 }  // namespace platform
