@@ -1,7 +1,10 @@
 #include "app/core/game_state.h"
 
+#include "app/core/state_progression.h"
+
 #include <cmath>
 
+#include "app/core/state_ads.h"
 #include "cleaning/Bush.h"
 #include "cleaning/BushManeger.h"
 #include "cleaning/Full.h"
@@ -121,6 +124,8 @@ nlohmann::json GameState(platform::World& world) {
                        {"lying", lying}};
   }
   AddDisposal(state);
+  AddAdsState(state);
+  AddProgression(state);
   return state;
 }
 
