@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -20,10 +22,21 @@ int Rounds() {
   return rounds && std::atoi(rounds) > 0 ? std::atoi(rounds) : 30;
 }
 
+// How long a whole session takes on this build and machine: a sanitizer build plays many
+// times slower, so kill instants are drawn against the session's own pace.
+int SessionMilliseconds(const fs::path& dir) {
+  const auto start = std::chrono::steady_clock::now();
+  crash::RunPlaySession((dir / "measure").string());
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
 TEST(KillSoakTest, EveryKillLeavesAConsistentSaveThatKeepsWhatWasShown) {
   const fs::path dir = fs::path(testing::TempDir()) / ("sweepday-kill-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   std::mt19937 random(20261223);
+  // Kills land within the first two thirds of a session, some during the start-up.
+  const int killWindow = std::max(100, SessionMilliseconds(dir) * 2 / 3);
   const int rounds = Rounds();
   int kills = 0;
   int sessions = 1;
@@ -34,8 +47,7 @@ TEST(KillSoakTest, EveryKillLeavesAConsistentSaveThatKeepsWhatWasShown) {
     SCOPED_TRACE("round " + std::to_string(round) + ", session " + std::to_string(sessions));
     const std::string data = (dir / ("session" + std::to_string(sessions))).string();
     crash::PlaySession session(data, {}, {});
-    // A whole session takes about a tenth of a second; some kills land during the start-up.
-    session.ReadOutput(std::uniform_int_distribution(0, 100)(random));
+    session.ReadOutput(std::uniform_int_distribution(0, killWindow)(random));
     session.Kill();
     const int status = session.Wait();
     if (const auto found = crash::LastLine(session.lines(), "masses"); !found.is_null()) masses = found;
