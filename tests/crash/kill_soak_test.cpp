@@ -22,11 +22,14 @@ int Rounds() {
   return rounds && std::atoi(rounds) > 0 ? std::atoi(rounds) : 30;
 }
 
-// How long a whole session takes on this build and machine: a sanitizer build plays many
-// times slower, so kill instants are drawn against the session's own pace.
-int SessionMilliseconds(const fs::path& dir) {
+// How long a session takes on this build and machine to clean its first dozen bushes: a
+// sanitizer build, or a busy machine, plays many times slower, so kill instants are drawn
+// against the session's own pace.
+int MillisecondsToFirstCleaning(const fs::path& dir) {
   const auto start = std::chrono::steady_clock::now();
-  crash::RunPlaySession((dir / "measure").string());
+  crash::PlaySession session((dir / "measure").string(), {}, {});
+  constexpr std::size_t kLines = 16;  // the masses line, then a state line per change
+  for (int step = 0; step < 6000 && session.lines().size() < kLines; ++step) session.ReadOutput(10);
   const auto elapsed = std::chrono::steady_clock::now() - start;
   return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
@@ -35,8 +38,8 @@ TEST(KillSoakTest, EveryKillLeavesAConsistentSaveThatKeepsWhatWasShown) {
   const fs::path dir = fs::path(testing::TempDir()) / ("sweepday-kill-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   std::mt19937 random(20261223);
-  // Kills land within the first two thirds of a session, some during the start-up.
-  const int killWindow = std::max(100, SessionMilliseconds(dir) * 2 / 3);
+  // Some kills land during the start-up, most during play.
+  const int killWindow = std::max(100, 2 * MillisecondsToFirstCleaning(dir));
   const int rounds = Rounds();
   int kills = 0;
   int sessions = 1;
