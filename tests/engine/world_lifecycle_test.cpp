@@ -222,18 +222,27 @@ class InheritsFrameOnly : public FrameOnly {
 public:
   using FrameOnly::FrameOnly;
 };
+// Its override cannot be seen from outside the class, and the name is taken by a type.
+class HiddenAfterFrame : public Component {
+public:
+  using Update = int;
+
+private:
+  void LateUpdate() override { calls.push_back("h.LateUpdate"); }
+};
 
 TEST_F(LifecycleTest, EachFrameCallReachesTheClassesThatOverrideItInCreationOrder) {
   h.Make("A", [](GameObject& o) {
     o.AddComponent<Recorder>("a");
     o.AddComponent<InheritsFrameOnly>("b");
+    o.AddComponent<HiddenAfterFrame>();
     o.AddComponent<Recorder>("c");
   });
   h.Step();
   calls.clear();
   h.Step();
   EXPECT_EQ(calls, (std::vector<std::string>{"a.FixedUpdate", "c.FixedUpdate", "a.Update", "b.Update", "c.Update",
-                                             "a.LateUpdate", "c.LateUpdate"}));
+                                             "a.LateUpdate", "h.LateUpdate", "c.LateUpdate"}));
 }
 
 // Objects switched on and off and moved between parents at random: after each change every
