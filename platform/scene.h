@@ -28,10 +28,22 @@ enum FrameCall : unsigned char { kFixedUpdateCall = 1, kUpdateCall = 2, kLateUpd
 template <class T>
 constexpr unsigned char FrameCallsOf() {
   // A class that does not override a call still names the base's member through its own scope.
+  // One whose scope gives the name to something else (a type called Update) is visited anyway.
   using Inherited = void (Component::*)();
-  return static_cast<unsigned char>((std::is_same_v<decltype(&T::FixedUpdate), Inherited> ? 0 : kFixedUpdateCall) |
-                                    (std::is_same_v<decltype(&T::Update), Inherited> ? 0 : kUpdateCall) |
-                                    (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : kLateUpdateCall));
+  constexpr bool fixedUpdate = [] {
+    if constexpr (requires { &T::FixedUpdate; }) return !std::is_same_v<decltype(&T::FixedUpdate), Inherited>;
+    return true;
+  }();
+  constexpr bool update = [] {
+    if constexpr (requires { &T::Update; }) return !std::is_same_v<decltype(&T::Update), Inherited>;
+    return true;
+  }();
+  constexpr bool lateUpdate = [] {
+    if constexpr (requires { &T::LateUpdate; }) return !std::is_same_v<decltype(&T::LateUpdate), Inherited>;
+    return true;
+  }();
+  return static_cast<unsigned char>((fixedUpdate ? kFixedUpdateCall : 0) | (update ? kUpdateCall : 0) |
+                                    (lateUpdate ? kLateUpdateCall : 0));
 }
 
 class Transform {
