@@ -25,13 +25,30 @@ class Scene;
 // that a frame visits only the components that do something in each call.
 enum FrameCall : unsigned char { kFixedUpdateCall = 1, kUpdateCall = 2, kLateUpdateCall = 4 };
 
+// A class that does not override a call still names the base's member through its own scope. A
+// class whose own type name hides the call's name (an event type named `Update`, say) is visited
+// anyway: the call then runs the base's empty default, which costs a little and is always right.
+template <class T>
+constexpr bool InheritsFixedUpdate() {
+  if constexpr (requires { typename T::FixedUpdate; }) return false;
+  else return std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+}
+template <class T>
+constexpr bool InheritsUpdate() {
+  if constexpr (requires { typename T::Update; }) return false;
+  else return std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+}
+template <class T>
+constexpr bool InheritsLateUpdate() {
+  if constexpr (requires { typename T::LateUpdate; }) return false;
+  else return std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+}
+
 template <class T>
 constexpr unsigned char FrameCallsOf() {
-  // A class that does not override a call still names the base's member through its own scope.
-  using Inherited = void (Component::*)();
-  return static_cast<unsigned char>((std::is_same_v<decltype(&T::FixedUpdate), Inherited> ? 0 : kFixedUpdateCall) |
-                                    (std::is_same_v<decltype(&T::Update), Inherited> ? 0 : kUpdateCall) |
-                                    (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : kLateUpdateCall));
+  return static_cast<unsigned char>((InheritsFixedUpdate<T>() ? 0 : kFixedUpdateCall) |
+                                    (InheritsUpdate<T>() ? 0 : kUpdateCall) |
+                                    (InheritsLateUpdate<T>() ? 0 : kLateUpdateCall));
 }
 
 class Transform {
