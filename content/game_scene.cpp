@@ -4,7 +4,12 @@
 #include "cleaning/PlayerManeger.h"
 #include "content/camera_rig.h"
 #include "content/character.h"
+#include "content/boost_panel.h"
 #include "content/hud.h"
+#include "content/settings_window.h"
+#include "content/tutorial_hints.h"
+#include "content/upgrade_panel.h"
+#include "content/sliding_panel.h"
 #include "content/sounds.h"
 #include "flow/GameManager.h"
 #include "platform/particles.h"
@@ -51,6 +56,10 @@ void RegisterGameScene(const GameData& data) {
   platform::SceneManager::Register("GameDay", [game, equipment](platform::Scene& scene) {
     BuildPlayer(scene, game);
     BuildHud(scene, equipment);
+    BuildUpgradePanel(PanelsCanvas(scene), game.upgradeBars);
+    BuildBoostPanel(scene);
+    BuildTutorial(scene, game.tutorialHints);
+    BuildSettingsWindow(scene);
     BuildCameraRig(scene, game);
     BuildSoundHolder(scene);
     BuildMusic(scene);

@@ -6,15 +6,21 @@
 //   state               print one JSON line describing the game
 //   ads OUTCOME         what the coming rewarded videos do (see ads_command.h)
 //   quit                close the game as a player would
-// Blank lines and lines starting with # are ignored.
+// Blank lines and lines starting with # are ignored. Joystick axes are held to -1 … 1;
+// durations run from 0 to kMaxScriptSeconds and points lie within kMaxScriptCoordinate.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <variant>
 
 #include "app/core/ads_command.h"
 
 namespace app {
+
+inline constexpr std::size_t kMaxScriptLine = 1000;
+inline constexpr float kMaxScriptSeconds = 3600;
+inline constexpr float kMaxScriptCoordinate = 10000;
 
 struct StickCommand {
   float h, v, seconds;

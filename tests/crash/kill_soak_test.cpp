@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -22,25 +21,17 @@ int Rounds() {
   return rounds && std::atoi(rounds) > 0 ? std::atoi(rounds) : 30;
 }
 
-// How long a session takes on this build and machine to clean its first dozen bushes: a
-// sanitizer build, or a busy machine, plays many times slower, so kill instants are drawn
-// against the session's own pace.
-int MillisecondsToFirstCleaning(const fs::path& dir) {
-  const auto start = std::chrono::steady_clock::now();
-  crash::PlaySession session((dir / "measure").string(), {}, {});
-  constexpr std::size_t kLines = 16;  // the masses line, then a state line per change
-  for (int step = 0; step < 6000 && session.lines().size() < kLines; ++step) session.ReadOutput(10);
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
-}
-
 TEST(KillSoakTest, EveryKillLeavesAConsistentSaveThatKeepsWhatWasShown) {
   const fs::path dir = fs::path(testing::TempDir()) / ("sweepday-kill-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   std::mt19937 random(20261223);
-  // Some kills land during the start-up, most during play.
-  const int killWindow = std::max(100, 2 * MillisecondsToFirstCleaning(dir));
   const int rounds = Rounds();
+  // Kills fall within the first half of a fresh session's time (which the sanitizer build
+  // stretches), so most rounds are killed even once the session has come a long way.
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(crash::RunPlaySession((dir / "timing").string()).status, 0);
+  const auto sessionMs = static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
   int kills = 0;
   int sessions = 1;
   int cleanedSeen = 0;
@@ -50,7 +41,7 @@ TEST(KillSoakTest, EveryKillLeavesAConsistentSaveThatKeepsWhatWasShown) {
     SCOPED_TRACE("round " + std::to_string(round) + ", session " + std::to_string(sessions));
     const std::string data = (dir / ("session" + std::to_string(sessions))).string();
     crash::PlaySession session(data, {}, {});
-    session.ReadOutput(std::uniform_int_distribution(0, killWindow)(random));
+    session.ReadOutput(std::uniform_int_distribution(0, sessionMs / 2)(random));
     session.Kill();
     const int status = session.Wait();
     if (const auto found = crash::LastLine(session.lines(), "masses"); !found.is_null()) masses = found;
