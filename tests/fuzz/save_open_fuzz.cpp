@@ -23,7 +23,7 @@ struct WorkDir {
   WorkDir() {
     std::error_code ec;
     const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "fuzz_save_open_XXXXXX").string();
+    std::string pattern = (base / "fuzz_save_open_fuzz_XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     path = pattern;
   }
