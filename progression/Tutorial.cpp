@@ -4,6 +4,7 @@
 #include "cleaning/PlayerManeger.h"
 #include "cleaning/Pump.h"
 #include "flow/SavedKeys.h"
+#include "flow/SavedValues.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
 #include "progression/UpdateScript.h"
@@ -11,10 +12,7 @@
 using platform::PrefsStore;
 
 void Tutorial::Start() {
-  // A stored step outside the sequence (a damaged save) restarts the sequence rather than
-  // pointing past the hints.
-  currentStep = PrefsStore::GetInt(keys::currentStep);
-  if (currentStep < 0 || currentStep > kLastStep) currentStep = 0;
+  currentStep = saved::Int(keys::currentStep, 0, kLastStep);
   ShowTutorialStep(currentStep);
   if (currentStep == kLastStep) StartCoroutine(PutAway(0));
 }

@@ -95,12 +95,13 @@ TEST(BoostTest, ARestartWithTheBoostTakenShowsItsIconAndEffectAndTheZoneSpent) {
   EXPECT_TRUE(game.boostPanel().turnOff);
 }
 
-TEST(BoostTest, AStoredBoostIndexOutsideTheListShowsNoIcon) {
+// A damaged save never reaches past the three badges.
+TEST(BoostTest, AStoredBoostIndexOutsideTheListShowsTheNearestBadge) {
   ProgressionGame game([] {
     PrefsStore::SetInt(keys::ishasboost, 1);
     PrefsStore::SetInt(keys::whatboost, 7);
   });
-  EXPECT_EQ(Icons(game.boostPanel()), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(Icons(game.boostPanel()), (std::vector<bool>{false, false, true}));
 }
 
 TEST(BoostTest, ABoostIsGrantedOnlyForAWatchedVideo) {
