@@ -29,7 +29,7 @@ protected:
   testing_support::CleaningWorld w;
 };
 
-TEST(PumpCapacity, FollowsTheLevelTable) {
+TEST(PumpCapacityTest, FollowsTheLevelTable) {
   const std::map<int, float> capacity{{0, 80},  {1, 105}, {2, 135}, {3, 170}, {4, 210}, {5, 255},
                                       {6, 305}, {7, 360}, {8, 420}, {9, 485}, {10, 555}};
   for (const auto& [level, expected] : capacity) EXPECT_FLOAT_EQ(Pump::CalculateValue(level), expected) << level;

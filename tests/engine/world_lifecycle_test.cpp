@@ -209,7 +209,7 @@ TEST_F(LifecycleTest, TimeScaleSlowsGameTimeAndPhysics) {
   EXPECT_NEAR(platform::Time::GameTime(), 0.02, 1e-9);
 }
 
-TEST(RandomRanges, FloatRangeIncludesBothEndsAndIntRangeExcludesMax) {
+TEST(RandomSourceTest, FloatRangeIncludesBothEndsAndIntRangeExcludesMax) {
   testing_support::Harness h(3);
   bool sawMaxInt = false;
   for (int i = 0; i < 2000; ++i) {
@@ -226,7 +226,7 @@ TEST(RandomRanges, FloatRangeIncludesBothEndsAndIntRangeExcludesMax) {
   EXPECT_EQ(platform::Random::Range(2.5f, 2.5f), 2.5f);
 }
 
-TEST(RandomRanges, SameSeedReplaysTheSameDraws) {
+TEST(RandomSourceTest, SameSeedReplaysTheSameDraws) {
   std::vector<float> first, second;
   {
     testing_support::Harness h(11);
