@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "flow/SavedKeys.h"
@@ -182,8 +183,10 @@ TEST_F(PumpTest, CheckBagRebuildsTheStoredStackInALine) {
 
 TEST_F(PumpTest, TheIndicatorOnlyActsOnAChangeOfState) {
   Full& full = w.full();
+  const std::string resting = full.animator->CurrentStateName();
   full.TurnOff();
-  EXPECT_EQ(full.animator->CurrentStateName(), "rest");
+  EXPECT_EQ(full.animator->CurrentStateName(), resting);
+  EXPECT_FALSE(full.animator->enabled());
 
   full.TurnOn();
   w.h.RunFor(0.5);
