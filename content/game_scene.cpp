@@ -2,8 +2,13 @@
 
 #include "cleaning/PlayerManeger.h"
 #include "content/camera_rig.h"
+#include "content/boost_panel.h"
 #include "content/hud.h"
 #include "content/player_builder.h"
+#include "content/settings_window.h"
+#include "content/sliding_panel.h"
+#include "content/tutorial_hints.h"
+#include "content/upgrade_panel.h"
 #include "content/sounds.h"
 #include "flow/GameManager.h"
 #include "platform/particles.h"
@@ -38,6 +43,10 @@ void RegisterGameScene(const GameData& data) {
   platform::SceneManager::Register("GameDay", [game, equipment](platform::Scene& scene) {
     BuildPlayerWithEquipment(scene, game);
     BuildHud(scene, equipment);
+    BuildUpgradePanel(PanelsCanvas(scene), game.upgradeBars);
+    BuildBoostPanel(scene);
+    BuildTutorial(scene, game.tutorialHints);
+    BuildSettingsWindow(scene);
     BuildCameraRig(scene, game);
     BuildSoundHolder(scene);
     BuildMusic(scene);
