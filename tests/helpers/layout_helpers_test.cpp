@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "helpers/CanvasScaler.h"
 #include "helpers/LayerSorter.h"
@@ -50,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenShapeTest,
                                            ScreenCase{2340, 1080, 1.21875f, 1},   // a wide phone sideways
                                            ScreenCase{1024, 768, 0.75f, 0},       // 4:3
                                            ScreenCase{1080, 2340, 0.2596154f, 0}  // the phone upright
-                                           ));
+                                           ),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST(ScalerUITest, WithoutACanvasScalerNothingHappens) {
   testing_support::Harness h;
