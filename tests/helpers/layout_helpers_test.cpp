@@ -22,13 +22,13 @@ struct ScreenCase {
   float match;        // what ScalerUI gives the canvas scaler
 };
 
-class ScreenShapeTest : public ::testing::TestWithParam<ScreenCase> {
+class ScalerUIScreenTest : public ::testing::TestWithParam<ScreenCase> {
 protected:
   testing_support::Harness h;
   void SetUp() override { h.world().SetScreenSize(GetParam().width, GetParam().height); }
 };
 
-TEST_P(ScreenShapeTest, ScalersFollowTheScreensAspect) {
+TEST_P(ScalerUIScreenTest, ScalersFollowTheScreensAspect) {
   const ScreenCase c = GetParam();
   GameObject& object = h.Make("Scaled", [](GameObject& o) {
     o.AddComponent<ObjScaler>().currentScale = {2, 2, 2};
@@ -45,7 +45,7 @@ TEST_P(ScreenShapeTest, ScalersFollowTheScreensAspect) {
   EXPECT_EQ(canvas.GetComponent<platform::CanvasScaler>()->matchWidthOrHeight, c.match);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenShapeTest,
+INSTANTIATE_TEST_SUITE_P(Screens, ScalerUIScreenTest,
                          ::testing::Values(ScreenCase{1280, 720, 1, 1},           // the design size
                                            ScreenCase{1920, 1080, 1, 1},          // any 16:9 landscape
                                            ScreenCase{2340, 1080, 1.21875f, 1},   // a wide phone sideways
