@@ -32,9 +32,9 @@ struct BadValue {
   nlohmann::json seen;
 };
 
-class BadSavedValueTest : public ::testing::TestWithParam<BadValue> {};
+class SavedValuesTest : public ::testing::TestWithParam<BadValue> {};
 
-TEST_P(BadSavedValueTest, IsBroughtIntoRangeAndTheGamePlays) {
+TEST_P(SavedValuesTest, IsBroughtIntoRangeAndTheGamePlays) {
   const BadValue& c = GetParam();
   testing_support::BootedGame game([&] {
     if (const int* i = std::get_if<int>(&c.stored)) platform::PrefsStore::SetInt(c.key, *i);
@@ -70,7 +70,7 @@ TEST_P(BadSavedValueTest, IsBroughtIntoRangeAndTheGamePlays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BadSavedValueTest,
+    Cases, SavedValuesTest,
     ::testing::Values(
         // Model numbers and the map.
         BadValue{"pumpModelPastTheLast", keys::pumpIndex, 5, "Saved value pumpIndex = 5 is outside 0..4; the game uses 4",
