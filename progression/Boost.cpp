@@ -1,6 +1,7 @@
 #include "progression/Boost.h"
 
 #include "flow/SavedKeys.h"
+#include "flow/SavedValues.h"
 #include "platform/prefs_store.h"
 #include "progression/BoostUI.h"
 
@@ -10,7 +11,7 @@ void Boost::Start() {
 }
 
 void Boost::CheckBoost() {
-  ishasboost = platform::PrefsStore::GetInt(keys::ishasboost);
+  ishasboost = saved::Int(keys::ishasboost, 0, 1);
   if (ishasboost != 1) return;
   BoostUI::BoostUIManager->CheckBoost();
   animator->SetEnabled(true);
