@@ -1,7 +1,10 @@
 #include "flow/AssetManeger.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
+#include "disposal/Getscrew.h"
 #include "flow/SavedKeys.h"
 #include "platform/prefs_store.h"
 
@@ -27,6 +30,7 @@ void AssetManeger::AddMoney(int value) {
 void AssetManeger::AddScrew() {
   screw += 1;
   screwtxt->text = std::to_string(screw);
+  if (Getscrew::getscrew) Getscrew::getscrew->TurnOn();
   platform::PrefsStore::SetInt(keys::screw, screw);
 }
 
@@ -38,4 +42,11 @@ void AssetManeger::NextDay() {
   platform::PrefsStore::SetInt(keys::totalscrewhadtake, 0);
   platform::PrefsStore::DeleteKey(keys::bushhadclean);
   platform::PrefsStore::DeleteKey(keys::screwhadtake);
+}
+
+void AssetManeger::AddReward(int amount) {
+  const long long total = static_cast<long long>(money) + amount;
+  money = static_cast<int>(std::clamp<long long>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  moneytxt->text = std::to_string(money);
+  platform::PrefsStore::SetInt(keys::money, money);
 }

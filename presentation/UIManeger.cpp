@@ -3,6 +3,7 @@
 #include "platform/scene.h"
 #include "presentation/SoundManeger.h"
 #include "presentation/camerafix.h"
+#include "progression/Request.h"
 
 void UIManeger::Awake() { ins = this; }
 
@@ -15,6 +16,7 @@ void UIManeger::Start() {
 void UIManeger::NextDay() {
   Daycomplete->SetActive(false);
   Nextday->SetActive(false);
+  if (Request::RequestManager) Request::RequestManager->TurnOff();
   camerafix::CameraManager->OffFixOnce();
 }
 
