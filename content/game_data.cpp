@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <sstream>
 
 #include "content/content_file.h"
 
@@ -71,6 +73,33 @@ DaySettings ReadDay(const Field& day, std::size_t stageCount) {
   return settings;
 }
 
+// Somewhere the cleaner can walk to: inside the fence, which stands at the map's edge.
+platform::Vec3 PointOnMap(const Field& field, float size) {
+  const platform::Vec3 point = field.Vec3();
+  constexpr float kMargin = 1;
+  const float reach = size * 0.5f - kMargin;
+  if (!(std::abs(point.x) <= reach && std::abs(point.z) <= reach))
+  {
+    std::ostringstream message;
+    message << "must lie inside the fence: x and z within " << reach << " of the centre";
+    field.Fail(message.str());
+  }
+  return point;
+}
+
+// At least one screw (the screw request needs something to collect), ids unique.
+std::vector<PlacedScrew> ReadScrews(const Field& screws, float size) {
+  std::vector<PlacedScrew> placed;
+  for (std::size_t i = 0; i < screws.Size(); ++i) {
+    const int id = screws[i]["id"].Integer();
+    for (const PlacedScrew& other : placed)
+      if (other.id == id) screws[i]["id"].Fail("screw id " + std::to_string(id) + " is used twice");
+    placed.push_back({id, PointOnMap(screws[i]["position"], size)});
+  }
+  if (placed.empty()) screws.Fail("expected at least one screw");
+  return placed;
+}
+
 // An application key of the ad network: exactly 8 hexadecimal characters.
 std::string AdKey(const Field& field) {
   const std::string key = field.String();
@@ -112,6 +141,8 @@ MapData ReadMap(const ContentFile& file, const BushData& bushes, std::size_t sta
               ReadCart(root["cart"]),
               std::nullopt,
               root["moneySpawner"].Vec3(),
+              ReadScrews(root["screws"], root["size"].Number()),
+              {PointOnMap(root["client"]["position"], root["size"].Number()), root["client"]["facing"].Number()},
               ReadDay(root["day"], stageCount)};
   if (root.Has("dustBox")) map.dustBox = root["dustBox"].Vec3();
   if (map.density <= 0) root["density"].Fail("must be positive");

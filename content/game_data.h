@@ -64,6 +64,18 @@ struct CartData {
   platform::Vec3 dump;
 };
 
+// A screw lying on the map; ids are unique within the map.
+struct PlacedScrew {
+  int id;
+  platform::Vec3 position;
+};
+
+// Where the client stands and which way it looks (degrees about the vertical axis).
+struct ClientData {
+  platform::Vec3 position;
+  float facing;
+};
+
 // How the day on this map ends and how the map presents itself when first played.
 struct DaySettings {
   bool ischangeScene;
@@ -80,6 +92,8 @@ struct MapData {
   CartData cart;
   std::optional<platform::Vec3> dustBox;
   platform::Vec3 moneySpawner;
+  std::vector<PlacedScrew> screws;
+  ClientData client;
   DaySettings day;
 };
 

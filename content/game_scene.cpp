@@ -5,6 +5,7 @@
 #include "content/camera_rig.h"
 #include "content/character.h"
 #include "content/hud.h"
+#include "content/request_panel.h"
 #include "content/sounds.h"
 #include "flow/GameManager.h"
 #include "platform/particles.h"
@@ -51,6 +52,7 @@ void RegisterGameScene(const GameData& data) {
   platform::SceneManager::Register("GameDay", [game, equipment](platform::Scene& scene) {
     BuildPlayer(scene, game);
     BuildHud(scene, equipment);
+    BuildRequestPanel(scene);
     BuildCameraRig(scene, game);
     BuildSoundHolder(scene);
     BuildMusic(scene);

@@ -7,8 +7,10 @@
 #include "cleaning/SpawnBush.h"
 #include "content/bush_template.h"
 #include "content/cart_builder.h"
+#include "content/client_builder.h"
 #include "content/fence_builder.h"
 #include "content/money_spawner.h"
+#include "content/screw_builder.h"
 #include "content/shapes.h"
 #include "flow/DayManager.h"
 #include "platform/animation.h"
@@ -96,6 +98,8 @@ platform::Template MapTemplate(int index, const MapData& map, const BushData& bu
             BuildCart(root, map.cart);
             if (map.dustBox) BuildDustBox(root, *map.dustBox);
             BuildMoneySpawner(root, map.moneySpawner);
+            BuildScrews(root, map.screws);
+            BuildClient(root, map.client);
             BuildDayManager(root, map);
           }};
 }
