@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "flow/SavedKeys.h"
+#include "flow/SavedValues.h"
 #include "platform/prefs_store.h"
 #include "progression/Request.h"
 
@@ -13,8 +14,8 @@ using platform::PrefsStore;
 void BushManeger::Awake() {
   Maneger = this;
   sumbush = 0;
-  totalmassbush = PrefsStore::GetInt(keys::totalmassbush);
-  totalbushhadclean = PrefsStore::GetInt(keys::totalbushhadclean);
+  totalmassbush = saved::Int(keys::totalmassbush, 0, saved::kIntMax);
+  totalbushhadclean = saved::Int(keys::totalbushhadclean, 0, saved::kIntMax);
   stringBuilder = PrefsStore::GetString(keys::bushhadclean);
   GetData();
 }
@@ -56,8 +57,8 @@ void BushManeger::GetData() {
 }
 
 void BushManeger::CleanBush(int mass, float id) {
-  totalbushhadclean = totalbushhadclean + 1;
-  totalmassbush = totalmassbush + mass;
+  totalbushhadclean = saved::Add(totalbushhadclean, 1);
+  totalmassbush = saved::Add(totalmassbush, mass);
   Check();
   stringBuilder += std::to_string(static_cast<long long>(id)) + "/";
   PrefsStore::SetInt(keys::totalmassbush, totalmassbush);

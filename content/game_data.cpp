@@ -6,9 +6,22 @@
 #include <sstream>
 
 #include "content/content_file.h"
+#include "content/embedded_files.h"
 
 namespace content {
 namespace {
+
+// Bounds on what a content file may ask for: wide enough for any map a designer would make,
+// tight enough that a slip of the keyboard cannot hang the start or break the physics.
+constexpr float kMaxCoordinate = 10000;
+constexpr float kMaxObjectSize = 100;
+constexpr float kMaxMapSize = 2000;
+constexpr std::size_t kMaxScrews = 200;
+constexpr int kMaxScrewId = 1000000;
+constexpr int kMaxBushLevel = 100;
+constexpr int kMaxBushMass = 1000;
+constexpr int kMaxDensity = 100;
+constexpr int kMaxBushesPerMap = 5000;
 
 platform::MeshShape ReadShape(const Field& field) {
   static const std::map<std::string, platform::MeshShape> shapes{
@@ -22,14 +35,17 @@ platform::MeshShape ReadShape(const Field& field) {
 
 EquipmentData ReadEquipment(const ContentFile& file) {
   const Field root = file.root();
-  EquipmentData data{root["bag"]["size"].Vec3(), root["bag"]["color"].Color(), {}, {}, root["fullColor"].Color()};
+  EquipmentData data{root["bag"]["size"].SizeUpTo(kMaxObjectSize), root["bag"]["color"].Color(), {}, {},
+                     root["fullColor"].Color()};
   const Field pumps = root["pumps"];
   const Field vacuums = root["vacuums"];
   if (pumps.Size() != kModelCount) pumps.Fail("expected " + std::to_string(kModelCount) + " pump models");
   if (vacuums.Size() != kModelCount) vacuums.Fail("expected " + std::to_string(kModelCount) + " vacuum models");
-  for (std::size_t i = 0; i < pumps.Size(); ++i) data.pumps.push_back({pumps[i]["size"].Vec3(), pumps[i]["color"].Color()});
+  for (std::size_t i = 0; i < pumps.Size(); ++i)
+    data.pumps.push_back({pumps[i]["size"].SizeUpTo(kMaxObjectSize), pumps[i]["color"].Color()});
   for (std::size_t i = 0; i < vacuums.Size(); ++i)
-    data.vacuums.push_back({vacuums[i]["nozzle"].Vec3(), vacuums[i]["color"].Color(), vacuums[i]["reach"].Number()});
+    data.vacuums.push_back({vacuums[i]["nozzle"].SizeUpTo(kMaxObjectSize), vacuums[i]["color"].Color(),
+                            vacuums[i]["reach"].NumberIn(0, kMaxObjectSize)});
   return data;
 }
 
@@ -37,14 +53,20 @@ GameSettings ReadGame(const ContentFile& file) {
   const Field root = file.root();
   const Field player = root["player"];
   const Field camera = root["camera"];
-  GameSettings game{player["speed"].Number(),  player["radius"].Number(),   player["height"].Number(),
-                    player["color"].Color(),   camera["pitch"].Number(),    camera["distance"].Number(),
-                    camera["fieldOfView"].Number(), root["interludeSeconds"].Number(), {}};
+  GameSettings game{player["speed"].PositiveUpTo(100),
+                    player["radius"].PositiveUpTo(kMaxObjectSize),
+                    player["height"].PositiveUpTo(kMaxObjectSize),
+                    player["color"].Color(),
+                    camera["pitch"].NumberIn(0, 89),
+                    camera["distance"].PositiveUpTo(1000),
+                    camera["fieldOfView"].NumberIn(1, 179),
+                    root["interludeSeconds"].PositiveUpTo(60),
+                    {}};
   const Field stages = root["stages"];
   for (std::size_t i = 0; i < stages.Size(); ++i) {
     StageData stage{stages[i]["groundColor"].Color(), {}};
     const Field props = stages[i]["props"];
-    for (std::size_t p = 0; p < props.Size(); ++p) stage.props.push_back(props[p].Vec3());
+    for (std::size_t p = 0; p < props.Size(); ++p) stage.props.push_back(props[p].Vec3In(-kMaxCoordinate, kMaxCoordinate));
     game.stages.push_back(stage);
   }
   if (game.stages.empty()) stages.Fail("expected at least one stage");
@@ -52,9 +74,10 @@ GameSettings ReadGame(const ContentFile& file) {
 }
 
 CartData ReadCart(const Field& cart) {
-  CartData data{cart["zone"].Vec3(), {}, cart["dump"].Vec3()};
+  CartData data{cart["zone"].Vec3In(-kMaxCoordinate, kMaxCoordinate), {},
+                cart["dump"].Vec3In(-kMaxCoordinate, kMaxCoordinate)};
   const Field path = cart["path"];
-  for (std::size_t i = 0; i < path.Size(); ++i) data.path.push_back(path[i].Vec3());
+  for (std::size_t i = 0; i < path.Size(); ++i) data.path.push_back(path[i].Vec3In(-kMaxCoordinate, kMaxCoordinate));
   if (data.path.size() < 2) path.Fail("expected at least two waypoints, home first");
   return data;
 }
@@ -75,11 +98,10 @@ DaySettings ReadDay(const Field& day, std::size_t stageCount) {
 
 // Somewhere the cleaner can walk to: inside the fence, which stands at the map's edge.
 platform::Vec3 PointOnMap(const Field& field, float size) {
-  const platform::Vec3 point = field.Vec3();
+  const platform::Vec3 point = field.Vec3In(-kMaxCoordinate, kMaxCoordinate);
   constexpr float kMargin = 1;
   const float reach = size * 0.5f - kMargin;
-  if (!(std::abs(point.x) <= reach && std::abs(point.z) <= reach))
-  {
+  if (!(std::abs(point.x) <= reach && std::abs(point.z) <= reach)) {
     std::ostringstream message;
     message << "must lie inside the fence: x and z within " << reach << " of the centre";
     field.Fail(message.str());
@@ -90,8 +112,9 @@ platform::Vec3 PointOnMap(const Field& field, float size) {
 // At least one screw (the screw request needs something to collect), ids unique.
 std::vector<PlacedScrew> ReadScrews(const Field& screws, float size) {
   std::vector<PlacedScrew> placed;
+  if (screws.Size() > kMaxScrews) screws.Fail("expected at most " + std::to_string(kMaxScrews) + " screws");
   for (std::size_t i = 0; i < screws.Size(); ++i) {
-    const int id = screws[i]["id"].Integer();
+    const int id = screws[i]["id"].IntegerIn(0, kMaxScrewId);
     for (const PlacedScrew& other : placed)
       if (other.id == id) screws[i]["id"].Fail("screw id " + std::to_string(id) + " is used twice");
     placed.push_back({id, PointOnMap(screws[i]["position"], size)});
@@ -119,13 +142,13 @@ std::string AttributionToken(const Field& field) {
 
 BushData ReadBushes(const ContentFile& file) {
   const Field root = file.root();
-  BushData data{root["colliderRadius"].Number(), root["darkColor"].Color(), {}};
+  BushData data{root["colliderRadius"].PositiveUpTo(kMaxObjectSize), root["darkColor"].Color(), {}};
   const Field kinds = root["kinds"];
   for (const std::string name : {"leaves", "litter", "junk", "scrap", "sludge"}) {
     if (!kinds.Has(name)) continue;
     const Field kind = kinds[name];
-    data.kinds[name] = {kind["level"].Number(), kind["mass"].Integer(), ReadShape(kind["shape"]), kind["size"].Vec3(),
-                        kind["color"].Color()};
+    data.kinds[name] = {kind["level"].NumberIn(0, kMaxBushLevel), kind["mass"].IntegerIn(1, kMaxBushMass),
+                        ReadShape(kind["shape"]), kind["size"].SizeUpTo(kMaxObjectSize), kind["color"].Color()};
   }
   if (data.kinds.empty()) kinds.Fail("expected at least one bush kind");
   return data;
@@ -133,19 +156,21 @@ BushData ReadBushes(const ContentFile& file) {
 
 MapData ReadMap(const ContentFile& file, const BushData& bushes, std::size_t stageCount) {
   const Field root = file.root();
-  MapData map{root["size"].Number(),
+  const float mapSize = root["size"].PositiveUpTo(kMaxMapSize);
+  MapData map{mapSize,
               root["groundColor"].Color(),
               root["density"].Integer(),
               {},
               {},
               ReadCart(root["cart"]),
               std::nullopt,
-              root["moneySpawner"].Vec3(),
-              ReadScrews(root["screws"], root["size"].Number()),
-              {PointOnMap(root["client"]["position"], root["size"].Number()), root["client"]["facing"].Number()},
+              root["moneySpawner"].Vec3In(-kMaxCoordinate, kMaxCoordinate),
+              ReadScrews(root["screws"], mapSize),
+              {PointOnMap(root["client"]["position"], mapSize), root["client"]["facing"].NumberIn(-360, 360)},
               ReadDay(root["day"], stageCount)};
-  if (root.Has("dustBox")) map.dustBox = root["dustBox"].Vec3();
+  if (root.Has("dustBox")) map.dustBox = root["dustBox"].Vec3In(-kMaxCoordinate, kMaxCoordinate);
   if (map.density <= 0) root["density"].Fail("must be positive");
+  if (map.density > kMaxDensity) root["density"].Fail("must be at most " + std::to_string(kMaxDensity));
   auto kindOf = [&](const Field& field) {
     const std::string kind = field.String();
     if (!bushes.kinds.count(kind)) field.Fail("unknown bush kind '" + kind + "'");
@@ -153,10 +178,18 @@ MapData ReadMap(const ContentFile& file, const BushData& bushes, std::size_t sta
   };
   const Field placed = root["bushes"];
   for (std::size_t i = 0; i < placed.Size(); ++i)
-    map.bushes.push_back({kindOf(placed[i]["kind"]), placed[i]["position"].Vec3()});
+    map.bushes.push_back({kindOf(placed[i]["kind"]), placed[i]["position"].Vec3In(-kMaxCoordinate, kMaxCoordinate)});
   const Field groups = root["groups"];
-  for (std::size_t i = 0; i < groups.Size(); ++i)
-    map.groups.push_back({kindOf(groups[i]["kind"]), groups[i]["center"].Vec3(), groups[i]["count"].Number()});
+  // A group of count c makes ceil(c) bushes.
+  double total = static_cast<double>(map.bushes.size());
+  for (std::size_t i = 0; i < groups.Size(); ++i) {
+    const Field count = groups[i]["count"];
+    map.groups.push_back({kindOf(groups[i]["kind"]), groups[i]["center"].Vec3In(-kMaxCoordinate, kMaxCoordinate),
+                          count.NumberIn(0, kMaxBushesPerMap)});
+    total += std::ceil(map.groups.back().count);
+    if (total > kMaxBushesPerMap) count.Fail("more than " + std::to_string(kMaxBushesPerMap) + " bushes on the map");
+  }
+  if (total > kMaxBushesPerMap) placed.Fail("more than " + std::to_string(kMaxBushesPerMap) + " bushes on the map");
   return map;
 }
 
@@ -166,15 +199,17 @@ ServiceSettings ReadServices(const ContentFile& file) {
           AttributionToken(root["attribution"]["appToken"])};
 }
 
-GameData LoadGameData() {
+GameData LoadGameData() { return LoadGameData(EmbeddedFiles()); }
+
+GameData LoadGameData(const ContentFile::Files& files) {
   GameData data;
-  data.bushes = ReadBushes(ContentFile::Load("bushes.json"));
-  data.equipment = ReadEquipment(ContentFile::Load("equipment.json"));
-  data.game = ReadGame(ContentFile::Load("game.json"));
+  data.bushes = ReadBushes(ContentFile::Load("bushes.json", files));
+  data.equipment = ReadEquipment(ContentFile::Load("equipment.json", files));
+  data.game = ReadGame(ContentFile::Load("game.json", files));
   for (int i = 0; i < kMapCount; ++i)
-    data.maps.push_back(ReadMap(ContentFile::Load("maps/map" + std::to_string(i) + ".json"), data.bushes,
+    data.maps.push_back(ReadMap(ContentFile::Load("maps/map" + std::to_string(i) + ".json", files), data.bushes,
                                 data.game.stages.size()));
-  data.services = ReadServices(ContentFile::Load("services.json"));
+  data.services = ReadServices(ContentFile::Load("services.json", files));
   return data;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/color.h"
@@ -134,6 +135,8 @@ inline constexpr int kModelCount = 5;
 
 // Reads every data file; a missing or malformed one is a ContentError naming file and field.
 GameData LoadGameData();
+// The same from another set of files by name ("maps/map3.json"), as tests and the fuzzer give them.
+GameData LoadGameData(const std::map<std::string, std::string_view>& files);
 // The parts, for tests that feed broken files.
 BushData ReadBushes(const class ContentFile& file);
 // stageCount: the interlude stages a map's `state` may name.

@@ -102,8 +102,8 @@ int QueryOne(sqlite3* db, const char* sql, std::string& out) {
 
 int Prepare(sqlite3* db, std::string_view sql, Statement& out) {
   sqlite3_stmt* raw = nullptr;
-  const int rc = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &raw,
-                                    nullptr);
+  const int rc =
+      sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
   out.reset(raw);
   return rc;
 }
@@ -174,7 +174,7 @@ std::optional<std::string> SetAside(const std::string& path, std::string& error)
 
 // The lock that keeps a second running copy of the game off the save.
 class SaveLock {
-public:
+ public:
   SaveLock() = default;
   explicit SaveLock(int fd) : fd(fd) {}
   SaveLock(SaveLock&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
@@ -186,7 +186,7 @@ public:
     if (fd >= 0) ::close(fd);
   }
 
-private:
+ private:
   int fd = -1;
 };
 
@@ -241,10 +241,10 @@ Check CheckSave(sqlite3* db) {
   std::string version;
   std::string tableCount;
   std::string schema;
-  for (auto [sql, out] : {std::pair{"PRAGMA quick_check", &check}, std::pair{"PRAGMA user_version", &version},
-                          std::pair{"SELECT count(*) FROM sqlite_schema", &tableCount},
-                          std::pair{"SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'",
-                                    &schema}}) {
+  for (auto [sql, out] :
+       {std::pair{"PRAGMA quick_check", &check}, std::pair{"PRAGMA user_version", &version},
+        std::pair{"SELECT count(*) FROM sqlite_schema", &tableCount},
+        std::pair{"SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", &schema}}) {
     if (const int rc = QueryOne(db, sql, *out); rc != SQLITE_OK) return Failure(db, rc);
   }
   if (check != "ok") return {Verdict::BadFile, "integrity check failed: " + check};
@@ -294,7 +294,8 @@ Attempt TryOpen(const std::string& path) {
   if (auto reason = CreateEmptySave(path)) return {Verdict::Failed, *reason, nullptr};
   // Checked here because SQLite would report a file it may not write as merely read-only.
   const fs::path dir = fs::path(path).parent_path().empty() ? fs::path(".") : fs::path(path).parent_path();
-  if (::access(path.c_str(), R_OK | W_OK) != 0) return {Verdict::Failed, "cannot read and write it: " + SystemError(errno), nullptr};
+  if (::access(path.c_str(), R_OK | W_OK) != 0)
+    return {Verdict::Failed, "cannot read and write it: " + SystemError(errno), nullptr};
   if (::access(dir.c_str(), W_OK | X_OK) != 0) {
     return {Verdict::Failed, "cannot write in " + dir.string() + ": " + SystemError(errno), nullptr};
   }
@@ -336,11 +337,11 @@ Attempt TryOpen(const std::string& path) {
 
   auto connection = std::make_unique<SqlitePrefs::Connection>();
   if (const int rc = ReadRows(db.get(), connection->loaded); rc != SQLITE_OK) return Fail(db.get(), rc);
-  for (auto [sql, out] : {std::pair{"INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)",
-                                    &connection->write},
-                          std::pair{"DELETE FROM prefs WHERE key = ?1", &connection->erase},
-                          std::pair{"BEGIN IMMEDIATE", &connection->begin}, std::pair{"COMMIT", &connection->commit},
-                          std::pair{"ROLLBACK", &connection->rollback}}) {
+  for (auto [sql, out] :
+       {std::pair{"INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", &connection->write},
+        std::pair{"DELETE FROM prefs WHERE key = ?1", &connection->erase},
+        std::pair{"BEGIN IMMEDIATE", &connection->begin}, std::pair{"COMMIT", &connection->commit},
+        std::pair{"ROLLBACK", &connection->rollback}}) {
     if (const int rc = Prepare(db.get(), sql, *out); rc != SQLITE_OK) return Fail(db.get(), rc);
   }
   connection->db = std::move(db);
@@ -388,8 +389,8 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& path, OpenFail
     std::string error;
     const auto aside = SetAside(path, error);
     if (!aside) {
-      Log::Write("prefs: save file " + path + " is unusable (" + attempt.reason + ") and could not be moved aside: " +
-                 error);
+      Log::Write("prefs: save file " + path + " is unusable (" + attempt.reason +
+                 ") and could not be moved aside: " + error);
       return nullptr;
     }
     Log::Write("prefs: save file " + path + " is unusable (" + attempt.reason + "); kept it as " + *aside +
@@ -499,7 +500,8 @@ bool SqlitePrefs::Commit() {
   if (!ok) {
     const std::string reason = sqlite3_errmsg(connection->db.get());
     if (sqlite3_get_autocommit(connection->db.get()) == 0) RunOnce(connection->rollback.get());
-    if (!failing) Log::Write("prefs: could not save progress to " + path + ": " + reason + "; trying again every frame");
+    if (!failing)
+      Log::Write("prefs: could not save progress to " + path + ": " + reason + "; trying again every frame");
     failing = true;
     return false;
   }

@@ -20,7 +20,7 @@ public:
   void AddScrew();
   void NextDay();
   // A reward paid straight into the balance: unlike AddMoney it is not counted as money
-  // collected today. Saturates instead of wrapping on a balance read from an old save.
+  // collected today. Held at the int limits rather than wrapping.
   void AddReward(int amount);
 
   void Awake() override;

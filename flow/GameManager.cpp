@@ -8,6 +8,7 @@
 #include "flow/DayManager.h"
 #include "flow/Loading.h"
 #include "flow/SavedKeys.h"
+#include "flow/SavedValues.h"
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/prefs_store.h"
@@ -44,7 +45,7 @@ void GameManager::CopyMapWhenLoaded() {
 void GameManager::Start() { CheckDayComplete(); }
 
 void GameManager::CheckDayComplete() {
-  isdaycomplete = PrefsStore::GetInt(keys::isdaycomplete);
+  isdaycomplete = saved::Int(keys::isdaycomplete, 0, 1);
   if (isdaycomplete == 0) return;
   UIManeger::ins->Nextday->SetActive(true);
   Loading::ins->NextDay();
@@ -92,5 +93,5 @@ void GameManager::SetNewDay() {
   PrefsStore::SetInt(keys::totalupdate, 0);
   Player::PlayerManager->SetStart();
   Pump::PumpManeger->SetBags();
-  PlayerManeger::Maneger->PumpLv = PrefsStore::GetInt(keys::pumpLv);
+  PlayerManeger::Maneger->PumpLv = saved::Int(keys::pumpLv, 0, PlayerManeger::kMaxLevel);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "ads/ManagerAds.h"
@@ -9,6 +10,7 @@
 #include "flow/AssetManeger.h"
 #include "flow/GameManager.h"
 #include "flow/SavedKeys.h"
+#include "flow/SavedValues.h"
 #include "platform/prefs_store.h"
 #include "presentation/SoundManeger.h"
 #include "progression/Request.h"
@@ -26,7 +28,8 @@ void Dialog::OnEnable() { SetMoney(); }
 
 void Dialog::SetMoney() {
   const float budget =
-      Throwpoint::throwpoint ? Throwpoint::throwpoint->moneycanspawn : PrefsStore::GetFloat(keys::moneycanspawn);
+      Throwpoint::throwpoint ? Throwpoint::throwpoint->moneycanspawn
+                            : saved::Float(keys::moneycanspawn, 0, std::numeric_limits<float>::max());
   const float offer = budget - static_cast<float>(AssetManeger::Maneger->moneyhadtake);
   // A budget read from a damaged save may be huge or not a number; the offer stays a whole amount.
   const float bounded = std::isnan(offer) ? 0 : std::clamp(offer, 0.0f, static_cast<float>(kMaxOffer));

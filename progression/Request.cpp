@@ -11,6 +11,7 @@
 #include "flow/Day.h"
 #include "flow/GameManager.h"
 #include "flow/SavedKeys.h"
+#include "flow/SavedValues.h"
 #include "platform/prefs_store.h"
 #include "platform/tween.h"
 #include "presentation/SoundManeger.h"
@@ -45,8 +46,8 @@ void Request::Start() {
 }
 
 void Request::CheckRequest(int i) {
-  isRequestChecked[i] = PrefsStore::GetInt(keys::isRequestChecked(i));
-  isRequestTake[i] = PrefsStore::GetInt(keys::isRequestTake(i));
+  isRequestChecked[i] = saved::Int(keys::isRequestChecked(i), 0, 1);
+  isRequestTake[i] = saved::Int(keys::isRequestTake(i), 0, 1);
   if (isRequestChecked[i] != 1) return;
   if (isRequestTake[i] == 0) {
     Dissabled[i]->SetActive(false);

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/core/excerpt.h"
+#include "app/core/script.h"
+
 namespace app {
 namespace {
 
@@ -12,6 +15,9 @@ bool ParseNumber(const std::string& text, Number& out) {
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
 }
+
+// Larger than any screen; a window this size still fits in memory.
+constexpr int kMaxWindowSide = 16384;
 
 bool ParseSize(const std::string& text, int& width, int& height) {
   const auto x = text.find('x');
@@ -55,7 +61,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       const auto* v = value("a number");
       if (!v) return result;
       if (!ParseNumber(*v, o.seed)) {
-        result.error = "--seed needs a whole number, got '" + *v + "'";
+        result.error = "--seed needs a whole number, got " + Quoted(*v);
         return result;
       }
     } else if (arg == "--script") {
@@ -66,7 +72,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       const auto* v = value("a size such as 1280x720");
       if (!v) return result;
       if (!ParseSize(*v, o.width, o.height)) {
-        result.error = "--size needs WIDTHxHEIGHT, got '" + *v + "'";
+        result.error = "--size needs WIDTHxHEIGHT, got " + Quoted(*v);
+        return result;
+      }
+      if (o.width > kMaxWindowSide || o.height > kMaxWindowSide) {
+        result.error = "--size: each side must be at most " + std::to_string(kMaxWindowSide) + ", got " + Quoted(*v);
         return result;
       }
     } else if (arg == "--screenshot") {
@@ -77,11 +87,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       const auto* v = value("a number of seconds");
       if (!v) return result;
       if (!ParseNumber(*v, o.screenshotAfter) || !std::isfinite(o.screenshotAfter) || o.screenshotAfter < 0) {
-        result.error = "--after needs a number of seconds, got '" + *v + "'";
+        result.error = "--after needs a number of seconds, got " + Quoted(*v);
+        return result;
+      }
+      if (o.screenshotAfter > kMaxScriptSeconds) {
+        result.error = "--after must be at most " + std::to_string(static_cast<int>(kMaxScriptSeconds)) +
+                       " seconds, got " + Quoted(*v);
         return result;
       }
     } else {
-      result.error = "unknown option '" + arg + "'";
+      result.error = "unknown option " + Quoted(arg);
       return result;
     }
   }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/core/state_ads.h"
+#include "app/core/state_day.h"
 #include "cleaning/Bush.h"
 #include "cleaning/BushManeger.h"
 #include "cleaning/Full.h"
@@ -121,6 +123,8 @@ nlohmann::json GameState(platform::World& world) {
                        {"lying", lying}};
   }
   AddDisposal(state);
+  AddAdsState(state);
+  AddDayState(world, state);
   return state;
 }
 

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/core/game_session.h"
+#include "app/core/script_file.h"
 #include "app/core/script_runner.h"
 #include "engine/data_dir.h"
 #include "engine/memory_prefs.h"
@@ -21,21 +22,13 @@ constexpr double kHeadlessFrame = 1.0 / 60.0;
 int RunHeadless(const CommandLine& options) {
   const std::string scriptName = options.script.value_or("-");
   std::ifstream file;
-  if (scriptName != "-") {
-    file.open(scriptName);
-    if (!file) {
-      std::cerr << "cannot read script " << scriptName << std::endl;
-      return 2;
-    }
+  if (std::string error; scriptName != "-" && !OpenScriptFile(scriptName, file, error)) {
+    std::cerr << error << std::endl;
+    return 2;
   }
   std::istream& in = scriptName == "-" ? std::cin : file;
-  ScriptRunner runner(
-      [&in]() -> std::optional<std::string> {
-        std::string line;
-        if (!std::getline(in, line)) return std::nullopt;
-        return line;
-      },
-      scriptName == "-" ? "stdin" : scriptName, std::cout, std::cerr);
+  ScriptRunner runner([&in] { return ReadScriptLine(in); }, scriptName == "-" ? "stdin" : scriptName, std::cout,
+                      std::cerr);
 
   platform::Log::EchoTo(stderr);
   GameSession session({options.dataDir, options.seed, options.width, options.height, true});

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/core/game_session.h"
+#include "app/core/script_file.h"
 #include "app/core/script_runner.h"
 #include "app/desktop/ad_overlay.h"
 #include "app/desktop/desktop_input.h"
@@ -75,18 +76,8 @@ bool Desktop::OpenScript(std::string& error) {
     error = "the window reads its script from a file (--script FILE); use --headless for standard input";
     return false;
   }
-  scriptFile_.open(*options_.script);
-  if (!scriptFile_) {
-    error = "cannot read script " + *options_.script;
-    return false;
-  }
-  script_.emplace(
-      [this]() -> std::optional<std::string> {
-        std::string line;
-        if (!std::getline(scriptFile_, line)) return std::nullopt;
-        return line;
-      },
-      *options_.script, std::cout, std::cerr);
+  if (!OpenScriptFile(*options_.script, scriptFile_, error)) return false;
+  script_.emplace([this] { return ReadScriptLine(scriptFile_); }, *options_.script, std::cout, std::cerr);
   return true;
 }
 

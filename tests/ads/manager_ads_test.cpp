@@ -8,7 +8,6 @@
 #include "platform/log.h"
 #include "platform/time.h"
 #include "tests/support/ad_services.h"
-#include "tests/support/harness.h"
 
 namespace {
 
@@ -26,13 +25,7 @@ protected:
   }
 
   // Creates the service and runs until each kind of ad has answered its start-up loads.
-  ManagerAds& Boot() {
-    h.Make("ManagerAds", [](platform::GameObject& object) {
-      object.AddComponent<ManagerAds>().appKeyAndroid = "a1b2c3d4";
-    });
-    h.RunFor(1.2);
-    return *ManagerAds::ins;
-  }
+  ManagerAds& Boot() { return testing_support::StartAdService(h); }
 
   std::function<void(bool)> Record(std::vector<bool>& into) {
     return [&into](bool rewarded) { into.push_back(rewarded); };
@@ -108,18 +101,16 @@ TEST_P(ManagerAdsRewardedTest, TheCallbackHearsTheOutcomeOnce) {
 }
 
 using Timing = SimulatedAdSettings::RewardTiming;
+using Net = platform::SimulatedAdNetwork;
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, ManagerAdsRewardedTest,
     testing::Values(
-        RewardedCase{"Watched", [](platform::SimulatedAdNetwork&) {}, {true}, 1, false},
-        RewardedCase{"RewardAfterTheClose",
-                     [](platform::SimulatedAdNetwork& n) { n.settings.rewardTiming = Timing::AfterClose; }, {false}, 1,
+        RewardedCase{"Watched", [](Net&) {}, {true}, 1, false},
+        RewardedCase{"RewardAfterTheClose", [](Net& n) { n.settings.rewardTiming = Timing::AfterClose; }, {false}, 1,
                      false},
-        RewardedCase{"RewardNeverReported",
-                     [](platform::SimulatedAdNetwork& n) { n.settings.rewardTiming = Timing::Never; }, {false}, 1, false},
-        RewardedCase{"ClosedEarly", [](platform::SimulatedAdNetwork& n) { n.settings.closeRewardedEarly = true; },
-                     {false}, 1, false},
-        RewardedCase{"Unavailable", [](platform::SimulatedAdNetwork& n) { n.ExpireRewardedVideo(); }, {}, 0, true}),
+        RewardedCase{"RewardNeverReported", [](Net& n) { n.settings.rewardTiming = Timing::Never; }, {false}, 1, false},
+        RewardedCase{"ClosedEarly", [](Net& n) { n.settings.closeRewardedEarly = true; }, {false}, 1, false},
+        RewardedCase{"Unavailable", [](Net& n) { n.ExpireRewardedVideo(); }, {}, 0, true}),
     [](const testing::TestParamInfo<RewardedCase>& info) { return info.param.name; });
 
 TEST_F(ManagerAdsTest, AfterAnUnavailableVideoOnlyTheNextCallbackCanRun) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -25,6 +26,11 @@ TEST(KillSoakTest, EveryKillLeavesAConsistentSaveThatKeepsWhatWasShown) {
   fs::remove_all(dir);
   std::mt19937 random(20261223);
   const int rounds = Rounds();
+  // Kills fall anywhere in a whole session's time, which the sanitizer build stretches.
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(crash::RunPlaySession((dir / "timing").string()).status, 0);
+  const auto sessionMs = static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
   int kills = 0;
   int sessions = 1;
   int cleanedSeen = 0;
@@ -34,8 +40,7 @@ TEST(KillSoakTest, EveryKillLeavesAConsistentSaveThatKeepsWhatWasShown) {
     SCOPED_TRACE("round " + std::to_string(round) + ", session " + std::to_string(sessions));
     const std::string data = (dir / ("session" + std::to_string(sessions))).string();
     crash::PlaySession session(data, {}, {});
-    // A whole session takes about a tenth of a second; some kills land during the start-up.
-    session.ReadOutput(std::uniform_int_distribution(0, 100)(random));
+    session.ReadOutput(std::uniform_int_distribution(0, sessionMs)(random));
     session.Kill();
     const int status = session.Wait();
     if (const auto found = crash::LastLine(session.lines(), "masses"); !found.is_null()) masses = found;

@@ -22,8 +22,8 @@
 #include "app/core/game_session.h"
 #include "app/core/game_state.h"
 #include "cleaning/Bush.h"
-#include "flow/GameManager.h"
 #include "engine/save_dump.h"
+#include "flow/GameManager.h"
 #include "platform/joystick.h"
 #include "platform/log.h"
 #include "tests/crash/timed_prefs.h"
@@ -112,7 +112,8 @@ Target Choose(const Json& state) {
 // Every bush of the map copy, cleaned (switched off) or not.
 void CollectMasses(const platform::GameObject& object, Json& out) {
   if (const auto* bush = object.GetComponent<Bush>()) out[std::to_string(static_cast<int>(bush->id))] = bush->mass;
-  for (std::size_t i = 0; i < object.transform.childCount(); ++i) CollectMasses(object.transform.GetChild(i).gameObject, out);
+  for (std::size_t i = 0; i < object.transform.childCount(); ++i)
+    CollectMasses(object.transform.GetChild(i).gameObject, out);
 }
 
 struct Percentiles {
@@ -124,7 +125,9 @@ struct Percentiles {
 Percentiles Of(std::vector<double> values) {
   if (values.empty()) return {};
   std::sort(values.begin(), values.end());
-  const auto at = [&](double q) { return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1))]; };
+  const auto at = [&](double q) {
+    return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1))];
+  };
   return {at(0.5), at(0.99), values.back()};
 }
 
@@ -181,11 +184,13 @@ int main(int argc, char** argv) {
     if (!massesPrinted && GameManager::Maneger && GameManager::Maneger->day && after.contains("bushes")) {
       Json masses = Json::object();
       CollectMasses(*GameManager::Maneger->day, masses);
-      massesPrinted = after["bushes"]["total"].get<int>() > 0 && masses.size() == after["bushes"]["total"].get<std::size_t>();
+      massesPrinted =
+          after["bushes"]["total"].get<int>() > 0 && masses.size() == after["bushes"]["total"].get<std::size_t>();
       if (massesPrinted) std::cout << "masses " << masses.dump() << std::endl;
     }
     if (after.contains("bushes") && after.contains("money") &&
-        (last.is_null() || after["bushes"]["cleaned"] != last["bushes"]["cleaned"] || after["money"] != last["money"])) {
+        (last.is_null() || after["bushes"]["cleaned"] != last["bushes"]["cleaned"] ||
+         after["money"] != last["money"])) {
       std::cout << after.dump() << std::endl;
       last = after;
     }

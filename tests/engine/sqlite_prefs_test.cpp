@@ -178,7 +178,25 @@ TEST_F(SqlitePrefsTest, BadFileIsKeptAsideAndReplacedByFreshStore) {
     }
     OverwriteAt(target, 4096, Garbage(3 * 4096, 2));
   };
+  const auto savedGame = [](const std::string& target) {
+    auto store = SqlitePrefs::Open(target);
+    store->Write("money", std::int32_t{250});
+  };
+  // Bytes 18 and 19 of the header are the file format versions for writing and for reading.
+  const auto laterFormat = [savedGame](int offset) {
+    return [savedGame, offset](const std::string& target) {
+      savedGame(target);
+      OverwriteAt(target, offset, std::string(1, '\x03'));
+    };
+  };
   const std::pair<const char*, std::function<void(const std::string&)>> corruptions[] = {
+      {"a format this version may only read", laterFormat(18)},
+      {"a format this version cannot read", laterFormat(19)},
+      {"a -shm that is a directory",
+       [savedGame](const std::string& target) {
+         savedGame(target);
+         fs::create_directory(target + "-shm");
+       }},
       {"garbage bytes with a stray log",
        [](const std::string& target) {
          WriteFile(target, Garbage(4096, 1));
@@ -192,7 +210,7 @@ TEST_F(SqlitePrefsTest, BadFileIsKeptAsideAndReplacedByFreshStore) {
   std::vector<std::string> badFiles;
   for (const auto& [name, corrupt] : corruptions) {
     SCOPED_TRACE(name);
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix);
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove_all(path + suffix);
     corrupt(path);
     badFiles.push_back(ReadFile(path));
     Log::Clear();
@@ -211,7 +229,52 @@ TEST_F(SqlitePrefsTest, BadFileIsKeptAsideAndReplacedByFreshStore) {
   for (std::size_t n = 1; n <= badFiles.size(); ++n) {
     EXPECT_TRUE(ReadFile(path + ".corrupt-" + std::to_string(n)) == badFiles[n - 1]) << "aside " << n << " changed";
   }
-  EXPECT_TRUE(ReadFile(path + ".corrupt-1-wal") == Garbage(1000, 3)) << "stray log not kept aside";
+  EXPECT_TRUE(ReadFile(path + ".corrupt-4-wal") == Garbage(1000, 3)) << "stray log not kept aside";
+  EXPECT_TRUE(fs::is_directory(path + ".corrupt-3-shm"));
+}
+
+TEST_F(SqlitePrefsTest, SaveOutOfReachIsLeftUntouched) {
+  {
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    store->Write("money", std::int32_t{250});
+  }
+  const std::string before = ReadFile(path);
+  // Permissions do not bind root, so the check runs as an ordinary user in a child.
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (::geteuid() == 0) {
+      for (const auto& entry : fs::recursive_directory_iterator(dir)) ::chown(entry.path().c_str(), 65534, 65534);
+      if (::chown(dir.c_str(), 65534, 65534) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(10);
+    }
+    ::chmod(path.c_str(), 0200);
+    SqlitePrefs::OpenFailure failure = SqlitePrefs::OpenFailure::None;
+    if (SqlitePrefs::Open(path, failure) != nullptr) ::_exit(11);
+    if (failure != SqlitePrefs::OpenFailure::Unavailable) ::_exit(12);
+    if (!LogHas("(left as it is): cannot read and write it: Permission denied")) ::_exit(13);
+    ::_exit(0);
+  }
+  const int status = Child(pid).Wait();
+  ASSERT_TRUE(WIFEXITED(status)) << "child crashed, status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ::chmod(path.c_str(), 0600);
+  EXPECT_TRUE(ReadFile(path) == before) << "the save was changed";
+  EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
+}
+
+TEST_F(SqlitePrefsTest, NewSaveIsPrivateToTheUser) {
+  const mode_t umask = ::umask(0);
+  auto store = OpenStore();
+  ::umask(umask);
+  ASSERT_NE(store, nullptr);
+  store->Write("money", std::int32_t{1});
+  ASSERT_TRUE(store->Commit());
+  const auto mode = [](const std::string& file) { return fs::status(file).permissions() & fs::perms::all; };
+  EXPECT_EQ(mode(fs::path(path).parent_path().string()), fs::perms::owner_all);
+  for (const char* suffix : {"", "-wal", "-shm", ".lock"}) {
+    EXPECT_EQ(mode(path + suffix), fs::perms::owner_read | fs::perms::owner_write) << suffix;
+  }
 }
 
 TEST_F(SqlitePrefsTest, NoStoreWhenDirectoryCannotBeCreated) {
@@ -376,7 +439,8 @@ TEST_F(SqlitePrefsTest, CommittedFramesSurviveKillWhole) {
     const std::int32_t lastFrame = std::get<std::int32_t>(*last);
     EXPECT_GE(lastFrame, acked.back());
     EXPECT_TRUE(store->Read(KeyFor(lastFrame)).has_value()) << "frame " << lastFrame << " reached the file in part";
-    EXPECT_FALSE(store->Read(KeyFor(lastFrame + 1)).has_value()) << "frame " << lastFrame + 1 << " reached the file in part";
+    EXPECT_FALSE(store->Read(KeyFor(lastFrame + 1)).has_value())
+        << "frame " << lastFrame + 1 << " reached the file in part";
   }
 }
 
