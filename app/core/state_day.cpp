@@ -67,9 +67,8 @@ void AddDayState(platform::World& world, nlohmann::json& state) {
                        {"dayComplete", Shown(ui.Daycomplete)},
                        {"nextDay", Shown(ui.Nextday)},
                        {"moneyDialog", Shown(ui.DiaLog)}};
-    state["offer"] = Shown(ui.DiaLog) && Dialog::DialogManeger && Dialog::DialogManeger->moneytxt
-                         ? nlohmann::json(Dialog::DialogManeger->moneytxt->text)
-                         : nlohmann::json();
+    const Dialog* dialog = Shown(ui.DiaLog) ? ui.DiaLog->GetComponent<Dialog>() : nullptr;
+    state["offer"] = dialog && dialog->moneytxt ? nlohmann::json(dialog->moneytxt->text) : nlohmann::json();
   }
   if (Client::ClientManeger && Client::ClientManeger->gameObject().activeInHierarchy()) {
     const Client& client = *Client::ClientManeger;
