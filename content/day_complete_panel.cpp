@@ -23,9 +23,11 @@ std::shared_ptr<const platform::AnimatorController> PanelAnimation() {
 
 std::shared_ptr<const platform::AnimatorController> RaysAnimation() {
   auto controller = std::make_shared<platform::AnimatorController>();
-  platform::AnimationClip rays("Radiation_show", 4, true);
-  rays.AddKey("", AnimatedProperty::Rotation, 0, {0, 0, 0});
-  rays.AddKey("", AnimatedProperty::Rotation, 4, {0, 0, 360});
+  // A golden glow around the card, breathing.
+  platform::AnimationClip rays("Radiation_show", 1.2f, true);
+  rays.AddKey("", AnimatedProperty::Scale, 0, {1, 1, 1});
+  rays.AddKey("", AnimatedProperty::Scale, 0.6f, {1.05f, 1.08f, 1});
+  rays.AddKey("", AnimatedProperty::Scale, 1.2f, {1, 1, 1});
   controller->AddState("Radiation_show", std::move(rays));
   return controller;
 }
@@ -34,7 +36,7 @@ std::shared_ptr<const platform::AnimatorController> RaysAnimation() {
 
 platform::GameObject& BuildDayCompletePanel(platform::GameObject& canvas, platform::GameObject& nextDay) {
   platform::GameObject& panel = AddRect(canvas, "DayComplete", {0.5f, 0.5f}, {0, 0}, {700, 460});
-  platform::Image& rays = AddImage(panel, "Rays", {0.5f, 0.5f}, {0, 40}, {520, 520}, {1, 0.85f, 0.3f, 0.35f});
+  platform::Image& rays = AddImage(panel, "Rays", {0.5f, 0.5f}, {0, 0}, {744, 504}, {1, 0.82f, 0.3f, 0.85f});
   rays.raycastTarget = false;
   auto& raysAnimator = rays.gameObject().AddComponent<platform::Animator>();
   raysAnimator.controller = RaysAnimation();
