@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/panel_at_rest.h"
 #include "content/ui_builders.h"
 #include "progression/Request.h"
 
@@ -69,8 +70,7 @@ void BuildRequestPanel(platform::Scene& scene) {
   auto& rect = holder.AddComponent<platform::RectTransform>();
   rect.anchorMin = {0, 0};
   rect.anchorMax = {1, 1};
-  // Resting one canvas height below the screen until the client first opens it.
-  rect.SetAnchoredPosition({0, -720});
+  holder.AddComponent<PanelAtRest>();
   auto& panel = holder.AddComponent<Request>();
   platform::Ref<Request> self = &panel;
 
