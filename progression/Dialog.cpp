@@ -46,7 +46,9 @@ void Dialog::TakeMoney() {
   if (!ManagerAds::ins) return;
   platform::Ref<Dialog> self = this;
   ManagerAds::ins->ShowRewarded([self](bool rewarded) {
-    if (!rewarded || !self) return;
+    // A video that ends after the player already went on with "no thanks" must not start a
+    // second change of day.
+    if (!rewarded || !self || !self->gameObject().activeInHierarchy()) return;
     AssetManeger::Maneger->AddReward(Request::Amount(*self->moneytxt));
     self->Leave();
   });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <string>
 
 #include "ads/ManagerAds.h"
@@ -68,7 +69,10 @@ int Request::Amount(const platform::Text& label) {
 void Request::WriteTexts() {
   const int sumscrew = ScrewManeger::Maneger ? ScrewManeger::Maneger->sumscrew : 0;
   Request2Text->text = "<color=#11A0D1>" + std::to_string(sumscrew) + "</color> screws recovery";
-  const std::string reward = std::to_string(Day::Maneger->daytotal * 1000 + 1000);
+  // Held at the int limit, so a day count from a damaged save still shows an amount the wallet can take.
+  const long long amount = std::min<long long>(static_cast<long long>(Day::Maneger->daytotal) * 1000 + 1000,
+                                               std::numeric_limits<int>::max());
+  const std::string reward = std::to_string(amount);
   for (auto& money : Money) money->text = reward;
 }
 
@@ -144,7 +148,8 @@ void Request::Reward3() {
   if (!ManagerAds::ins) return;
   platform::Ref<Request> self = this;
   ManagerAds::ins->ShowRewarded([self](bool rewarded) {
-    if (!rewarded || !self) return;
+    // Paid once, even if a second video was asked for before the first one ended.
+    if (!rewarded || !self || self->isRequestTake[2] == 1) return;
     Request& panel = *self;
     panel.isRequestTake[2] = 1;
     PrefsStore::SetInt(keys::isRequestTake(2), 1);

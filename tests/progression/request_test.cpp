@@ -152,3 +152,22 @@ TEST(RequestTest, TheDialogOffersTheBudgetLeftAndNeverLessThanNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A video asked for and then left behind: its late reward must not pay or move the day on again.
+TEST(RequestTest, AVideoThatEndsAfterThePlayerWentOnChangesNothingMore) {
+  MapOf map(10);
+  map.game.h.RunFor(1);
+  GameManager::Maneger->DayComplete();
+  UIManeger::ins->OnDialog();
+  Dialog& dialog = *UIManeger::ins->DiaLog->GetComponent<Dialog>();
+  dialog.TakeMoney();
+  dialog.LostIt();
+  map.game.h.RunFor(8);
+  EXPECT_EQ(PrefsStore::GetInt(keys::daytotaltxt), 1);
+  EXPECT_EQ(PrefsStore::GetInt(keys::daytotal), 1) << "one change of day, no map skipped";
+  EXPECT_EQ(AssetManeger::Maneger->money, 0);
+}
+
+}  // namespace
