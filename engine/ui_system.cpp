@@ -129,7 +129,9 @@ UiSystem::TapResult UiSystem::TapObject(const std::string& name) {
   Canvas* canvas = CanvasAbove(*object);
   if (!canvas || std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) return result;
   result.found = true;
-  const Vec2 point = canvas->CanvasToScreen(FrameOf(*object).WorldRect().center());
+  Vec2 point;
+  // A finger cannot reach what has slid off the screen.
+  if (!CentreOnScreen(*object, *canvas, point)) return result;
   if (const Graphic* hit = HitTest(point)) {
     result.hit = true;
     result.hitName = hit->gameObject().name;
@@ -137,6 +139,25 @@ UiSystem::TapResult UiSystem::TapObject(const std::string& name) {
   PointerDown(point, kScriptPointer);
   result.clicked = PointerUp(point, kScriptPointer);
   return result;
+}
+
+bool UiSystem::CentreOnScreen(const GameObject& object, const Canvas& canvas, Vec2& point) {
+  point = canvas.CanvasToScreen(FrameOf(object).WorldRect().center());
+  const World& world = World::Current();
+  return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(world.screenWidth()) &&
+         point.y < static_cast<float>(world.screenHeight());
+}
+
+std::vector<std::string> UiSystem::ReachableButtons() const {
+  std::vector<std::string> names;
+  for (const DrawItem& item : DrawOrder()) {
+    const Button* button = item.graphic->gameObject().GetComponent<Button>();
+    if (!button || !button->enabled() || !button->interactable || button->target() != item.graphic) continue;
+    Vec2 point;
+    if (CentreOnScreen(button->gameObject(), *item.canvas, point) && ButtonAt(point) == button)
+      names.push_back(button->gameObject().name);
+  }
+  return names;
 }
 
 }  // namespace platform
