@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "presentation/Setting.h"
 #include "progression/BoostUI.h"
+#include "progression/Request.h"
 #include "progression/UpdateScript.h"
 #include "tests/flow/booted_game.h"
 
@@ -38,11 +39,13 @@ bool Below(const platform::GameObject& object, const platform::Component& holder
   return false;
 }
 
-// A closed sliding panel rests below the screen, out of sight by design.
-bool InAClosedPanel(const platform::GameObject& object) {
-  const UpdateScript& upgrades = *UpdateScript::UpdateManager;
-  const BoostUI& boosts = *BoostUI::BoostUIManager;
-  return (upgrades.turnOff && Below(object, upgrades)) || (boosts.turnOff && Below(object, boosts));
+// A closed sliding panel rests below the screen, out of sight by design; `open` is the one shown.
+bool InAClosedPanel(const platform::GameObject& object, const platform::Component* open) {
+  const platform::Component* panels[] = {UpdateScript::UpdateManager.get(), BoostUI::BoostUIManager.get(),
+                                         Request::RequestManager.get()};
+  for (const platform::Component* panel : panels)
+    if (panel != open && Below(object, *panel)) return true;
+  return false;
 }
 
 bool Overlap(const platform::Rect& a, const platform::Rect& b) {
@@ -56,7 +59,7 @@ protected:
     ASSERT_TRUE(game.RunUntilGameDay());
   }
 
-  void CheckWhatShows(const std::string& view) {
+  void CheckWhatShows(const std::string& view, const platform::Component* open = nullptr) {
     SCOPED_TRACE(view);
     const Screen s = GetParam();
     // A finger's 48 px at 720 px of the screen's short side.
@@ -65,7 +68,7 @@ protected:
     std::vector<std::pair<std::string, platform::Rect>> controls;
     for (const auto& item : game.h.world().ui().DrawOrder()) {
       const platform::GameObject& object = item.graphic->gameObject();
-      if (object.name == "Backdrop" || InAClosedPanel(object)) continue;  // the backdrop fills the screen
+      if (object.name == "Backdrop" || InAClosedPanel(object, open)) continue;  // the backdrop fills the screen
       const platform::Rect r = PixelRect(*item.graphic);
       EXPECT_TRUE(r.min.x >= -slack && r.min.y >= -slack && r.max.x <= s.width + slack && r.max.y <= s.height + slack)
           << object.name << " at " << Describe(r) << " leaves the screen";
@@ -87,13 +90,17 @@ TEST_P(ScreenLayoutTest, TheHudAndEveryPanelStayWholeOnScreen) {
   CheckWhatShows("HUD");
   UpdateScript::UpdateManager->TurnOn();
   game.h.RunFor(0.6);
-  CheckWhatShows("upgrade panel");
+  CheckWhatShows("upgrade panel", UpdateScript::UpdateManager.get());
   UpdateScript::UpdateManager->TurnOff();
   BoostUI::BoostUIManager->TurnOn();
   BoostUI::BoostUIManager->icons[0]->SetActive(true);
   game.h.RunFor(0.6);
-  CheckWhatShows("boost panel and badge");
+  CheckWhatShows("boost panel and badge", BoostUI::BoostUIManager.get());
   BoostUI::BoostUIManager->TurnOff();
+  Request::RequestManager->TurnOn();
+  game.h.RunFor(0.6);
+  CheckWhatShows("request panel", Request::RequestManager.get());
+  Request::RequestManager->TurnOff();
   platform::SceneManager::Find("Settings")->GetComponent<Setting>()->OnSetting();
   game.h.RunFor(0.6);
   CheckWhatShows("settings window");

@@ -69,14 +69,16 @@ TEST_F(SpendingTest, BuysEachUpgradeWithMoneyScrewsAndAVideo) {
   EXPECT_EQ(capacities, (std::vector<float>{80, 105, 135, 170}));
   EXPECT_EQ(prices, (std::vector<std::string>{"500", "1000", "1500"}));
 
-  // Power's bar holds three upgrades: the third swaps the pump, bags and all.
+  // Power's bar holds three upgrades: the third swaps the pump, bags and all. The walks may have
+  // picked up a screw lying on the way.
+  const int screwsBefore = state["screws"].get<int>();
   for (const char* price : {"X2", "X2", "X2"}) {
     game.Send("tap BuyPower");
     EXPECT_EQ(game.State()["upgradePanel"]["prices"][0], price);
   }
   game.Send("wait 0.1");
   state = game.State();
-  EXPECT_EQ(state["screws"], 0);
+  EXPECT_EQ(state["screws"], screwsBefore - 5);
   EXPECT_EQ(state["levels"]["power"], 3);
   EXPECT_EQ(state["models"]["pump"], 1);
   EXPECT_EQ(state["upgradePanel"]["bars"][0], 0.0);
