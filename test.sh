@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the optimised build, then the sanitizer build.
+# Builds and runs every test: the optimised build, the sanitizer build, then the browser build.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -12,3 +12,9 @@ for preset in default asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+# The browser build: the unit tests as wasm32 under Node.
+echo "== web build =="
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+ctest --preset web

@@ -1,7 +1,11 @@
 #include "app/core/command_line.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <type_traits>
 
 namespace app {
 namespace {
@@ -9,8 +13,21 @@ namespace {
 template <class Number>
 bool ParseNumber(const std::string& text, Number& out) {
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
+  if constexpr (std::is_floating_point_v<Number>) {
+    // Some standard libraries (the browser build's) have from_chars for integers only; the
+    // game never changes the C locale, so strtod reads the same text the same way once what
+    // from_chars refuses (space, a plus sign, hexadecimal) is refused here too.
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) ||
+        text.find_first_of("+xX") != std::string::npos)
+      return false;
+    char* parsed = nullptr;
+    errno = 0;
+    out = static_cast<Number>(std::strtod(text.c_str(), &parsed));
+    return errno == 0 && parsed == end;
+  } else {
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+  }
 }
 
 bool ParseSize(const std::string& text, int& width, int& height) {

@@ -1,10 +1,6 @@
 #include "app/core/game_session.h"
 
 #include "content/content.h"
-#include "engine/data_dir.h"
-#include "engine/memory_prefs.h"
-#include "engine/sqlite_prefs.h"
-#include "platform/log.h"
 
 namespace app {
 
@@ -18,16 +14,8 @@ private:
   platform::SimulatedAdNetwork& network_;
 };
 
-std::unique_ptr<platform::PrefsBackend> OpenStore(const std::string& dataDir, std::string& saveFile) {
-  saveFile = platform::SaveFilePath(dataDir.empty() ? platform::DefaultDataDir() : dataDir);
-  if (auto store = platform::SqlitePrefs::Open(saveFile)) return store;
-  platform::Log::Write("Progress will not be kept: no save file could be opened at " + saveFile);
-  saveFile.clear();
-  return std::make_unique<platform::MemoryPrefs>();
-}
-
-GameSession::GameSession(const SessionSettings& settings) {
-  store_ = OpenStore(settings.dataDir, saveFile_);
+GameSession::GameSession(const SessionSettings& settings, std::unique_ptr<platform::PrefsBackend> store)
+    : store_(std::move(store)) {
   platform::PrefsStore::Attach(store_.get());
   ads_.settings.autoComplete = settings.adsPlayOutByThemselves;
   platform::AdsSdk::Attach(&ads_);

@@ -14,7 +14,6 @@
 namespace app {
 
 struct SessionSettings {
-  std::string dataDir;  // empty: the user's data directory
   std::uint64_t seed = 1;
   int screenWidth = 1280;
   int screenHeight = 720;
@@ -24,12 +23,12 @@ struct SessionSettings {
 
 class GameSession {
 public:
-  explicit GameSession(const SessionSettings& settings);
+  // The store holds the saved progress for the whole run (see OpenStore for the device's).
+  GameSession(const SessionSettings& settings, std::unique_ptr<platform::PrefsBackend> store);
   ~GameSession();
 
   platform::World& world() { return *world_; }
   platform::SimulatedAdNetwork& ads() { return ads_; }
-  const std::string& saveFile() const { return saveFile_; }
 
   // Loads the first scene of the game; false (with the reason) when the content is broken.
   bool Start(std::string& error);
@@ -40,16 +39,11 @@ public:
 private:
   class AdNetworkDriver;
   std::unique_ptr<platform::PrefsBackend> store_;
-  std::string saveFile_;
   platform::SimulatedAdNetwork ads_;
   platform::LoggingAttribution attribution_;
   std::unique_ptr<platform::World> world_;
   std::unique_ptr<AdNetworkDriver> adDriver_;
   std::string contentError_;
 };
-
-// Opens the save store of a data directory, falling back to memory (with a log line) when
-// no file can be used, so the game still plays.
-std::unique_ptr<platform::PrefsBackend> OpenStore(const std::string& dataDir, std::string& saveFile);
 
 }  // namespace app

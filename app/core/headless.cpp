@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/core/game_session.h"
+#include "app/core/open_store.h"
 #include "app/core/script_runner.h"
 #include "engine/save_dump.h"
 #include "platform/log.h"
@@ -35,7 +36,7 @@ int RunHeadless(const CommandLine& options) {
       scriptName == "-" ? "stdin" : scriptName, std::cout, std::cerr);
 
   platform::Log::EchoTo(stderr);
-  GameSession session({options.dataDir, options.seed, options.width, options.height, true});
+  GameSession session({options.seed, options.width, options.height, true}, OpenStore(options.dataDir));
   if (std::string error; !session.Start(error)) {
     std::cerr << "sweepday: broken content: " << error << std::endl;
     return 2;
@@ -51,8 +52,7 @@ int RunHeadless(const CommandLine& options) {
 }
 
 int PrintSave(const CommandLine& options) {
-  std::string saveFile;
-  auto store = OpenStore(options.dataDir, saveFile);
+  auto store = OpenStore(options.dataDir);
   std::cout << platform::DumpSaveAsJson(*store) << std::endl;
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/core/game_session.h"
+#include "app/core/open_store.h"
 #include "app/core/script_runner.h"
 #include "app/desktop/ad_overlay.h"
 #include "app/desktop/desktop_input.h"
@@ -33,7 +34,7 @@ public:
       : options_(options),
         window_(window),
         renderer_(renderer),
-        session_({options.dataDir, options.seed, options.width, options.height, false}),
+        session_({options.seed, options.width, options.height, false}, OpenStore(options.dataDir)),
         input_(session_.world()),
         ads_(session_.ads()),
         overlayList_(renderer.font()) {}

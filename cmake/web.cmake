@@ -1,0 +1,74 @@
+# The browser build (Emscripten, preset "web"): the same engine, game and renderer as the
+# desktop, with WebGL2, html5 input, Web Audio and IndexedDB in place of SDL and SQLite, plus
+# the engine and game unit tests built for wasm32 and run under Node.
+#
+# Debian's header-only libraries live in /usr/include, which cannot go on the include path
+# whole (its C library headers would shadow Emscripten's), so each one gets a link in a
+# folder of its own; the stb implementations, which Debian ships only as a host library,
+# are compiled here from its headers.
+
+set(WEB_HOST_INCLUDE ${CMAKE_BINARY_DIR}/host-include)
+foreach(dir glm nlohmann stb)
+  if(NOT EXISTS /usr/include/${dir})
+    message(FATAL_ERROR "/usr/include/${dir} is missing: install the packages in scripts/deps.sh")
+  endif()
+  file(MAKE_DIRECTORY ${WEB_HOST_INCLUDE})
+  file(CREATE_LINK /usr/include/${dir} ${WEB_HOST_INCLUDE}/${dir} SYMBOLIC)
+endforeach()
+
+set(STB_IMPLEMENTATION ${CMAKE_BINARY_DIR}/generated/stb_implementation.c)
+file(CONFIGURE OUTPUT ${STB_IMPLEMENTATION} CONTENT
+  "#define STB_TRUETYPE_IMPLEMENTATION\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb/stb_truetype.h>\n#include <stb/stb_image_write.h>\n")
+
+# Headers the toolchain's standard library lacks, written into the build folder.
+include(CheckIncludeFileCXX)
+set(CMAKE_REQUIRED_FLAGS -std=c++20)
+check_include_file_cxx(coroutine HAVE_STD_COROUTINE)
+unset(CMAKE_REQUIRED_FLAGS)
+set(WEB_SHIMS ${CMAKE_BINARY_DIR}/shims)
+if(NOT HAVE_STD_COROUTINE)
+  configure_file(cmake/shims/coroutine.in ${WEB_SHIMS}/coroutine COPYONLY)
+endif()
+include_directories(SYSTEM ${WEB_SHIMS})
+
+# Content errors are reported through exceptions, so they stay on, as native wasm exceptions.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
+
+file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
+list(FILTER ENGINE_SOURCES EXCLUDE REGEX "engine/sqlite_prefs\\.cpp$")
+add_library(sweepday_engine STATIC ${ENGINE_SOURCES})
+target_include_directories(sweepday_engine PUBLIC ${CMAKE_SOURCE_DIR})
+target_include_directories(sweepday_engine SYSTEM PUBLIC ${WEB_HOST_INCLUDE})
+target_compile_definitions(sweepday_engine PUBLIC GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+
+include(cmake/game_sources.cmake)
+add_library(sweepday_game STATIC ${GAME_SOURCES} ${EMBEDDED_CONTENT})
+target_link_libraries(sweepday_game PUBLIC sweepday_engine)
+
+file(GLOB APP_CORE_SOURCES CONFIGURE_DEPENDS app/core/*.cpp)
+list(FILTER APP_CORE_SOURCES EXCLUDE REGEX "app/core/(open_store|headless)\\.cpp$")
+add_library(sweepday_app_core STATIC ${APP_CORE_SOURCES})
+target_link_libraries(sweepday_app_core PUBLIC sweepday_game)
+
+file(GLOB RENDER_SOURCES CONFIGURE_DEPENDS render/*.cpp)
+add_library(sweepday_render STATIC ${RENDER_SOURCES} ${STB_IMPLEMENTATION})
+target_link_libraries(sweepday_render PUBLIC sweepday_engine)
+set_source_files_properties(${STB_IMPLEMENTATION} PROPERTIES COMPILE_OPTIONS "-w")
+
+# GoogleTest from Debian's sources.
+set(GTEST_ROOT_DIR /usr/src/googletest/googletest)
+add_library(web_gtest STATIC ${GTEST_ROOT_DIR}/src/gtest-all.cc ${GTEST_ROOT_DIR}/src/gtest_main.cc)
+target_include_directories(web_gtest SYSTEM PUBLIC ${GTEST_ROOT_DIR}/include PRIVATE ${GTEST_ROOT_DIR})
+
+enable_testing()
+# The suites that need a process, SDL or SQLite of the desktop stay native.
+file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
+list(FILTER TEST_SOURCES EXCLUDE REGEX "tests/(e2e|desktop)/|tests/engine/sqlite_prefs_test\\.cpp$")
+add_executable(sweepday_tests ${TEST_SOURCES})
+target_link_libraries(sweepday_tests PRIVATE sweepday_app_core sweepday_render web_gtest)
+# Node with the real file system (the data-directory tests use it); Node's own fetch would
+# try to load the wasm by URL, which this Emscripten does not expect.
+target_link_options(sweepday_tests PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+add_test(NAME wasm_unit_tests COMMAND node --no-experimental-fetch $<TARGET_FILE:sweepday_tests>)
+set_tests_properties(wasm_unit_tests PROPERTIES TIMEOUT 900)
