@@ -48,7 +48,7 @@ void BM_RenderFrameLargestMap(benchmark::State& state) {
     state.SkipWithError(("no window: " + error).c_str());
     return;
   }
-  auto renderer = render::Renderer::Create(render::kDefaultFontPath, error);
+  auto renderer = render::Renderer::Create(error);
   if (!renderer) {
     state.SkipWithError(("no renderer: " + error).c_str());
     return;

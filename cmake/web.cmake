@@ -52,9 +52,14 @@ add_library(sweepday_app_core STATIC ${APP_CORE_SOURCES})
 target_link_libraries(sweepday_app_core PUBLIC sweepday_game)
 
 file(GLOB RENDER_SOURCES CONFIGURE_DEPENDS render/*.cpp)
-add_library(sweepday_render STATIC ${RENDER_SOURCES} ${STB_IMPLEMENTATION})
+include(cmake/game_font.cmake)
+add_library(sweepday_render STATIC ${RENDER_SOURCES} ${EMBEDDED_FONT} ${STB_IMPLEMENTATION})
 target_link_libraries(sweepday_render PUBLIC sweepday_engine)
 set_source_files_properties(${STB_IMPLEMENTATION} PROPERTIES COMPILE_OPTIONS "-w")
+
+file(GLOB FRONTEND_SOURCES CONFIGURE_DEPENDS app/frontend/*.cpp)
+add_library(sweepday_frontend STATIC ${FRONTEND_SOURCES})
+target_link_libraries(sweepday_frontend PUBLIC sweepday_app_core sweepday_render)
 
 # GoogleTest from Debian's sources.
 set(GTEST_ROOT_DIR /usr/src/googletest/googletest)
@@ -66,7 +71,7 @@ enable_testing()
 file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
 list(FILTER TEST_SOURCES EXCLUDE REGEX "tests/(e2e|desktop)/|tests/engine/sqlite_prefs_test\\.cpp$")
 add_executable(sweepday_tests ${TEST_SOURCES})
-target_link_libraries(sweepday_tests PRIVATE sweepday_app_core sweepday_render web_gtest)
+target_link_libraries(sweepday_tests PRIVATE sweepday_frontend web_gtest)
 # Node with the real file system (the data-directory tests use it); Node's own fetch would
 # try to load the wasm by URL, which this Emscripten does not expect.
 target_link_options(sweepday_tests PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)

@@ -5,7 +5,7 @@ SWEEPDAY_PACKAGES=(
   libgtest-dev libbenchmark-dev
   libsdl2-dev libgles-dev libegl-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
-  emscripten nodejs
+  emscripten nodejs python3-fonttools
 )
 
 ensure_packages() {
