@@ -61,6 +61,28 @@ file(GLOB FRONTEND_SOURCES CONFIGURE_DEPENDS app/frontend/*.cpp)
 add_library(sweepday_frontend STATIC ${FRONTEND_SOURCES})
 target_link_libraries(sweepday_frontend PUBLIC sweepday_app_core sweepday_render)
 
+# The browser's side of the game: input, sound and the save, then the program itself.
+add_library(sweepday_web STATIC app/web/web_input.cpp app/web/web_audio_output.cpp app/web/web_store.cpp
+                                app/web/web_store_page.cpp)
+target_link_libraries(sweepday_web PUBLIC sweepday_frontend)
+
+add_executable(sweepday app/web/web_game.cpp)
+target_link_libraries(sweepday PRIVATE sweepday_web)
+set_target_properties(sweepday PROPERTIES SUFFIX ".js")
+target_link_options(sweepday PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -sINITIAL_MEMORY=33554432 -sFILESYSTEM=0
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_sweepday_start,_sweepday_state,_sweepday_command,_sweepday_ui_point
+  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString)
+# The site the browser loads: the page, its manifest, icon and service worker, the program;
+# its download size is checked here, and the build fails above the limit.
+set(WEB_PAGE_FILES app/web/page/index.html app/web/page/manifest.webmanifest app/web/page/icon.svg
+                   app/web/page/sw.js.in)
+add_custom_command(TARGET sweepday POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/app/web/page -DPROGRAM=$<TARGET_FILE_DIR:sweepday>
+          -DSITE=${CMAKE_BINARY_DIR}/site -DLIMIT_BYTES=409600 -DTARGET_BYTES=307200
+          -P ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
+  COMMENT "Assembling the web site in ${CMAKE_BINARY_DIR}/site")
+
 # GoogleTest from Debian's sources.
 set(GTEST_ROOT_DIR /usr/src/googletest/googletest)
 add_library(web_gtest STATIC ${GTEST_ROOT_DIR}/src/gtest-all.cc ${GTEST_ROOT_DIR}/src/gtest_main.cc)
@@ -71,7 +93,7 @@ enable_testing()
 file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
 list(FILTER TEST_SOURCES EXCLUDE REGEX "tests/(e2e|desktop)/|tests/engine/sqlite_prefs_test\\.cpp$")
 add_executable(sweepday_tests ${TEST_SOURCES})
-target_link_libraries(sweepday_tests PRIVATE sweepday_frontend web_gtest)
+target_link_libraries(sweepday_tests PRIVATE sweepday_web web_gtest)
 # Node with the real file system (the data-directory tests use it); Node's own fetch would
 # try to load the wasm by URL, which this Emscripten does not expect.
 target_link_options(sweepday_tests PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)

@@ -122,14 +122,20 @@ bool UiSystem::PointerUp(Vec2 screenPoint, int pointerId) {
   return true;
 }
 
+std::optional<Vec2> UiSystem::ScreenCentre(const std::string& name) const {
+  GameObject* object = SceneManager::Find(name);
+  if (!object || !object->activeInHierarchy()) return std::nullopt;
+  Canvas* canvas = CanvasAbove(*object);
+  if (!canvas || std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) return std::nullopt;
+  return canvas->CanvasToScreen(FrameOf(*object).WorldRect().center());
+}
+
 UiSystem::TapResult UiSystem::TapObject(const std::string& name) {
   TapResult result;
-  GameObject* object = SceneManager::Find(name);
-  if (!object || !object->activeInHierarchy()) return result;
-  Canvas* canvas = CanvasAbove(*object);
-  if (!canvas || std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) return result;
+  const std::optional<Vec2> centre = ScreenCentre(name);
+  if (!centre) return result;
   result.found = true;
-  const Vec2 point = canvas->CanvasToScreen(FrameOf(*object).WorldRect().center());
+  const Vec2 point = *centre;
   if (const Graphic* hit = HitTest(point)) {
     result.hit = true;
     result.hitName = hit->gameObject().name;

@@ -2,6 +2,7 @@
 // the routing of taps - hit testing, button presses and clicks, and the floating joystick.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
   // A press and release at the centre of the named UI object, through hit testing, so whatever
   // covers the object (or a canvas whose tap detection is off) decides what the tap reaches.
   TapResult TapObject(const std::string& name);
+  // The centre of the named UI object on the screen, in pixels; none when it is not showing.
+  std::optional<Vec2> ScreenCentre(const std::string& name) const;
 
 private:
   struct Pointer {

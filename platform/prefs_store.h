@@ -24,6 +24,9 @@ public:
   virtual void Delete(const std::string& key) = 0;
   // Every key in key order; used by the save dump, never by the game.
   virtual std::vector<std::pair<std::string, PrefsValue>> All() const = 0;
+  // Makes the writes since the last commit durable, all or none; false when they stay pending.
+  // A store in memory has nothing to do.
+  virtual bool Commit() { return true; }
 };
 
 // The game's view of the store. A read of a key that holds another type gives the default.

@@ -30,6 +30,8 @@ bool IsSteeringKey(const std::string& key) {
 
 }  // namespace
 
+bool IsGameKey(const std::string& key) { return key == "F3" || IsSteeringKey(key); }
+
 void GameInput::Handle(const InputEvent& event) {
   switch (event.kind) {
     case InputEvent::Kind::PointerDown: return Down(event.point, event.pointer);

@@ -13,6 +13,10 @@
 
 namespace app {
 
+// Whether the game uses the key (the steering keys, F3): the browser's own use of it, such as
+// scrolling the page with the arrows, is then held back.
+bool IsGameKey(const std::string& key);
+
 class GameInput {
 public:
   // Sees each press first, in drawable pixels; returning true keeps that press (and its
