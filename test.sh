@@ -13,8 +13,9 @@ for preset in default asan; do
   ctest --preset "$preset" -j "$jobs"
 done
 
-# The browser build: the unit tests as wasm32 under Node.
+# The browser build: the unit tests as wasm32 under Node, then the site in headless Chromium.
 echo "== web build =="
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
+ensure_browser_driver
 ctest --preset web

@@ -99,3 +99,6 @@ target_link_libraries(sweepday_tests PRIVATE sweepday_web web_gtest)
 target_link_options(sweepday_tests PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
 add_test(NAME wasm_unit_tests COMMAND node --no-experimental-fetch $<TARGET_FILE:sweepday_tests>)
 set_tests_properties(wasm_unit_tests PROPERTIES TIMEOUT 900)
+# The site in headless Chromium (tests/browser; `npm ci` there installs the pinned driver).
+add_test(NAME browser_tests COMMAND node --test --test-concurrency=1 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/browser)
+set_tests_properties(browser_tests PROPERTIES ENVIRONMENT SWEEPDAY_SITE=${CMAKE_BINARY_DIR}/site TIMEOUT 600)

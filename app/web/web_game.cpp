@@ -27,6 +27,8 @@ namespace app {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
+// The desktop's default seed: the same save plays the same way in both.
+constexpr std::uint64_t kSeed = 1;
 constexpr double kFirstFrameSeconds = 1.0 / 60.0;
 // A frame due this early is shown now rather than one display refresh late.
 constexpr double kFrameSlackSeconds = 0.002;
@@ -39,7 +41,7 @@ EM_JS(double, CanvasTop, (), { return document.querySelector("#canvas").getBound
 class WebGame {
 public:
   WebGame(std::unique_ptr<platform::PrefsBackend> store, const std::string& storeMessage)
-      : loop_({static_cast<std::uint64_t>(emscripten_get_now()), 720, 1280, false}, std::move(store)) {
+      : loop_({kSeed, 720, 1280, false}, std::move(store)) {
     if (!storeMessage.empty()) PageShowMessage(storeMessage.c_str());
     auto script = std::make_unique<ScriptRunner>(
         [this]() -> std::optional<std::string> {

@@ -36,7 +36,12 @@ EM_JS(int, PageCommit, (const char* changes), {
       else
         prefs.put([ list[i][1], list[i][2] ], list[i][0]);
     }
-    transaction.onerror = function() { console.error("Sweep Day: saving failed: " + transaction.error); };
+    Module.sweepdaySaving = (Module.sweepdaySaving || 0) + 1;
+    transaction.oncomplete = function() { Module.sweepdaySaving--; };
+    transaction.onabort = function() {
+      Module.sweepdaySaving--;
+      console.error("Sweep Day: saving failed: " + transaction.error);
+    };
     return 1;
   } catch (e) {
     console.error("Sweep Day: saving failed: " + e);

@@ -121,3 +121,38 @@ export async function touchDrag(cdp, from, to, { steps = 10, ms = 300, holdMs = 
 export async function touchTap(cdp, at) {
   await touchDrag(cdp, at, at, { steps: 1, ms: 50 });
 }
+
+// Seeds the game's IndexedDB save of the site's origin with [key, type, value] entries before
+// the game has opened it, from a page of the same origin that is not the game.
+export async function seedSave(page, url, entries) {
+  await page.goto(new URL("manifest.webmanifest", url).href);
+  await page.evaluate((list) => new Promise((resolvePromise, reject) => {
+    const request = indexedDB.open("sweepday", 1);
+    request.onupgradeneeded = () => request.result.createObjectStore("prefs");
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const transaction = request.result.transaction("prefs", "readwrite");
+      for (const [key, type, value] of list) transaction.objectStore("prefs").put([type, value], key);
+      transaction.oncomplete = () => { request.result.close(); resolvePromise(); };
+      transaction.onerror = () => reject(transaction.error);
+    };
+  }), entries);
+}
+
+// How a screenshot spreads over colours: the share of its most common colour (quantised) and
+// how many colours it has. A blank or single-colour page has one colour at share 1.
+export async function screenshotColours(page, png) {
+  return page.evaluate(async (data) => {
+    const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    const counts = new Map();
+    for (let i = 0; i < pixels.length; i += 4) {
+      const key = ((pixels[i] >> 4) << 8) | ((pixels[i + 1] >> 4) << 4) | (pixels[i + 2] >> 4);
+      counts.set(key, (counts.get(key) ?? 0) + 1);
+    }
+    return { colours: counts.size, topShare: Math.max(...counts.values()) / (pixels.length / 4) };
+  }, png.toString("base64"));
+}
