@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the optimised build, the sanitizer build, then the browser build.
+# Builds and runs every test: the optimised build, the sanitizer build, a short run of each
+# fuzz target, then the browser build.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -12,6 +13,9 @@ for preset in default asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== fuzz targets =="
+JOBS=$jobs tests/fuzz/run.sh 5
 
 # The browser build: the unit tests as wasm32 under Node, then the site in headless Chromium.
 echo "== web build =="

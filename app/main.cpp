@@ -5,7 +5,7 @@
 
 #include "app/core/command_line.h"
 #include "app/core/headless.h"
-#include "app/desktop/desktop_game.h"
+#include "app/core/window_module.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,5 +16,5 @@ int main(int argc, char** argv) {
   }
   if (parsed.options.printSave) return app::PrintSave(parsed.options);
   if (parsed.options.headless) return app::RunHeadless(parsed.options);
-  return app::RunDesktop(parsed.options);
+  return app::RunWindowModule(parsed.options);
 }

@@ -7,8 +7,9 @@
 
 namespace {
 
-// One committed, synced write, the cost the game pays each time a saved value changes.
-void BM_SqlitePrefsDurableWrite(benchmark::State& state) {
+// The store's work for a frame in which one bush is cleaned: the five keys it changes,
+// committed together.
+void BM_SqlitePrefsFrameCommit(benchmark::State& state) {
   std::string dir = (std::filesystem::temp_directory_path() / "prefs_bench_XXXXXX").string();
   if (::mkdtemp(dir.data()) == nullptr) {
     state.SkipWithError("cannot create a temporary directory");
@@ -20,11 +21,22 @@ void BM_SqlitePrefsDurableWrite(benchmark::State& state) {
       state.SkipWithError("cannot open the store");
       return;
     }
-    std::int32_t money = 0;
-    for (auto _ : state) store->Write("money", ++money);
+    std::int32_t cleaned = 0;
+    std::string record;
+    for (auto _ : state) {
+      ++cleaned;
+      record += std::to_string(cleaned % 90) + "/";
+      if (record.size() > 300) record.clear();
+      store->Write("totalbushhadclean", cleaned);
+      store->Write("totalmassbush", cleaned * 3);
+      store->Write("bushhadclean", record);
+      store->Write("mass", static_cast<float>(cleaned % 80));
+      store->Write("bushindex", cleaned % 10);
+      store->Commit();
+    }
   }
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_SqlitePrefsDurableWrite);
+BENCHMARK(BM_SqlitePrefsFrameCommit);
 
 }  // namespace

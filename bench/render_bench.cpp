@@ -54,7 +54,7 @@ void BM_RenderFrameLargestMap(benchmark::State& state) {
     return;
   }
   {
-    app::GameSession session({1, kWidth, kHeight, true}, std::make_unique<platform::MemoryPrefs>());
+    app::GameSession session({"", 1, kWidth, kHeight, true}, std::make_unique<platform::MemoryPrefs>());
     platform::PrefsStore::SetInt(keys::daytotal, kLargestMap);
     if (!session.Start(error)) {
       state.SkipWithError(error.c_str());

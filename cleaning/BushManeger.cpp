@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "flow/SavedKeys.h"
+#include "flow/SavedValues.h"
 #include "platform/prefs_store.h"
 
 using platform::PrefsStore;
@@ -12,8 +13,8 @@ using platform::PrefsStore;
 void BushManeger::Awake() {
   Maneger = this;
   sumbush = 0;
-  totalmassbush = PrefsStore::GetInt(keys::totalmassbush);
-  totalbushhadclean = PrefsStore::GetInt(keys::totalbushhadclean);
+  totalmassbush = saved::Int(keys::totalmassbush, 0, saved::kIntMax);
+  totalbushhadclean = saved::Int(keys::totalbushhadclean, 0, saved::kIntMax);
   stringBuilder = PrefsStore::GetString(keys::bushhadclean);
   GetData();
 }
@@ -55,8 +56,8 @@ void BushManeger::GetData() {
 }
 
 void BushManeger::CleanBush(int mass, float id) {
-  totalbushhadclean = totalbushhadclean + 1;
-  totalmassbush = totalmassbush + mass;
+  totalbushhadclean = saved::Add(totalbushhadclean, 1);
+  totalmassbush = saved::Add(totalmassbush, mass);
   stringBuilder += std::to_string(static_cast<long long>(id)) + "/";
   PrefsStore::SetInt(keys::totalmassbush, totalmassbush);
   PrefsStore::SetInt(keys::totalbushhadclean, totalbushhadclean);

@@ -4,15 +4,16 @@
 
 #include "cleaning/Pump.h"
 #include "flow/SavedKeys.h"
+#include "flow/SavedValues.h"
 #include "platform/prefs_store.h"
 
 using platform::PrefsStore;
 
 void PlayerManeger::Awake() {
   Maneger = this;
-  PumpLv = PrefsStore::GetInt(keys::pumpLv);
-  VacuumLv = PrefsStore::GetInt(keys::vacuumLv);
-  GarbageCapacityLv = PrefsStore::GetInt(keys::garbageCapacityLv);
+  PumpLv = saved::Int(keys::pumpLv, 0, kMaxLevel);
+  VacuumLv = saved::Int(keys::vacuumLv, 0, kMaxLevel);
+  GarbageCapacityLv = saved::Int(keys::garbageCapacityLv, 0, kMaxLevel);
 }
 
 void PlayerManeger::Start() {
@@ -27,14 +28,14 @@ platform::GameObject& PlayerManeger::LoadModel(const std::string& path) {
 }
 
 void PlayerManeger::CheckStart() {
-  if (PrefsStore::HasKey(keys::pumpIndex)) pumpIndex = PrefsStore::GetInt(keys::pumpIndex);
+  if (PrefsStore::HasKey(keys::pumpIndex)) pumpIndex = saved::Int(keys::pumpIndex, 0, kLastModel);
   pump = &LoadModel("Pump/pumplv" + std::to_string(pumpIndex));
-  if (PrefsStore::HasKey(keys::vacuumIndex)) vacuumIndex = PrefsStore::GetInt(keys::vacuumIndex);
+  if (PrefsStore::HasKey(keys::vacuumIndex)) vacuumIndex = saved::Int(keys::vacuumIndex, 0, kLastModel);
   vacuum = &LoadModel("Vacuum/vacuumlv" + std::to_string(vacuumIndex));
 }
 
 void PlayerManeger::PumpUpdate() {
-  pumpIndex = std::min(pumpIndex + 1, 4);
+  pumpIndex = std::min(pumpIndex + 1, kLastModel);
   platform::GameObject& fresh = LoadModel("Pump/pumplv" + std::to_string(pumpIndex));
   auto& carried = pump->GetComponent<Pump>()->prefabBags;
   auto& taken = fresh.GetComponent<Pump>()->prefabBags;
@@ -45,7 +46,7 @@ void PlayerManeger::PumpUpdate() {
 }
 
 void PlayerManeger::VacuumUpdate() {
-  vacuumIndex = std::min(vacuumIndex + 1, 4);
+  vacuumIndex = std::min(vacuumIndex + 1, kLastModel);
   platform::GameObject& fresh = LoadModel("Vacuum/vacuumlv" + std::to_string(vacuumIndex));
   vacuum->SetActive(false);
   vacuum = &fresh;

@@ -10,6 +10,10 @@
 class PlayerManeger : public platform::Component {
 public:
   static inline platform::Ref<PlayerManeger> Maneger;
+  // Model numbers run 0 … kLastModel; levels beyond kMaxLevel are far past any upgrade a
+  // player can buy and only come from a damaged save.
+  static constexpr int kLastModel = 4;
+  static constexpr int kMaxLevel = 100;
 
   platform::Ref<platform::GameObject> pump;
   platform::Ref<platform::GameObject> vacuum;

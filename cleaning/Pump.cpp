@@ -1,10 +1,13 @@
 #include "cleaning/Pump.h"
 
+#include <limits>
+
 #include "cleaning/Full.h"
 #include "cleaning/Player.h"
 #include "cleaning/PlayerManeger.h"
 #include "cleaning/Vacuum.h"
 #include "flow/SavedKeys.h"
+#include "flow/SavedValues.h"
 #include "platform/animation.h"
 #include "platform/prefs_store.h"
 #include "platform/time.h"
@@ -12,6 +15,16 @@
 using platform::GameObject;
 using platform::PrefsStore;
 using platform::Vec3;
+
+namespace {
+
+// A bag comes at most every ten bushes and a map holds at most 5000, so one map's worth is
+// 500 bags; twice that leaves room for bags carried over from an earlier day.
+constexpr int kMostBags = 1000;
+// The pump counts bushes 0 … 49 and starts again.
+constexpr int kLastBushIndex = 49;
+
+}  // namespace
 
 float Pump::CalculateValue(int n) {
   float capacity = 80.0f;
@@ -22,9 +35,9 @@ float Pump::CalculateValue(int n) {
 void Pump::Awake() { PumpManeger = this; }
 
 void Pump::Start() {
-  mass = PrefsStore::GetFloat(keys::mass);
+  mass = saved::Float(keys::mass, 0, std::numeric_limits<float>::max());
   massmax = CalculateValue(PlayerManeger::Maneger->GarbageCapacityLv);
-  bushindex = PrefsStore::GetInt(keys::bushindex);
+  bushindex = saved::Int(keys::bushindex, 0, kLastBushIndex);
   CheckFull();
 }
 
@@ -42,7 +55,8 @@ void Pump::AddMass(float m, float) {
 }
 
 void Pump::CheckFull() {
-  if (mass >= PrefsStore::GetFloat(keys::boostGC) + massmax) {
+  // The boost adds half the capacity it was taken at; capacity never shrinks.
+  if (mass >= saved::Float(keys::boostGC, 0, massmax) + massmax) {
     Full::full->TurnOn();
     Vacuum::VacuumManeger->canClean = false;
     bushindex = 0;
@@ -94,7 +108,7 @@ void Pump::SetBags() {
 }
 
 void Pump::CheckBag() {
-  const int count = PrefsStore::GetInt(keys::totalbag);
+  const int count = saved::Int(keys::totalbag, 0, kMostBags);
   for (int i = 0; i < count; ++i) SpawnBag();
 }
 

@@ -4,6 +4,7 @@
 #include "cleaning/Full.h"
 #include "cleaning/PlayerManeger.h"
 #include "flow/SavedKeys.h"
+#include "flow/SavedValues.h"
 #include "platform/animation.h"
 #include "platform/prefs_store.h"
 
@@ -23,7 +24,8 @@ void Vacuum::Start() {
 
 void Vacuum::Range() {
   range = CalculateValue(PlayerManeger::Maneger->VacuumLv);
-  collider->radius = platform::PrefsStore::GetFloat(keys::boostArea) + range;
+  // The boost adds half the range it was taken at; range never shrinks.
+  collider->radius = saved::Float(keys::boostArea, 0, range) + range;
 }
 
 void Vacuum::IsFull() {

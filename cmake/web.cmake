@@ -47,7 +47,7 @@ add_library(sweepday_game STATIC ${GAME_SOURCES} ${EMBEDDED_CONTENT})
 target_link_libraries(sweepday_game PUBLIC sweepday_engine)
 
 file(GLOB APP_CORE_SOURCES CONFIGURE_DEPENDS app/core/*.cpp)
-list(FILTER APP_CORE_SOURCES EXCLUDE REGEX "app/core/(open_store|headless)\\.cpp$")
+list(FILTER APP_CORE_SOURCES EXCLUDE REGEX "app/core/(device_store|headless|window_module)\\.cpp$")
 add_library(sweepday_app_core STATIC ${APP_CORE_SOURCES})
 target_link_libraries(sweepday_app_core PUBLIC sweepday_game)
 
@@ -91,7 +91,7 @@ target_include_directories(web_gtest SYSTEM PUBLIC ${GTEST_ROOT_DIR}/include PRI
 enable_testing()
 # The suites that need a process, SDL or SQLite of the desktop stay native.
 file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
-list(FILTER TEST_SOURCES EXCLUDE REGEX "tests/(e2e|desktop)/|tests/engine/sqlite_prefs_test\\.cpp$")
+list(FILTER TEST_SOURCES EXCLUDE REGEX "tests/(e2e|desktop|crash|fuzz)/|tests/engine/sqlite_prefs_test\\.cpp$")
 add_executable(sweepday_tests ${TEST_SOURCES})
 target_link_libraries(sweepday_tests PRIVATE sweepday_web web_gtest)
 # Node with the real file system (the data-directory tests use it); Node's own fetch would

@@ -1,12 +1,14 @@
 #include "content/boot_scene.h"
 
+#include "ads/AttributionStartup.h"
+#include "ads/ManagerAds.h"
 #include "content/ui_builders.h"
 #include "flow/Loading.h"
 
 namespace content {
 
-void RegisterBootScene() {
-  platform::SceneManager::Register(kBootScene, [](platform::Scene& scene) {
+void RegisterBootScene(const ServiceSettings& services) {
+  platform::SceneManager::Register(kBootScene, [services](platform::Scene& scene) {
     platform::GameObject& loading = scene.CreateObject("Loading");
     // The canvas rides on the surviving Loading object, so the bar it fills stays valid.
     platform::GameObject& canvas = AddCanvas(scene, "BootCanvas", 100, &loading.transform);
@@ -21,6 +23,11 @@ void RegisterBootScene() {
     auto& component = loading.AddComponent<Loading>();
     component.barloading = &bar;
     component.backGround = &background.gameObject();
+
+    auto& ads = scene.CreateObject("ManagerAds").AddComponent<ManagerAds>();
+    ads.appKeyAndroid = services.adsAppKeyAndroid;
+    ads.appKeyIOS = services.adsAppKeyIOS;
+    scene.CreateObject("Attribution").AddComponent<AttributionStartup>().appToken = services.attributionToken;
   });
 }
 

@@ -1,4 +1,5 @@
-// The boot scene "Boot": the Loading object with its background and loading bar.
+// The boot scene "Boot": the Loading object with its background and loading bar, the ad
+// service and the attribution start-up.
 #pragma once
 
 #include "content/game_data.h"
@@ -6,6 +7,6 @@
 namespace content {
 
 inline constexpr const char* kBootScene = "Boot";
-void RegisterBootScene();
+void RegisterBootScene(const ServiceSettings& services);
 
 }  // namespace content

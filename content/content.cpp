@@ -15,7 +15,7 @@ std::string RegisterContent() {
   try {
     const GameData data = LoadGameData();
     RegisterSounds();
-    RegisterBootScene();
+    RegisterBootScene(data.services);
     RegisterGameScene(data);
     RegisterNextDayScene(data);
     RegisterMapTemplates(data);

@@ -3,8 +3,10 @@
 // as a ContentError when the content is registered at start-up.
 #pragma once
 
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -30,13 +32,22 @@ public:
   bool Has(const std::string& key) const { return value_.is_object() && value_.contains(key); }
   std::size_t Size() const;  // of an array
 
+  // Numbers are refused when they do not fit the type they are read into.
   float Number() const;
   float Number(const std::string& key, float fallback) const { return Has(key) ? (*this)[key].Number() : fallback; }
   int Integer() const;
   bool Boolean() const;
   std::string String() const;
   platform::Vec3 Vec3() const;
+  // Colour components lie in 0 … 1.
   platform::Color Color() const;
+
+  // Checked ranges: lo … hi inclusive, or above 0 and at most hi for sizes and radii.
+  float NumberIn(float lo, float hi) const;
+  float PositiveUpTo(float hi) const;
+  int IntegerIn(int lo, int hi) const;
+  platform::Vec3 Vec3In(float lo, float hi) const;
+  platform::Vec3 SizeUpTo(float hi) const;
 
   [[noreturn]] void Fail(const std::string& problem) const;
 
@@ -48,7 +59,10 @@ private:
 
 class ContentFile {
 public:
-  // Reads an embedded file; a missing or malformed file is a ContentError.
+  using Files = std::map<std::string, std::string_view>;
+  // Reads a file of the set (the embedded files by default); a missing or malformed file is a
+  // ContentError.
+  static ContentFile Load(const std::string& name, const Files& files);
   static ContentFile Load(const std::string& name);
   // Parses text as if it were the named file (tests give broken files this way).
   static ContentFile Parse(const std::string& name, std::string_view text);

@@ -1,9 +1,24 @@
 #include "content/game_data.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
 #include "content/content_file.h"
+#include "content/embedded_files.h"
 
 namespace content {
 namespace {
+
+// Bounds on what a content file may ask for: wide enough for any map a designer would make,
+// tight enough that a slip of the keyboard cannot hang the start or break the physics.
+constexpr float kMaxCoordinate = 10000;
+constexpr float kMaxObjectSize = 100;
+constexpr float kMaxMapSize = 2000;
+constexpr int kMaxBushLevel = 100;
+constexpr int kMaxBushMass = 1000;
+constexpr int kMaxDensity = 100;
+constexpr int kMaxBushesPerMap = 5000;
 
 platform::MeshShape ReadShape(const Field& field) {
   static const std::map<std::string, platform::MeshShape> shapes{
@@ -17,14 +32,17 @@ platform::MeshShape ReadShape(const Field& field) {
 
 EquipmentData ReadEquipment(const ContentFile& file) {
   const Field root = file.root();
-  EquipmentData data{root["bag"]["size"].Vec3(), root["bag"]["color"].Color(), {}, {}, root["fullColor"].Color()};
+  EquipmentData data{root["bag"]["size"].SizeUpTo(kMaxObjectSize), root["bag"]["color"].Color(), {}, {},
+                     root["fullColor"].Color()};
   const Field pumps = root["pumps"];
   const Field vacuums = root["vacuums"];
   if (pumps.Size() != kModelCount) pumps.Fail("expected " + std::to_string(kModelCount) + " pump models");
   if (vacuums.Size() != kModelCount) vacuums.Fail("expected " + std::to_string(kModelCount) + " vacuum models");
-  for (std::size_t i = 0; i < pumps.Size(); ++i) data.pumps.push_back({pumps[i]["size"].Vec3(), pumps[i]["color"].Color()});
+  for (std::size_t i = 0; i < pumps.Size(); ++i)
+    data.pumps.push_back({pumps[i]["size"].SizeUpTo(kMaxObjectSize), pumps[i]["color"].Color()});
   for (std::size_t i = 0; i < vacuums.Size(); ++i)
-    data.vacuums.push_back({vacuums[i]["nozzle"].Vec3(), vacuums[i]["color"].Color(), vacuums[i]["reach"].Number()});
+    data.vacuums.push_back({vacuums[i]["nozzle"].SizeUpTo(kMaxObjectSize), vacuums[i]["color"].Color(),
+                            vacuums[i]["reach"].NumberIn(0, kMaxObjectSize)});
   return data;
 }
 
@@ -32,14 +50,20 @@ GameSettings ReadGame(const ContentFile& file) {
   const Field root = file.root();
   const Field player = root["player"];
   const Field camera = root["camera"];
-  GameSettings game{player["speed"].Number(),  player["radius"].Number(),   player["height"].Number(),
-                    player["color"].Color(),   camera["pitch"].Number(),    camera["distance"].Number(),
-                    camera["fieldOfView"].Number(), root["interludeSeconds"].Number(), {}};
+  GameSettings game{player["speed"].PositiveUpTo(100),
+                    player["radius"].PositiveUpTo(kMaxObjectSize),
+                    player["height"].PositiveUpTo(kMaxObjectSize),
+                    player["color"].Color(),
+                    camera["pitch"].NumberIn(0, 89),
+                    camera["distance"].PositiveUpTo(1000),
+                    camera["fieldOfView"].NumberIn(1, 179),
+                    root["interludeSeconds"].PositiveUpTo(60),
+                    {}};
   const Field stages = root["stages"];
   for (std::size_t i = 0; i < stages.Size(); ++i) {
     StageData stage{stages[i]["groundColor"].Color(), {}};
     const Field props = stages[i]["props"];
-    for (std::size_t p = 0; p < props.Size(); ++p) stage.props.push_back(props[p].Vec3());
+    for (std::size_t p = 0; p < props.Size(); ++p) stage.props.push_back(props[p].Vec3In(-kMaxCoordinate, kMaxCoordinate));
     game.stages.push_back(stage);
   }
   if (game.stages.empty()) stages.Fail("expected at least one stage");
@@ -47,9 +71,10 @@ GameSettings ReadGame(const ContentFile& file) {
 }
 
 CartData ReadCart(const Field& cart) {
-  CartData data{cart["zone"].Vec3(), {}, cart["dump"].Vec3()};
+  CartData data{cart["zone"].Vec3In(-kMaxCoordinate, kMaxCoordinate), {},
+                cart["dump"].Vec3In(-kMaxCoordinate, kMaxCoordinate)};
   const Field path = cart["path"];
-  for (std::size_t i = 0; i < path.Size(); ++i) data.path.push_back(path[i].Vec3());
+  for (std::size_t i = 0; i < path.Size(); ++i) data.path.push_back(path[i].Vec3In(-kMaxCoordinate, kMaxCoordinate));
   if (data.path.size() < 2) path.Fail("expected at least two waypoints, home first");
   return data;
 }
@@ -68,17 +93,32 @@ DaySettings ReadDay(const Field& day, std::size_t stageCount) {
   return settings;
 }
 
+// An application key of the ad network: exactly 8 hexadecimal characters.
+std::string AdKey(const Field& field) {
+  const std::string key = field.String();
+  const bool hex = std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isxdigit(c); });
+  if (key.size() != 8 || !hex) field.Fail("expected 8 hexadecimal characters");
+  return key;
+}
+
+std::string AttributionToken(const Field& field) {
+  const std::string token = field.String();
+  const bool plain = std::all_of(token.begin(), token.end(), [](unsigned char c) { return std::isalnum(c); });
+  if (token.empty() || token.size() > 64 || !plain) field.Fail("expected 1 to 64 letters or digits");
+  return token;
+}
+
 }  // namespace
 
 BushData ReadBushes(const ContentFile& file) {
   const Field root = file.root();
-  BushData data{root["colliderRadius"].Number(), root["darkColor"].Color(), {}};
+  BushData data{root["colliderRadius"].PositiveUpTo(kMaxObjectSize), root["darkColor"].Color(), {}};
   const Field kinds = root["kinds"];
   for (const std::string name : {"leaves", "litter", "junk", "scrap", "sludge"}) {
     if (!kinds.Has(name)) continue;
     const Field kind = kinds[name];
-    data.kinds[name] = {kind["level"].Number(), kind["mass"].Integer(), ReadShape(kind["shape"]), kind["size"].Vec3(),
-                        kind["color"].Color()};
+    data.kinds[name] = {kind["level"].NumberIn(0, kMaxBushLevel), kind["mass"].IntegerIn(1, kMaxBushMass),
+                        ReadShape(kind["shape"]), kind["size"].SizeUpTo(kMaxObjectSize), kind["color"].Color()};
   }
   if (data.kinds.empty()) kinds.Fail("expected at least one bush kind");
   return data;
@@ -86,17 +126,18 @@ BushData ReadBushes(const ContentFile& file) {
 
 MapData ReadMap(const ContentFile& file, const BushData& bushes, std::size_t stageCount) {
   const Field root = file.root();
-  MapData map{root["size"].Number(),
+  MapData map{root["size"].PositiveUpTo(kMaxMapSize),
               root["groundColor"].Color(),
               root["density"].Integer(),
               {},
               {},
               ReadCart(root["cart"]),
               std::nullopt,
-              root["moneySpawner"].Vec3(),
+              root["moneySpawner"].Vec3In(-kMaxCoordinate, kMaxCoordinate),
               ReadDay(root["day"], stageCount)};
-  if (root.Has("dustBox")) map.dustBox = root["dustBox"].Vec3();
+  if (root.Has("dustBox")) map.dustBox = root["dustBox"].Vec3In(-kMaxCoordinate, kMaxCoordinate);
   if (map.density <= 0) root["density"].Fail("must be positive");
+  if (map.density > kMaxDensity) root["density"].Fail("must be at most " + std::to_string(kMaxDensity));
   auto kindOf = [&](const Field& field) {
     const std::string kind = field.String();
     if (!bushes.kinds.count(kind)) field.Fail("unknown bush kind '" + kind + "'");
@@ -104,21 +145,38 @@ MapData ReadMap(const ContentFile& file, const BushData& bushes, std::size_t sta
   };
   const Field placed = root["bushes"];
   for (std::size_t i = 0; i < placed.Size(); ++i)
-    map.bushes.push_back({kindOf(placed[i]["kind"]), placed[i]["position"].Vec3()});
+    map.bushes.push_back({kindOf(placed[i]["kind"]), placed[i]["position"].Vec3In(-kMaxCoordinate, kMaxCoordinate)});
   const Field groups = root["groups"];
-  for (std::size_t i = 0; i < groups.Size(); ++i)
-    map.groups.push_back({kindOf(groups[i]["kind"]), groups[i]["center"].Vec3(), groups[i]["count"].Number()});
+  // A group of count c makes ceil(c) bushes.
+  double total = static_cast<double>(map.bushes.size());
+  for (std::size_t i = 0; i < groups.Size(); ++i) {
+    const Field count = groups[i]["count"];
+    map.groups.push_back({kindOf(groups[i]["kind"]), groups[i]["center"].Vec3In(-kMaxCoordinate, kMaxCoordinate),
+                          count.NumberIn(0, kMaxBushesPerMap)});
+    total += std::ceil(map.groups.back().count);
+    if (total > kMaxBushesPerMap) count.Fail("more than " + std::to_string(kMaxBushesPerMap) + " bushes on the map");
+  }
+  if (total > kMaxBushesPerMap) placed.Fail("more than " + std::to_string(kMaxBushesPerMap) + " bushes on the map");
   return map;
 }
 
-GameData LoadGameData() {
+ServiceSettings ReadServices(const ContentFile& file) {
+  const Field root = file.root();
+  return {AdKey(root["ads"]["appKeyAndroid"]), AdKey(root["ads"]["appKeyIOS"]),
+          AttributionToken(root["attribution"]["appToken"])};
+}
+
+GameData LoadGameData() { return LoadGameData(EmbeddedFiles()); }
+
+GameData LoadGameData(const ContentFile::Files& files) {
   GameData data;
-  data.bushes = ReadBushes(ContentFile::Load("bushes.json"));
-  data.equipment = ReadEquipment(ContentFile::Load("equipment.json"));
-  data.game = ReadGame(ContentFile::Load("game.json"));
+  data.bushes = ReadBushes(ContentFile::Load("bushes.json", files));
+  data.equipment = ReadEquipment(ContentFile::Load("equipment.json", files));
+  data.game = ReadGame(ContentFile::Load("game.json", files));
   for (int i = 0; i < kMapCount; ++i)
-    data.maps.push_back(ReadMap(ContentFile::Load("maps/map" + std::to_string(i) + ".json"), data.bushes,
+    data.maps.push_back(ReadMap(ContentFile::Load("maps/map" + std::to_string(i) + ".json", files), data.bushes,
                                 data.game.stages.size()));
+  data.services = ReadServices(ContentFile::Load("services.json", files));
   return data;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/color.h"
@@ -100,11 +101,19 @@ struct GameSettings {
   std::vector<StageData> stages;
 };
 
+// The advertising network's application keys and the attribution service's app token.
+struct ServiceSettings {
+  std::string adsAppKeyAndroid;
+  std::string adsAppKeyIOS;
+  std::string attributionToken;
+};
+
 struct GameData {
   BushData bushes;
   EquipmentData equipment;
   GameSettings game;
   std::vector<MapData> maps;
+  ServiceSettings services;
 };
 
 inline constexpr int kMapCount = 10;
@@ -112,9 +121,12 @@ inline constexpr int kModelCount = 5;
 
 // Reads every data file; a missing or malformed one is a ContentError naming file and field.
 GameData LoadGameData();
+// The same from another set of files by name ("maps/map3.json"), as tests and the fuzzer give them.
+GameData LoadGameData(const std::map<std::string, std::string_view>& files);
 // The parts, for tests that feed broken files.
 BushData ReadBushes(const class ContentFile& file);
 // stageCount: the interlude stages a map's `state` may name.
 MapData ReadMap(const class ContentFile& file, const BushData& bushes, std::size_t stageCount);
+ServiceSettings ReadServices(const class ContentFile& file);
 
 }  // namespace content

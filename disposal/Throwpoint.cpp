@@ -1,9 +1,12 @@
 #include "disposal/Throwpoint.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "disposal/Money.h"
 #include "flow/SavedKeys.h"
+#include "flow/SavedValues.h"
 #include "platform/physics.h"
 #include "platform/prefs_store.h"
 #include "platform/time.h"
@@ -20,7 +23,8 @@ constexpr float kSecondsBetweenCoins = 5;
 
 }  // namespace
 
-float Throwpoint::ReleasedMoney(int totalmassbush) { return static_cast<float>(totalmassbush / 30 * 100); }
+// Widened: a large total mass gives more money than an int holds.
+float Throwpoint::ReleasedMoney(int totalmassbush) { return static_cast<float>(std::int64_t(totalmassbush) / 30 * 100); }
 
 void Throwpoint::RenewBudget(int totalmassbush) {
   moneycanspawn = ReleasedMoney(totalmassbush);
@@ -30,8 +34,8 @@ void Throwpoint::RenewBudget(int totalmassbush) {
 
 void Throwpoint::Start() {
   throwpoint = this;
-  moneyspawn = static_cast<float>(PrefsStore::GetInt(keys::moneyhadtake));
-  moneycanspawn = PrefsStore::GetFloat(keys::moneycanspawn);
+  moneyspawn = static_cast<float>(saved::Int(keys::moneyhadtake, 0, saved::kIntMax));
+  moneycanspawn = saved::Float(keys::moneycanspawn, 0, std::numeric_limits<float>::max());
   ThrowPoint();
 }
 

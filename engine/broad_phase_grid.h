@@ -23,7 +23,7 @@ public:
 private:
   struct CellRange {
     std::int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;
-    std::int64_t Count() const { return std::int64_t(x1 - x0 + 1) * (z1 - z0 + 1); }
+    std::int64_t Count() const { return (std::int64_t(x1) - x0 + 1) * (std::int64_t(z1) - z0 + 1); }
     bool operator==(const CellRange&) const = default;
   };
   struct Filing {

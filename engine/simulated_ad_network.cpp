@@ -112,7 +112,9 @@ void SimulatedAdNetwork::OnApplicationPause(bool paused) { calls_.pauses.push_ba
 
 void SimulatedAdNetwork::Update(float seconds) {
   now_ += seconds;
-  if (IsShowingVideo()) {
+  if (showing_ == Showing::Rewarded && settings.closeRewardedEarly) {
+    FinishShow(false);
+  } else if (IsShowingVideo()) {
     videoSecondsLeft_ = std::max(0.0f, videoSecondsLeft_ - seconds);
     if (settings.autoComplete && videoSecondsLeft_ <= 0.0f) FinishShow(true);
   }

@@ -13,6 +13,8 @@
 //   closed event, or never (a network that drops rewards).
 // - autoComplete: true plays ads out by themselves (headless); false waits for UserClose,
 //   which gives the reward only once the video has run its length.
+// - closeRewardedEarly: the viewer closes each rewarded video as soon as it opens, before
+//   its reward, whatever autoComplete says.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +42,7 @@ struct SimulatedAdSettings {
   float videoSeconds = 5.0f;
   RewardTiming rewardTiming = RewardTiming::BeforeClose;
   bool autoComplete = true;
+  bool closeRewardedEarly = false;
 };
 
 // What the game has asked of the network so far.
@@ -87,6 +90,8 @@ public:
   void Update(float seconds);
   // The player closes the ad on screen; ignored when none is showing.
   void UserClose();
+  // The loaded rewarded video is withdrawn, as a network does when it goes stale.
+  void ExpireRewardedVideo() { rewardedAvailable_ = false; }
 
   // True while a rewarded video or an interstitial is on screen.
   bool IsShowingVideo() const { return showing_ != Showing::None; }

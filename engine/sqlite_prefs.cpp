@@ -2,9 +2,13 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -34,10 +38,13 @@ constexpr std::string_view kCreateTable =
     "STRICT, WITHOUT ROWID";
 // Raised whenever the table changes shape.
 constexpr std::string_view kSchemaVersion = "1";
+constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs ORDER BY key";
 
 enum class Verdict { Opened, BadFile, Failed };
 
 std::string ErrorText(sqlite3* db, int rc) { return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc); }
+
+std::string SystemError(int error) { return std::strerror(error); }
 
 std::string_view ColumnText(sqlite3_stmt* statement, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -61,25 +68,26 @@ std::optional<PrefsValue> ColumnValue(sqlite3_stmt* statement, int typeColumn) {
   return std::nullopt;
 }
 
+// Same type and, for floats, the same bits, so writing -0.0 over 0.0 is still a change.
+bool SameValue(const PrefsValue& a, const PrefsValue& b) {
+  if (a.index() != b.index()) return false;
+  if (const auto* f = std::get_if<float>(&a)) {
+    return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+  }
+  return a == b;
+}
+
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
   sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-// The prepared statements are shared by every call, so each use resets them on the way out.
-class StatementUse {
-public:
-  explicit StatementUse(sqlite3_stmt* statement) : statement(statement) {}
-  ~StatementUse() {
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-  }
-  StatementUse(const StatementUse&) = delete;
-  StatementUse& operator=(const StatementUse&) = delete;
-  sqlite3_stmt* get() const { return statement; }
-
-private:
-  sqlite3_stmt* statement;
-};
+// Runs a prepared statement once and resets it; true when it ran to completion.
+bool RunOnce(sqlite3_stmt* statement) {
+  const int rc = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return rc == SQLITE_DONE;
+}
 
 // Runs `sql` and gives the first column of its first row ("" when there is none).
 int QueryOne(sqlite3* db, const char* sql, std::string& out) {
@@ -94,10 +102,20 @@ int QueryOne(sqlite3* db, const char* sql, std::string& out) {
 
 int Prepare(sqlite3* db, std::string_view sql, Statement& out) {
   sqlite3_stmt* raw = nullptr;
-  const int rc = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &raw,
-                                    nullptr);
+  const int rc =
+      sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
   out.reset(raw);
   return rc;
+}
+
+int ReadRows(sqlite3* db, std::vector<std::pair<std::string, PrefsValue>>& entries) {
+  Statement all;
+  if (const int rc = Prepare(db, kSelectAll, all); rc != SQLITE_OK) return rc;
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
+    if (auto value = ColumnValue(all.get(), 1)) entries.emplace_back(ColumnText(all.get(), 0), std::move(*value));
+  }
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 // A newly created or renamed file is durable only once its directory entry is synced;
@@ -107,6 +125,22 @@ void SyncDirectory(const fs::path& dir) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+// Creates the missing directories of `dir`, each private to the user; existing ones are left as they are.
+bool CreatePrivateDirectories(const fs::path& dir, std::string& error) {
+  std::error_code ec;
+  if (dir.empty() || fs::is_directory(dir, ec)) return true;
+  if (!CreatePrivateDirectories(dir.parent_path(), error)) return false;
+  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
+    error = dir.string() + ": " + SystemError(errno);
+    return false;
+  }
+  if (!fs::is_directory(dir, ec)) {
+    error = dir.string() + ": not a directory";
+    return false;
+  }
+  return true;
 }
 
 // Moves a bad save, with its -wal and -shm files, to the first free `<path>.corrupt-N`.
@@ -126,7 +160,10 @@ std::optional<std::string> SetAside(const std::string& path, std::string& error)
   fs::rename(path, aside, ec);
   for (const char* suffix : {"-wal", "-shm"}) {
     if (ec) break;
-    if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
+    std::error_code missing;
+    if (fs::symlink_status(path + suffix, missing).type() != fs::file_type::not_found) {
+      fs::rename(path + suffix, aside + suffix, ec);
+    }
   }
   if (ec) {
     error = ec.message();
@@ -135,14 +172,108 @@ std::optional<std::string> SetAside(const std::string& path, std::string& error)
   return aside;
 }
 
+// The lock that keeps a second running copy of the game off the save.
+class SaveLock {
+ public:
+  SaveLock() = default;
+  explicit SaveLock(int fd) : fd(fd) {}
+  SaveLock(SaveLock&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
+  SaveLock& operator=(SaveLock&& other) noexcept {
+    std::swap(fd, other.fd);
+    return *this;
+  }
+  ~SaveLock() {
+    if (fd >= 0) ::close(fd);
+  }
+
+ private:
+  int fd = -1;
+};
+
+SqlitePrefs::OpenFailure TakeLock(const std::string& path, SaveLock& lock, std::string& error) {
+  const std::string lockPath = path + ".lock";
+  const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) {
+    error = "cannot open the lock file " + lockPath + ": " + SystemError(errno);
+    return SqlitePrefs::OpenFailure::Unavailable;
+  }
+  SaveLock held(fd);
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int cause = errno;
+    error = cause == EWOULDBLOCK ? "another running copy of the game is using it"
+                                 : "cannot lock " + lockPath + ": " + SystemError(cause);
+    return cause == EWOULDBLOCK ? SqlitePrefs::OpenFailure::InUse : SqlitePrefs::OpenFailure::Unavailable;
+  }
+  lock = std::move(held);
+  return SqlitePrefs::OpenFailure::None;
+}
+
+struct Check {
+  Verdict verdict;
+  std::string reason;
+  bool fresh = false;
+};
+
+// Our SQL is fixed, so an error while reading the file's own structure comes from what is in
+// the file; busy, locked, permission and I/O errors come from around it and leave it alone.
+Check Failure(sqlite3* db, int rc) {
+  const int primary = rc & 0xff;
+  const bool badFile = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
+                       primary == SQLITE_FORMAT || primary == SQLITE_SCHEMA;
+  return {badFile ? Verdict::BadFile : Verdict::Failed, ErrorText(db, rc)};
+}
+
+// A main file that is a directory or a -wal or -shm that is not a file cannot be ours.
+std::optional<std::string> NotAFile(const std::string& path) {
+  std::error_code ec;
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const fs::file_type type = fs::symlink_status(path + suffix, ec).type();
+    if (type != fs::file_type::not_found && type != fs::file_type::none && type != fs::file_type::regular) {
+      return std::string(*suffix ? "its " + std::string(suffix) + " is" : "it is") + " not a regular file";
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether an open database is a save of this game (or an empty file to make one in).
+Check CheckSave(sqlite3* db) {
+  std::string check;
+  std::string version;
+  std::string tableCount;
+  std::string schema;
+  for (auto [sql, out] :
+       {std::pair{"PRAGMA quick_check", &check}, std::pair{"PRAGMA user_version", &version},
+        std::pair{"SELECT count(*) FROM sqlite_schema", &tableCount},
+        std::pair{"SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", &schema}}) {
+    if (const int rc = QueryOne(db, sql, *out); rc != SQLITE_OK) return Failure(db, rc);
+  }
+  if (check != "ok") return {Verdict::BadFile, "integrity check failed: " + check};
+  const bool fresh = version == "0" && tableCount == "0";
+  if (!fresh && (version != kSchemaVersion || schema != kCreateTable)) {
+    return {Verdict::BadFile, "not a save file of this game (schema version " + version + ")"};
+  }
+  return {Verdict::Opened, "", fresh};
+}
+
+// A save made by this program is private to the user; an empty file is a valid new database.
+std::optional<std::string> CreateEmptySave(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0 && errno != EEXIST) return "cannot create it: " + SystemError(errno);
+  if (fd >= 0) ::close(fd);
+  return std::nullopt;
+}
+
 }  // namespace
 
 struct SqlitePrefs::Connection {
   Database db;
-  Statement read;
   Statement write;
   Statement erase;
-  Statement all;
+  Statement begin;
+  Statement commit;
+  Statement rollback;
+  SaveLock lock;
+  std::vector<std::pair<std::string, PrefsValue>> loaded;
 };
 
 namespace {
@@ -153,92 +284,113 @@ struct Attempt {
   std::unique_ptr<SqlitePrefs::Connection> connection;
 };
 
-Attempt Fail(sqlite3* db, int rc, const std::string& path) {
-  const int primary = rc & 0xff;
-  std::error_code ec;
-  const bool unreadable = (primary == SQLITE_CANTOPEN || primary == SQLITE_PERM) && fs::exists(path, ec);
-  const bool badFile = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || unreadable;
-  return {badFile ? Verdict::BadFile : Verdict::Failed, ErrorText(db, rc), nullptr};
+Attempt Fail(sqlite3* db, int rc) {
+  Check failure = Failure(db, rc);
+  return {failure.verdict, std::move(failure.reason), nullptr};
 }
 
 Attempt TryOpen(const std::string& path) {
+  if (auto reason = NotAFile(path)) return {Verdict::BadFile, *reason, nullptr};
+  if (auto reason = CreateEmptySave(path)) return {Verdict::Failed, *reason, nullptr};
+  // Checked here because SQLite would report a file it may not write as merely read-only.
+  const fs::path dir = fs::path(path).parent_path().empty() ? fs::path(".") : fs::path(path).parent_path();
+  if (::access(path.c_str(), R_OK | W_OK) != 0)
+    return {Verdict::Failed, "cannot read and write it: " + SystemError(errno), nullptr};
+  if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+    return {Verdict::Failed, "cannot write in " + dir.string() + ": " + SystemError(errno), nullptr};
+  }
+
   sqlite3* raw = nullptr;
-  const int openRc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int openRc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
   Database db(raw);
-  if (openRc != SQLITE_OK) return Fail(db.get(), openRc, path);
-  if (sqlite3_db_readonly(db.get(), "main") == 1) return {Verdict::Failed, "the file is read-only", nullptr};
+  if (openRc != SQLITE_OK) return Fail(db.get(), openRc);
 
   // Everything is checked before the first write, so a file that is not ours is kept as found;
   // its write-ahead log too, which closing the connection would otherwise delete.
   int keepWal = 1;
   sqlite3_file_control(db.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &keepWal);
-  std::string check;
-  std::string version;
-  std::string tableCount;
-  std::string schema;
-  for (auto [sql, out] : {std::pair{"PRAGMA quick_check", &check}, std::pair{"PRAGMA user_version", &version},
-                          std::pair{"SELECT count(*) FROM sqlite_schema", &tableCount},
-                          std::pair{"SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'",
-                                    &schema}}) {
-    if (const int rc = QueryOne(db.get(), sql, *out); rc != SQLITE_OK) return Fail(db.get(), rc, path);
+  const Check check = CheckSave(db.get());
+  if (check.verdict != Verdict::Opened) return {check.verdict, check.reason, nullptr};
+  // The file may be written (checked above), so read-only here means a header from a later format.
+  if (sqlite3_db_readonly(db.get(), "main") == 1) {
+    return {Verdict::BadFile, "unsupported file-format header (this version may only read it)", nullptr};
   }
-  if (check != "ok") return {Verdict::BadFile, "integrity check failed: " + check, nullptr};
-  const bool fresh = version == "0" && tableCount == "0";
-  if (!fresh && (version != kSchemaVersion || schema != kCreateTable)) {
-    return {Verdict::BadFile, "not a save file of this game (schema version " + version + ")", nullptr};
-  }
-
   keepWal = 0;
   sqlite3_file_control(db.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &keepWal);
 
   std::string mode;
-  if (const int rc = QueryOne(db.get(), "PRAGMA journal_mode = WAL", mode); rc != SQLITE_OK) {
-    return Fail(db.get(), rc, path);
-  }
+  if (const int rc = QueryOne(db.get(), "PRAGMA journal_mode = WAL", mode); rc != SQLITE_OK) return Fail(db.get(), rc);
   if (mode != "wal") Log::Write("prefs: " + path + " cannot use write-ahead logging, using journal mode " + mode);
-  // FULL syncs the log on every commit, which is what makes each write survive a power loss.
-  if (const int rc = sqlite3_exec(db.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
-    return Fail(db.get(), rc, path);
+  // A commit is in the operating system's hands when it returns, which a killed game cannot undo;
+  // a power cut may lose the last commits but leaves the file whole (see docs/decisions.md).
+  if (const int rc = sqlite3_exec(db.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+      rc != SQLITE_OK) {
+    return Fail(db.get(), rc);
   }
-  if (fresh) {
+  if (check.fresh) {
     const std::string create =
         "BEGIN; " + std::string(kCreateTable) + "; PRAGMA user_version = " + std::string(kSchemaVersion) + "; COMMIT;";
     if (const int rc = sqlite3_exec(db.get(), create.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK) {
-      return Fail(db.get(), rc, path);
+      return Fail(db.get(), rc);
     }
   }
 
   auto connection = std::make_unique<SqlitePrefs::Connection>();
-  for (auto [sql, out] : {std::pair{"SELECT type, value FROM prefs WHERE key = ?1", &connection->read},
-                          std::pair{"INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)",
-                                    &connection->write},
-                          std::pair{"DELETE FROM prefs WHERE key = ?1", &connection->erase},
-                          std::pair{"SELECT key, type, value FROM prefs ORDER BY key", &connection->all}}) {
-    if (const int rc = Prepare(db.get(), sql, *out); rc != SQLITE_OK) return Fail(db.get(), rc, path);
+  if (const int rc = ReadRows(db.get(), connection->loaded); rc != SQLITE_OK) return Fail(db.get(), rc);
+  for (auto [sql, out] :
+       {std::pair{"INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", &connection->write},
+        std::pair{"DELETE FROM prefs WHERE key = ?1", &connection->erase},
+        std::pair{"BEGIN IMMEDIATE", &connection->begin}, std::pair{"COMMIT", &connection->commit},
+        std::pair{"ROLLBACK", &connection->rollback}}) {
+    if (const int rc = Prepare(db.get(), sql, *out); rc != SQLITE_OK) return Fail(db.get(), rc);
   }
   connection->db = std::move(db);
   return {Verdict::Opened, "", std::move(connection)};
 }
 
+// A file: URI, so that SQLite takes the read-only options; these characters would end the path.
+std::string FileUri(const std::string& path, const char* options) {
+  std::string uri = "file:";
+  for (const char c : fs::absolute(path).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+      uri += kHex[static_cast<unsigned char>(c) & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?" + options;
+}
+
 }  // namespace
 
 std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& path) {
+  OpenFailure failure = OpenFailure::None;
+  return Open(path, failure);
+}
+
+std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& path, OpenFailure& failure) {
+  failure = OpenFailure::Unavailable;
   const fs::path parent = fs::path(path).parent_path();
-  if (!parent.empty()) {
-    std::error_code ec;
-    fs::create_directories(parent, ec);
-    if (ec) {
-      Log::Write("prefs: cannot create the save directory " + parent.string() + ": " + ec.message());
-      return nullptr;
-    }
+  if (std::string error; !CreatePrivateDirectories(parent, error)) {
+    Log::Write("prefs: cannot create the save directory " + error);
+    return nullptr;
   }
+  SaveLock lock;
+  if (std::string error; (failure = TakeLock(path, lock, error)) != OpenFailure::None) {
+    Log::Write("prefs: cannot open save file " + path + ": " + error);
+    return nullptr;
+  }
+  failure = OpenFailure::Unavailable;
   Attempt attempt = TryOpen(path);
   if (attempt.verdict == Verdict::BadFile) {
     std::string error;
     const auto aside = SetAside(path, error);
     if (!aside) {
-      Log::Write("prefs: save file " + path + " is unusable (" + attempt.reason + ") and could not be moved aside: " +
-                 error);
+      Log::Write("prefs: save file " + path + " is unusable (" + attempt.reason +
+                 ") and could not be moved aside: " + error);
       return nullptr;
     }
     Log::Write("prefs: save file " + path + " is unusable (" + attempt.reason + "); kept it as " + *aside +
@@ -246,62 +398,117 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& path) {
     attempt = TryOpen(path);
   }
   if (attempt.verdict != Verdict::Opened) {
-    Log::Write("prefs: cannot open save file " + path + ": " + attempt.reason);
+    Log::Write("prefs: cannot open save file " + path + " (left as it is): " + attempt.reason);
     return nullptr;
   }
   SyncDirectory(parent.empty() ? fs::path(".") : parent);
+  attempt.connection->lock = std::move(lock);
+  failure = OpenFailure::None;
   return std::make_unique<SqlitePrefs>(path, std::move(attempt.connection));
 }
 
-SqlitePrefs::SqlitePrefs(std::string savePath, std::unique_ptr<Connection> openConnection)
-    : path(std::move(savePath)), connection(std::move(openConnection)) {}
+bool SqlitePrefs::ReadAll(const std::string& path, std::vector<std::pair<std::string, PrefsValue>>& entries,
+                          std::string& error) {
+  std::error_code ec;
+  if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) {
+    error = "there is no save file at " + path;
+    return false;
+  }
+  if (auto reason = NotAFile(path)) {
+    error = path + " is not a usable save: " + *reason;
+    return false;
+  }
+  // Without a write-ahead log nothing can change under us, so SQLite need not make its index file.
+  const bool hasLog = fs::exists(path + "-wal", ec);
+  sqlite3* raw = nullptr;
+  const int openRc = sqlite3_open_v2(FileUri(path, hasLog ? "mode=ro" : "mode=ro&immutable=1").c_str(), &raw,
+                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  Database db(raw);
+  if (openRc != SQLITE_OK) {
+    error = "cannot read " + path + ": " + ErrorText(db.get(), openRc);
+    return false;
+  }
+  const Check check = CheckSave(db.get());
+  if (check.verdict != Verdict::Opened) {
+    error = (check.verdict == Verdict::BadFile ? path + " is not a usable save: " : "cannot read " + path + ": ") +
+            check.reason;
+    return false;
+  }
+  if (check.fresh) return true;
+  if (const int rc = ReadRows(db.get(), entries); rc != SQLITE_OK) {
+    error = "cannot read " + path + ": " + ErrorText(db.get(), rc);
+    return false;
+  }
+  return true;
+}
 
-SqlitePrefs::~SqlitePrefs() = default;
+SqlitePrefs::SqlitePrefs(std::string savePath, std::unique_ptr<Connection> openConnection)
+    : path(std::move(savePath)), connection(std::move(openConnection)) {
+  for (auto& [key, value] : connection->loaded) values.emplace(std::move(key), std::move(value));
+  connection->loaded.clear();
+}
+
+SqlitePrefs::~SqlitePrefs() { Commit(); }
 
 std::optional<PrefsValue> SqlitePrefs::Read(const std::string& key) const {
-  const StatementUse use(connection->read.get());
-  BindText(use.get(), 1, key);
-  const int rc = sqlite3_step(use.get());
-  if (rc == SQLITE_ROW) return ColumnValue(use.get(), 0);
-  if (rc != SQLITE_DONE) LogFailure("could not read key '" + key + "'");
-  return std::nullopt;
+  const auto found = values.find(key);
+  if (found == values.end()) return std::nullopt;
+  return found->second;
 }
 
 void SqlitePrefs::Write(const std::string& key, const PrefsValue& value) {
-  const StatementUse use(connection->write.get());
-  BindText(use.get(), 1, key);
-  if (const auto* i = std::get_if<std::int32_t>(&value)) {
-    BindText(use.get(), 2, "int");
-    sqlite3_bind_int(use.get(), 3, *i);
-  } else if (const auto* f = std::get_if<float>(&value)) {
-    BindText(use.get(), 2, "float");
-    sqlite3_bind_int64(use.get(), 3, std::bit_cast<std::uint32_t>(*f));
-  } else {
-    BindText(use.get(), 2, "string");
-    BindText(use.get(), 3, std::get<std::string>(value));
-  }
-  if (sqlite3_step(use.get()) != SQLITE_DONE) LogFailure("could not save key '" + key + "'");
+  const auto found = values.find(key);
+  if (found != values.end() && SameValue(found->second, value)) return;
+  values.insert_or_assign(key, value);
+  pending.insert_or_assign(key, value);
 }
 
 void SqlitePrefs::Delete(const std::string& key) {
-  const StatementUse use(connection->erase.get());
-  BindText(use.get(), 1, key);
-  if (sqlite3_step(use.get()) != SQLITE_DONE) LogFailure("could not delete key '" + key + "'");
+  if (values.erase(key) == 0) return;
+  pending.insert_or_assign(key, std::nullopt);
 }
 
-std::vector<std::pair<std::string, PrefsValue>> SqlitePrefs::All() const {
-  std::vector<std::pair<std::string, PrefsValue>> entries;
-  const StatementUse use(connection->all.get());
-  int rc = SQLITE_ROW;
-  while ((rc = sqlite3_step(use.get())) == SQLITE_ROW) {
-    if (auto value = ColumnValue(use.get(), 1)) entries.emplace_back(ColumnText(use.get(), 0), std::move(*value));
+std::vector<std::pair<std::string, PrefsValue>> SqlitePrefs::All() const { return {values.begin(), values.end()}; }
+
+bool SqlitePrefs::Commit() {
+  if (pending.empty()) return true;
+  const auto put = [this](const std::string& key, const PrefsValue& value) {
+    sqlite3_stmt* statement = connection->write.get();
+    BindText(statement, 1, key);
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+      BindText(statement, 2, "int");
+      sqlite3_bind_int(statement, 3, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+      BindText(statement, 2, "float");
+      sqlite3_bind_int64(statement, 3, std::bit_cast<std::uint32_t>(*f));
+    } else {
+      BindText(statement, 2, "string");
+      BindText(statement, 3, std::get<std::string>(value));
+    }
+    return RunOnce(statement);
+  };
+  const auto erase = [this](const std::string& key) {
+    BindText(connection->erase.get(), 1, key);
+    return RunOnce(connection->erase.get());
+  };
+
+  bool ok = RunOnce(connection->begin.get());
+  for (auto change = pending.begin(); ok && change != pending.end(); ++change) {
+    ok = change->second ? put(change->first, *change->second) : erase(change->first);
   }
-  if (rc != SQLITE_DONE) LogFailure("could not list the saved keys");
-  return entries;
-}
-
-void SqlitePrefs::LogFailure(const std::string& what) const {
-  Log::Write("prefs: " + what + " in " + path + ": " + sqlite3_errmsg(connection->db.get()));
+  if (ok) ok = RunOnce(connection->commit.get());
+  if (!ok) {
+    const std::string reason = sqlite3_errmsg(connection->db.get());
+    if (sqlite3_get_autocommit(connection->db.get()) == 0) RunOnce(connection->rollback.get());
+    if (!failing)
+      Log::Write("prefs: could not save progress to " + path + ": " + reason + "; trying again every frame");
+    failing = true;
+    return false;
+  }
+  if (failing) Log::Write("prefs: progress saved to " + path + " again");
+  failing = false;
+  pending.clear();
+  return true;
 }
 
 }  // namespace platform

@@ -1,7 +1,10 @@
-// SqlitePrefs: the on-device save store, one SQLite file in which every write is
-// committed and synced before it returns, so progress survives a kill or power loss.
+// SqlitePrefs: the on-device save store, one SQLite file. Reads come from a copy of the save
+// held in memory; writes change that copy at once and are gathered until Commit, which the
+// game session calls at the end of every frame, so each frame's changes reach the file
+// together in one transaction and a crash leaves the save as it was after some whole frame.
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "platform/prefs_store.h"
@@ -10,33 +13,53 @@ namespace platform {
 
 class SqlitePrefs final : public PrefsBackend {
 public:
-  // Opens the store at `path`, creating it and its parent directories when missing.
-  // A file that is not a valid store (not a database, another schema, failing its
-  // integrity check, unreadable) is logged, kept as `<path>.corrupt-N` with the first
-  // free N (its -wal and -shm files alongside), and replaced by a fresh empty store.
-  // Returns nullptr, after logging why, when no store can be opened at all (e.g. the
-  // directory is not writable); the app then runs on MemoryPrefs and progress is not kept.
+  enum class OpenFailure {
+    None,
+    // Another running copy of the game holds the save: playing too would lose writes.
+    InUse,
+    // No store could be opened (directory not writable, permissions, I/O): the reason is logged.
+    Unavailable,
+  };
+
+  // Opens the store at `path`, creating it (0600) and its missing parent directories (0700).
+  // A file that is not a usable save of this game (not a database, an unsupported file-format
+  // header, another schema, failing its integrity check, a -wal or -shm that is not a file)
+  // is logged, kept as `<path>.corrupt-N` with the first free N (its -wal and -shm files
+  // alongside), and replaced by a fresh empty store. A problem that leaves the file intact
+  // but out of reach (permissions, locks, I/O) is logged with its cause and the file is left
+  // untouched. A lock on `<path>.lock` is held while the store is open. Returns nullptr, with
+  // the reason in `failure`, when no store can be opened.
+  static std::unique_ptr<SqlitePrefs> Open(const std::string& path, OpenFailure& failure);
   static std::unique_ptr<SqlitePrefs> Open(const std::string& path);
 
-  // The open database and its prepared statements; only Open can make one.
+  // Every key of the save at `path`, for inspecting it: opened read-only, nothing created,
+  // moved or repaired. False, with the reason in `error`, when there is no usable save.
+  static bool ReadAll(const std::string& path, std::vector<std::pair<std::string, PrefsValue>>& entries,
+                      std::string& error);
+
+  // The open database, its prepared statements and the save lock; only Open can make one.
   struct Connection;
   SqlitePrefs(std::string path, std::unique_ptr<Connection> connection);
+  // Commits what is still pending.
   ~SqlitePrefs() override;
   SqlitePrefs(const SqlitePrefs&) = delete;
   SqlitePrefs& operator=(const SqlitePrefs&) = delete;
 
-  // A read or write that fails at run time (disk full, I/O error) is logged; a failed
-  // read gives nothing and a failed write leaves the previous value in place.
   std::optional<PrefsValue> Read(const std::string& key) const override;
   void Write(const std::string& key, const PrefsValue& value) override;
   void Delete(const std::string& key) override;
   std::vector<std::pair<std::string, PrefsValue>> All() const override;
+  // Writes the pending changes in one transaction. A failure (disk full, I/O error) is logged
+  // once with its reason, the changes stay pending for the next commit and reads still see them.
+  bool Commit() override;
 
 private:
-  void LogFailure(const std::string& what) const;
-
   std::string path;
   std::unique_ptr<Connection> connection;
+  std::map<std::string, PrefsValue, std::less<>> values;
+  // Changes since the last commit: a value, or nothing for a deleted key.
+  std::map<std::string, std::optional<PrefsValue>, std::less<>> pending;
+  bool failing = false;
 };
 
 }  // namespace platform

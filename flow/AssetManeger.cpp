@@ -3,29 +3,30 @@
 #include <string>
 
 #include "flow/SavedKeys.h"
+#include "flow/SavedValues.h"
 #include "platform/prefs_store.h"
 
 void AssetManeger::Awake() { Maneger = this; }
 
 void AssetManeger::Start() {
-  money = platform::PrefsStore::GetInt(keys::money);
-  screw = platform::PrefsStore::GetInt(keys::screw);
-  moneyhadtake = platform::PrefsStore::GetInt(keys::moneyhadtake);
+  money = saved::Int(keys::money, 0, saved::kIntMax);
+  screw = saved::Int(keys::screw, 0, saved::kIntMax);
+  moneyhadtake = saved::Int(keys::moneyhadtake, 0, saved::kIntMax);
   moneytxt->text = std::to_string(money);
   screwtxt->text = std::to_string(screw);
 }
 
 void AssetManeger::AddMoney(int value) {
-  money += value;
+  money = saved::Add(money, value);
   moneytxt->text = std::to_string(money);
   // Coins are counted at their face value, whatever the caller paid.
-  moneyhadtake += 100;
+  moneyhadtake = saved::Add(moneyhadtake, 100);
   platform::PrefsStore::SetInt(keys::moneyhadtake, moneyhadtake);
   platform::PrefsStore::SetInt(keys::money, money);
 }
 
 void AssetManeger::AddScrew() {
-  screw += 1;
+  screw = saved::Add(screw, 1);
   screwtxt->text = std::to_string(screw);
   platform::PrefsStore::SetInt(keys::screw, screw);
 }

@@ -1,19 +1,21 @@
 #include "flow/Day.h"
 
+#include <cstdint>
 #include <string>
 
 #include "flow/SavedKeys.h"
+#include "flow/SavedValues.h"
 #include "platform/prefs_store.h"
 
 void Day::Awake() {
   Maneger = this;
-  daytotal = platform::PrefsStore::GetInt(keys::daytotaltxt);
+  daytotal = saved::Int(keys::daytotaltxt, 0, saved::kIntMax);
   ShowLabel();
   animator->Play("Day_run");
 }
 
 void Day::NextDay() {
-  daytotal = daytotal + 1;
+  daytotal = saved::Add(daytotal, 1);
   platform::PrefsStore::SetInt(keys::daytotaltxt, daytotal);
   animator->SetEnabled(true);
   ShowLabel();
@@ -26,5 +28,5 @@ void Day::DayOff() {
 }
 
 void Day::ShowLabel() {
-  if (auto* label = gameObject().GetComponent<platform::Text>()) label->text = "DAY " + std::to_string(daytotal + 1);
+  if (auto* label = gameObject().GetComponent<platform::Text>()) label->text = "DAY " + std::to_string(std::int64_t(daytotal) + 1);
 }

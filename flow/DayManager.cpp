@@ -1,9 +1,11 @@
 #include "flow/DayManager.h"
 
+#include <cstdint>
 #include <string>
 
 #include "flow/Day.h"
 #include "flow/SavedKeys.h"
+#include "flow/SavedValues.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
 #include "presentation/UIManeger.h"
@@ -15,14 +17,14 @@ void DayManager::Awake() {
 
 void DayManager::Start() {
   platform::PrefsStore::SetInt(keys::state, state);
-  const std::string number = std::to_string(Day::Maneger->daytotal + 1);
+  const std::string number = std::to_string(std::int64_t(Day::Maneger->daytotal) + 1);
   level = std::string(number.size() < 3 ? 3 - number.size() : 0, '0') + number;
   if (platform::PrefsStore::GetInt(keys::START_LEVEL) == 0) platform::PrefsStore::SetInt(keys::START_LEVEL, 1);
 }
 
 void DayManager::ChangeCam() {
   if (changeCam == camerafix::select::none) return;
-  ischangecam = platform::PrefsStore::GetInt(keys::ischangecam);
+  ischangecam = saved::Int(keys::ischangecam, 0, 1);
   if (ischangecam == 1) {
     asset->SetActive(true);
   } else if (ischangecam == 0) {

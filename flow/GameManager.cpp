@@ -2,6 +2,7 @@
 
 #include "flow/Loading.h"
 #include "flow/SavedKeys.h"
+#include "flow/SavedValues.h"
 #include "platform/assets.h"
 #include "platform/prefs_store.h"
 #include "presentation/UIManeger.h"
@@ -25,7 +26,7 @@ void GameManager::Awake() {
 void GameManager::Start() { CheckDayComplete(); }
 
 void GameManager::CheckDayComplete() {
-  isdaycomplete = platform::PrefsStore::GetInt(keys::isdaycomplete);
+  isdaycomplete = saved::Int(keys::isdaycomplete, 0, 1);
   if (isdaycomplete == 0) return;
   UIManeger::ins->Nextday->SetActive(true);
   Loading::ins->NextDay();

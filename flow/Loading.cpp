@@ -1,6 +1,7 @@
 #include "flow/Loading.h"
 
 #include "flow/SavedKeys.h"
+#include "flow/SavedValues.h"
 #include "platform/prefs_store.h"
 #include "platform/time.h"
 
@@ -10,7 +11,7 @@ platform::Routine Loading::StartUp() {
   ins = this;
   platform::Application::SetTargetFrameRate(60);
   platform::SceneManager::DontDestroyOnLoad(gameObject());
-  Daytotal = platform::PrefsStore::GetInt(keys::daytotal);
+  Daytotal = saved::Int(keys::daytotal, 0, kLastMap);
   StartCoroutine(RunBar());
   prefabMap = platform::Addressables::LoadAssetAsync(MapAddress(Daytotal));
   if (!prefabMap.IsDone()) co_await prefabMap;
@@ -38,7 +39,7 @@ platform::Routine Loading::RunBar() {
 
 void Loading::NextDay() {
   Daytotal = Daytotal + 1;
-  if (Daytotal > 9) {
+  if (Daytotal > kLastMap) {
     Daytotal = 1;
     platform::PrefsStore::SetInt(keys::pumpLv, 2);
   }

@@ -12,6 +12,8 @@
 class Loading : public platform::Component {
 public:
   static inline platform::Ref<Loading> ins;
+  // Maps run 0 … kLastMap.
+  static constexpr int kLastMap = 9;
 
   platform::Ref<platform::Image> barloading;
   int Daytotal = 0;

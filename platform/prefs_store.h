@@ -1,6 +1,7 @@
 // PrefsStore: the persistent key-value store of saved progress. Each key holds one
 // 32-bit int, 32-bit float or string; absent keys read as 0, 0.0 or "".
-// Every write is durable when it returns; there is no save step.
+// A write is seen by every later read at once; the game session commits the writes of each
+// frame together at its end, so the game itself has no save step.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,7 @@ SWEEPDAY_PACKAGES=(
   libsdl2-dev libgles-dev libegl-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
   emscripten nodejs python3-fonttools chromium chromium-driver
+  clang-14 libclang-rt-14-dev
 )
 
 ensure_packages() {

@@ -1,11 +1,12 @@
 #include "app/core/command_line.h"
 
-#include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <type_traits>
+
+#include "app/core/decimal.h"
+#include "app/core/excerpt.h"
+#include "app/core/script.h"
 
 namespace app {
 namespace {
@@ -14,21 +15,18 @@ template <class Number>
 bool ParseNumber(const std::string& text, Number& out) {
   const char* end = text.data() + text.size();
   if constexpr (std::is_floating_point_v<Number>) {
-    // Some standard libraries (the browser build's) have from_chars for integers only; the
-    // game never changes the C locale, so strtod reads the same text the same way once what
-    // from_chars refuses (space, a plus sign, hexadecimal) is refused here too.
-    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) ||
-        text.find_first_of("+xX") != std::string::npos)
-      return false;
-    char* parsed = nullptr;
-    errno = 0;
-    out = static_cast<Number>(std::strtod(text.c_str(), &parsed));
-    return errno == 0 && parsed == end;
+    double value = 0;
+    if (ReadDecimal(text, value) != DecimalResult::Ok) return false;
+    out = static_cast<Number>(value);
+    return true;
   } else {
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
   }
 }
+
+// Larger than any screen; a window this size still fits in memory.
+constexpr int kMaxWindowSide = 16384;
 
 bool ParseSize(const std::string& text, int& width, int& height) {
   const auto x = text.find('x');
@@ -72,7 +70,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       const auto* v = value("a number");
       if (!v) return result;
       if (!ParseNumber(*v, o.seed)) {
-        result.error = "--seed needs a whole number, got '" + *v + "'";
+        result.error = "--seed needs a whole number, got " + Quoted(*v);
         return result;
       }
     } else if (arg == "--script") {
@@ -83,7 +81,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       const auto* v = value("a size such as 1280x720");
       if (!v) return result;
       if (!ParseSize(*v, o.width, o.height)) {
-        result.error = "--size needs WIDTHxHEIGHT, got '" + *v + "'";
+        result.error = "--size needs WIDTHxHEIGHT, got " + Quoted(*v);
+        return result;
+      }
+      if (o.width > kMaxWindowSide || o.height > kMaxWindowSide) {
+        result.error = "--size: each side must be at most " + std::to_string(kMaxWindowSide) + ", got " + Quoted(*v);
         return result;
       }
     } else if (arg == "--screenshot") {
@@ -94,11 +96,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       const auto* v = value("a number of seconds");
       if (!v) return result;
       if (!ParseNumber(*v, o.screenshotAfter) || !std::isfinite(o.screenshotAfter) || o.screenshotAfter < 0) {
-        result.error = "--after needs a number of seconds, got '" + *v + "'";
+        result.error = "--after needs a number of seconds, got " + Quoted(*v);
+        return result;
+      }
+      if (o.screenshotAfter > kMaxScriptSeconds) {
+        result.error = "--after must be at most " + std::to_string(static_cast<int>(kMaxScriptSeconds)) +
+                       " seconds, got " + Quoted(*v);
         return result;
       }
     } else {
-      result.error = "unknown option '" + arg + "'";
+      result.error = "unknown option " + Quoted(arg);
       return result;
     }
   }

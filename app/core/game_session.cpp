@@ -4,15 +4,11 @@
 
 namespace app {
 
-// Ad videos run on the player's clock, not the game's, which may be stopped meanwhile.
-class GameSession::AdNetworkDriver : public platform::EngineSystem {
-public:
-  explicit AdNetworkDriver(platform::SimulatedAdNetwork& network) : network_(network) {}
-  void OnFrameStart(float) override { network_.Update(platform::World::Current().unscaledDeltaTime()); }
+namespace {
 
-private:
-  platform::SimulatedAdNetwork& network_;
-};
+void CommitStore() { platform::PrefsStore::Backend().Commit(); }
+
+}  // namespace
 
 GameSession::GameSession(const SessionSettings& settings, std::unique_ptr<platform::PrefsBackend> store)
     : store_(std::move(store)) {
@@ -26,27 +22,40 @@ GameSession::GameSession(const SessionSettings& settings, std::unique_ptr<platfo
   world.screenWidth = settings.screenWidth;
   world.screenHeight = settings.screenHeight;
   world_ = std::make_unique<platform::World>(world);
-  adDriver_ = std::make_unique<AdNetworkDriver>(ads_);
+  adDriver_ = std::make_unique<platform::AdNetworkDriver>(ads_);
   world_->AddExternalSystem(*adDriver_);
-  contentError_ = content::RegisterContent();
+  if (std::string contentError = content::RegisterContent(); !contentError.empty()) {
+    startError_ = "broken content: " + contentError;
+  }
 }
 
 GameSession::~GameSession() {
+  // Teardown calls may still store values; they go with the last commit.
   world_.reset();
+  store_->Commit();
   platform::AdsSdk::Attach(nullptr);
   platform::AttributionSdk::Attach(nullptr);
   platform::PrefsStore::Attach(nullptr);
 }
 
 bool GameSession::Start(std::string& error) {
-  error = contentError_;
+  error = startError_;
   if (!error.empty()) return false;
   world_->LoadSceneNow(content::FirstScene());
+  CommitStore();
   return true;
 }
 
-void GameSession::Frame(double seconds) { world_->Tick(seconds); }
+void GameSession::Frame(double seconds) {
+  world_->Tick(seconds);
+  CommitStore();
+}
 
-void GameSession::Close() { world_->SetPaused(true); }
+void GameSession::SetPaused(bool paused) {
+  world_->SetPaused(paused);
+  CommitStore();
+}
+
+void GameSession::Close() { SetPaused(true); }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ad_network_driver.h"
 #include "engine/logging_attribution.h"
 #include "engine/simulated_ad_network.h"
 #include "engine/world.h"
@@ -14,6 +15,7 @@
 namespace app {
 
 struct SessionSettings {
+  std::string dataDir;  // empty: the user's data directory
   std::uint64_t seed = 1;
   int screenWidth = 1280;
   int screenHeight = 720;
@@ -23,27 +25,43 @@ struct SessionSettings {
 
 class GameSession {
 public:
-  // The store holds the saved progress for the whole run (see OpenStore for the device's).
+  // Opens the device's save in settings.dataDir (app/core/device_store.cpp).
+  explicit GameSession(const SessionSettings& settings);
+  // Plays on a store opened elsewhere (the browser's); settings.dataDir is not used.
   GameSession(const SessionSettings& settings, std::unique_ptr<platform::PrefsBackend> store);
   ~GameSession();
 
   platform::World& world() { return *world_; }
   platform::SimulatedAdNetwork& ads() { return ads_; }
+  // Empty when progress is kept in memory only.
+  const std::string& saveFile() const { return saveFile_; }
 
-  // Loads the first scene of the game; false (with the reason) when the content is broken.
+  // Loads the first scene of the game; false (with the reason) when the content is broken or
+  // another running copy of the game holds the save.
   bool Start(std::string& error);
+  // One frame; what it stored is committed at its end, all together.
   void Frame(double seconds);
+  // The app goes to the background or comes back; what the pause stored is committed at once.
+  void SetPaused(bool paused);
   // The player closes the game: the app is paused, as a phone does before it ends it.
   void Close();
 
 private:
-  class AdNetworkDriver;
+  struct OpenedStore {
+    std::unique_ptr<platform::PrefsBackend> store;
+    std::string saveFile;  // empty for memory
+    std::string refusal;   // why the game may not start on it, if it may not
+  };
+  static OpenedStore OpenDeviceStore(const std::string& dataDir);
+  GameSession(const SessionSettings& settings, OpenedStore opened);
+
   std::unique_ptr<platform::PrefsBackend> store_;
+  std::string saveFile_;
   platform::SimulatedAdNetwork ads_;
   platform::LoggingAttribution attribution_;
   std::unique_ptr<platform::World> world_;
-  std::unique_ptr<AdNetworkDriver> adDriver_;
-  std::string contentError_;
+  std::unique_ptr<platform::AdNetworkDriver> adDriver_;
+  std::string startError_;
 };
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/core/state_ads.h"
 #include "cleaning/Bush.h"
 #include "cleaning/BushManeger.h"
 #include "cleaning/Full.h"
@@ -121,6 +122,7 @@ nlohmann::json GameState(platform::World& world) {
                        {"lying", lying}};
   }
   AddDisposal(state);
+  AddAdsState(state);
   return state;
 }
 

@@ -4,9 +4,12 @@
 #include <iostream>
 
 #include "app/core/game_session.h"
-#include "app/core/open_store.h"
+#include "app/core/script_file.h"
 #include "app/core/script_runner.h"
+#include "engine/data_dir.h"
+#include "engine/memory_prefs.h"
 #include "engine/save_dump.h"
+#include "engine/sqlite_prefs.h"
 #include "platform/log.h"
 
 namespace app {
@@ -19,26 +22,18 @@ constexpr double kHeadlessFrame = 1.0 / 60.0;
 int RunHeadless(const CommandLine& options) {
   const std::string scriptName = options.script.value_or("-");
   std::ifstream file;
-  if (scriptName != "-") {
-    file.open(scriptName);
-    if (!file) {
-      std::cerr << "cannot read script " << scriptName << std::endl;
-      return 2;
-    }
+  if (std::string error; scriptName != "-" && !OpenScriptFile(scriptName, file, error)) {
+    std::cerr << error << std::endl;
+    return 2;
   }
   std::istream& in = scriptName == "-" ? std::cin : file;
-  ScriptRunner runner(
-      [&in]() -> std::optional<std::string> {
-        std::string line;
-        if (!std::getline(in, line)) return std::nullopt;
-        return line;
-      },
-      scriptName == "-" ? "stdin" : scriptName, std::cout, std::cerr);
+  ScriptRunner runner([&in] { return ReadScriptLine(in); }, scriptName == "-" ? "stdin" : scriptName, std::cout,
+                      std::cerr);
 
   platform::Log::EchoTo(stderr);
-  GameSession session({options.seed, options.width, options.height, true}, OpenStore(options.dataDir));
+  GameSession session({options.dataDir, options.seed, options.width, options.height, true});
   if (std::string error; !session.Start(error)) {
-    std::cerr << "sweepday: broken content: " << error << std::endl;
+    std::cerr << "sweepday: " << error << std::endl;
     return 2;
   }
   while (true) {
@@ -52,8 +47,16 @@ int RunHeadless(const CommandLine& options) {
 }
 
 int PrintSave(const CommandLine& options) {
-  auto store = OpenStore(options.dataDir);
-  std::cout << platform::DumpSaveAsJson(*store) << std::endl;
+  const std::string saveFile =
+      platform::SaveFilePath(options.dataDir.empty() ? platform::DefaultDataDir() : options.dataDir);
+  std::vector<std::pair<std::string, platform::PrefsValue>> entries;
+  if (std::string error; !platform::SqlitePrefs::ReadAll(saveFile, entries, error)) {
+    std::cerr << "sweepday: " << error << std::endl;
+    return 1;
+  }
+  platform::MemoryPrefs save;
+  for (const auto& [key, value] : entries) save.Write(key, value);
+  std::cout << platform::DumpSaveAsJson(save) << std::endl;
   return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "app/core/script_runner.h"
 
+#include "app/core/excerpt.h"
 #include "app/core/game_state.h"
 
 #include <cmath>
@@ -20,7 +21,7 @@ constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
 ScriptRunner::ScriptRunner(LineSource source, std::string sourceName, std::ostream& out, std::ostream& err)
-    : source_(std::move(source)), sourceName_(std::move(sourceName)), out_(out), err_(err) {}
+    : source_(std::move(source)), sourceName_(Escaped(sourceName, 200)), out_(out), err_(err) {}
 
 void ScriptRunner::Fail(int code, const std::string& message) {
   err_ << sourceName_ << ":" << lineNumber_ << ": " << message << std::endl;
@@ -54,13 +55,14 @@ void ScriptRunner::Run(const Command& command, GameSession& session) {
   }
   if (const auto* tap = std::get_if<TapCommand>(&command)) {
     const auto result = session.world().ui().TapObject(tap->name);
-    if (!result.found) return Fail(1, "tap " + tap->name + ": no UI object of that name is showing");
+    if (!result.found) return Fail(1, "tap " + Escaped(tap->name) + ": no UI object of that name is showing");
     if (!result.clicked)
-      err_ << sourceName_ << ":" << lineNumber_ << ": tap " << tap->name << " reached "
-           << (result.hitName.empty() ? std::string("nothing") : "'" + result.hitName + "'") << ", no button pressed"
+      err_ << sourceName_ << ":" << lineNumber_ << ": tap " << Escaped(tap->name) << " reached "
+           << (result.hitName.empty() ? std::string("nothing") : Quoted(result.hitName)) << ", no button pressed"
            << std::endl;
     return;
   }
+  if (const auto* ads = std::get_if<AdsCommand>(&command)) return ApplyAdsCommand(*ads, session.ads());
   if (std::holds_alternative<NoCommand>(command)) return;
   active_ = command;
   activeStart_ = session.world().gameTime();

@@ -6,10 +6,11 @@
 #include <optional>
 #include <thread>
 
-#include "app/core/open_store.h"
+#include "app/core/script_file.h"
 #include "app/core/script_runner.h"
 #include "app/desktop/desktop_input.h"
 #include "app/desktop/desktop_window.h"
+#include "app/desktop/frame_schedule.h"
 #include "app/desktop/sdl_audio_output.h"
 #include "app/frontend/game_loop.h"
 #include "engine/audio_system.h"
@@ -20,7 +21,7 @@
 namespace app {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = FrameSchedule::Clock;
 
 constexpr double kFirstFrameSeconds = 1.0 / 60.0;
 // While the window is in the background, look for its return this often.
@@ -31,7 +32,7 @@ public:
   Desktop(const CommandLine& options, DesktopWindow& window, render::Renderer& renderer)
       : options_(options),
         window_(window),
-        loop_({options.seed, options.width, options.height, false}, OpenStore(options.dataDir)),
+        loop_({options.dataDir, options.seed, options.width, options.height, false}),
         input_(loop_.input()) {
     loop_.SetRenderer(&renderer);
   }
@@ -61,18 +62,9 @@ bool Desktop::OpenScript(std::string& error) {
     error = "the window reads its script from a file (--script FILE); use --headless for standard input";
     return false;
   }
-  scriptFile_.open(*options_.script);
-  if (!scriptFile_) {
-    error = "cannot read script " + *options_.script;
-    return false;
-  }
-  loop_.SetScript(std::make_unique<ScriptRunner>(
-      [this]() -> std::optional<std::string> {
-        std::string line;
-        if (!std::getline(scriptFile_, line)) return std::nullopt;
-        return line;
-      },
-      *options_.script, std::cout, std::cerr));
+  if (!OpenScriptFile(*options_.script, scriptFile_, error)) return false;
+  loop_.SetScript(std::make_unique<ScriptRunner>([this] { return ReadScriptLine(scriptFile_); }, *options_.script,
+                                                 std::cout, std::cerr));
   return true;
 }
 
@@ -125,11 +117,12 @@ int Desktop::Run() {
   audio_ = SdlAudioOutput::Open();
   loop_.session().world().audio().SetOutput(audio_.get());
   if (std::string error; !loop_.Start(error)) {
-    std::cerr << "sweepday: broken content: " << error << std::endl;
+    std::cerr << "sweepday: " << error << std::endl;
     return 2;
   }
 
   int exitCode = 0;
+  FrameSchedule schedule;
   Clock::time_point last = Clock::now();
   double frameSeconds = kFirstFrameSeconds;
   while (running_) {
@@ -148,8 +141,7 @@ int Desktop::Run() {
     window_.Swap();
 
     // Where the swap does not wait for the display, keep to the game's frame rate.
-    const int target = loop_.session().world().targetFrameRate;
-    if (target > 0) std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / target));
+    std::this_thread::sleep_until(schedule.Next(Clock::now(), loop_.session().world().targetFrameRate));
     const Clock::time_point now = Clock::now();
     frameSeconds = std::chrono::duration<double>(now - last).count();
     last = now;

@@ -4,8 +4,17 @@
 
 namespace app {
 
+GameLoop::GameLoop(const SessionSettings& settings)
+    : session_(settings), input_(session_.world()), ads_(session_.ads()) {
+  Connect(settings);
+}
+
 GameLoop::GameLoop(const SessionSettings& settings, std::unique_ptr<platform::PrefsBackend> store)
     : session_(settings, std::move(store)), input_(session_.world()), ads_(session_.ads()) {
+  Connect(settings);
+}
+
+void GameLoop::Connect(const SessionSettings& settings) {
   input_.SetPressCapture(
       [this](platform::Vec2 point) { return ads_.Press(point, pixelWidth_, pixelHeight_); });
   Resize(settings.screenWidth, settings.screenHeight);
@@ -59,7 +68,7 @@ void GameLoop::Event(const InputEvent& event) {
 bool GameLoop::SetFocused(bool focused) {
   if (focused == focused_) return false;
   focused_ = focused;
-  session_.world().SetPaused(!focused);
+  session_.SetPaused(!focused);
   if (!focused) input_.LetGo();
   return true;
 }

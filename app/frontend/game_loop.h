@@ -20,6 +20,9 @@ namespace app {
 
 class GameLoop {
 public:
+  // On the device's save (see GameSession).
+  explicit GameLoop(const SessionSettings& settings);
+  // On a store opened elsewhere (the browser's).
   GameLoop(const SessionSettings& settings, std::unique_ptr<platform::PrefsBackend> store);
 
   // A script drives the game as it drives the headless game; none for a player's game.
@@ -52,6 +55,7 @@ public:
   double lastFrameCost() const { return lastFrameCost_; }
 
 private:
+  void Connect(const SessionSettings& settings);
   void Draw(double frameSeconds);
 
   GameSession session_;

@@ -20,7 +20,6 @@
 #include "engine/audio_system.h"
 #include "engine/ui_system.h"
 #include "platform/log.h"
-#include "platform/prefs_store.h"
 #include "render/renderer.h"
 
 namespace app {
@@ -41,7 +40,7 @@ EM_JS(double, CanvasTop, (), { return document.querySelector("#canvas").getBound
 class WebGame {
 public:
   WebGame(std::unique_ptr<platform::PrefsBackend> store, const std::string& storeMessage)
-      : loop_({kSeed, 720, 1280, false}, std::move(store)) {
+      : loop_({"", kSeed, 720, 1280, false}, std::move(store)) {
     if (!storeMessage.empty()) PageShowMessage(storeMessage.c_str());
     auto script = std::make_unique<ScriptRunner>(
         [this]() -> std::optional<std::string> {
@@ -173,9 +172,7 @@ void WebGame::Frame() {
   if (lastFrame_ > 0 && target > 0 && seconds + kFrameSlackSeconds < 1.0 / target) return;
   lastFrame_ = now;
   if (!loop_.focused()) return;
-  const bool running = loop_.Frame(seconds);
-  platform::PrefsStore::Backend().Commit();
-  if (!running) return Finish();
+  if (!loop_.Frame(seconds)) return Finish();
   if (!firstFrameShown_ && renderer_) {
     firstFrameShown_ = true;
     PageFirstFrame();
@@ -201,7 +198,6 @@ std::string WebGame::Command(const std::string& line) {
     commands_.push_back(line);
     // Commands that take no time (state, tap) run now; the rest go on frame by frame.
     loop_.script()->BeforeFrame(loop_.session());
-    platform::PrefsStore::Backend().Commit();
     if (loop_.script()->finished()) Finish();
   }
   nlohmann::json reply{{"output", commandOut_.str()}, {"errors", commandErr_.str()}, {"running", running_}};

@@ -27,6 +27,7 @@ TEST(CommandLineTest, ReadsTheWindowAndScreenshotOptions) {
 }
 
 struct BadLine {
+  const char* name;
   const char* line;
   const char* error;
 };
@@ -39,13 +40,17 @@ TEST_P(BadCommandLineTest, IsRefusedWithAReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadCommandLineTest,
-    ::testing::Values(BadLine{"--after nan", "--after needs a number of seconds, got 'nan'"},
-                      BadLine{"--after inf", "--after needs a number of seconds, got 'inf'"},
-                      BadLine{"--after -1", "--after needs a number of seconds, got '-1'"},
-                      BadLine{"--size 0x720", "--size needs WIDTHxHEIGHT, got '0x720'"},
-                      BadLine{"--size 1280", "--size needs WIDTHxHEIGHT, got '1280'"},
-                      BadLine{"--seed", "--seed needs a number"},
-                      BadLine{"--headless --print-save", "--headless and --print-save cannot be combined"},
-                      BadLine{"--fast", "unknown option '--fast'"}));
+    ::testing::Values(BadLine{"AfterNan", "--after nan", "--after needs a number of seconds, got 'nan'"},
+                      BadLine{"AfterInf", "--after inf", "--after needs a number of seconds, got 'inf'"},
+                      BadLine{"AfterNegative", "--after -1", "--after needs a number of seconds, got '-1'"},
+                      BadLine{"SizeZeroWide", "--size 0x720", "--size needs WIDTHxHEIGHT, got '0x720'"},
+                      BadLine{"SizeNoHeight", "--size 1280", "--size needs WIDTHxHEIGHT, got '1280'"},
+                      BadLine{"SeedNoValue", "--seed", "--seed needs a number"},
+                      BadLine{"HeadlessAndPrintSave", "--headless --print-save", "--headless and --print-save cannot be combined"},
+                      BadLine{"UnknownOption", "--fast", "unknown option '--fast'"},
+                      BadLine{"SizeTooLarge", "--size 100000x720", "--size: each side must be at most 16384, got '100000x720'"},
+                      BadLine{"AfterTooLong", "--after 1e30", "--after must be at most 3600 seconds, got '1e30'"},
+                      BadLine{"EscapeCodesQuotedSafely", "--\x1b]0;title\x07", "unknown option '--\\x1b]0;title\\x07'"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -24,7 +24,7 @@ async function withBrowser(body) {
 
 const state = (page) => page.evaluate(() => window.sweepday_state());
 
-test("the game boots, a touch drag moves the player and the screen shows the game", async () => {
+test("the game boots, a touch drag moves the player and the screen shows the game, also after a lost context", async () => {
   await withBrowser(async ({ context }) => {
     const { page, cdp, log } = await browserTest.openGame(context, server.url);
     await browserTest.waitForScene(page, "GameDay");
@@ -43,6 +43,17 @@ test("the game boots, a touch drag moves the player and the screen shows the gam
     await page.waitForTimeout(300);
     const still = (await state(page)).player;
     assert.ok(Math.hypot(still.x - resting.x, still.z - resting.z) < 0.05, "the player stopped after the finger lifted");
+
+    // The GPU process may drop the context (a phone does in the background): the game draws again.
+    await page.evaluate(() => new Promise((resolve) => {
+      const canvas = document.getElementById("canvas");
+      const lose = canvas.getContext("webgl2").getExtension("WEBGL_lose_context");
+      canvas.addEventListener("webglcontextrestored", () => setTimeout(resolve, 500), { once: true });
+      lose.loseContext();
+      setTimeout(() => lose.restoreContext(), 300);
+    }));
+    const frameAfterRestore = (await state(page)).frame;
+    await page.waitForFunction((frame) => window.sweepday_state().frame > frame + 10, frameAfterRestore);
 
     const shot = await page.screenshot();
     mkdirSync(join(browserTest.repo, "build/web"), { recursive: true });

@@ -14,6 +14,7 @@ using platform::PrefsStore;
 namespace {
 
 struct RecordCase {
+  const char* name;
   const char* record;
   std::vector<int> ids;
 };
@@ -25,11 +26,14 @@ TEST_P(RecordReadBackTest, GivesTheIdsSortedAndSkipsPiecesThatAreNotNumbers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, RecordReadBackTest,
-                         ::testing::Values(RecordCase{"3/0/12/", {0, 3, 12}}, RecordCase{"5/5/9/", {5, 5, 9}},
-                                           RecordCase{"", {}}, RecordCase{"/", {}}, RecordCase{"7", {7}},
-                                           RecordCase{"x/4//2.5/1e3/-1/", {-1, 4}},
-                                           RecordCase{"99999999999/6/", {6}},
-                                           RecordCase{"+-5/+8/ 2 /", {2, 8}}));
+                         ::testing::Values(RecordCase{"Unsorted", "3/0/12/", {0, 3, 12}},
+                                           RecordCase{"Repeated", "5/5/9/", {5, 5, 9}}, RecordCase{"Empty", "", {}},
+                                           RecordCase{"OnlyASeparator", "/", {}},
+                                           RecordCase{"NoTrailingSeparator", "7", {7}},
+                                           RecordCase{"NotWholeNumbers", "x/4//2.5/1e3/-1/", {-1, 4}},
+                                           RecordCase{"OutOfRange", "99999999999/6/", {6}},
+                                           RecordCase{"SignsAndSpaces", "+-5/+8/ 2 /", {2, 8}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class BushManegerTest : public ::testing::Test {
 protected:

@@ -71,7 +71,12 @@ TEST_P(PumpFullTest, TurnsFullAtCapacityPlusTheStoredBoost) {
 INSTANTIATE_TEST_SUITE_P(Thresholds, PumpFullTest,
                          ::testing::Values(FullCase{0, 0, 79.5f, false}, FullCase{0, 0, 80, true},
                                            FullCase{0, 40, 119.5f, false}, FullCase{0, 40, 120, true},
-                                           FullCase{3, 0, 169.9f, false}, FullCase{3, 0, 170, true}));
+                                           FullCase{3, 0, 169.9f, false}, FullCase{3, 0, 170, true}),
+                         [](const auto& info) {
+                           return "CapacityLevel" + std::to_string(info.param.capacityLevel) + "Boost" +
+                                  std::to_string(static_cast<int>(info.param.boostGC)) +
+                                  (info.param.full ? "AtTheLimit" : "JustBelow");
+                         });
 
 TEST_F(PumpTest, AddsABagAtTheTenthBushAndAgainAtTheSixtiethAfterTheWrap) {
   const std::map<int, std::size_t> bagsAfter{{9, 0}, {10, 1}, {49, 1}, {50, 1}, {59, 1}, {60, 2}};

@@ -38,7 +38,8 @@ TEST_P(VacuumRangeTest, TheSphereIsTheLevelsRadiusPlusTheStoredAreaBoost) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, VacuumRangeTest,
                          ::testing::Values(RangeCase{0, 0, 1.0f, 1.0f}, RangeCase{1, 0, 1.0f, 1.0f},
-                                           RangeCase{5, 0.6f, 1.2f, 1.8f}));
+                                           RangeCase{5, 0.6f, 1.2f, 1.8f}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 class VacuumContactTest : public ::testing::Test {
 protected:

@@ -108,4 +108,44 @@ TEST(GameDataTest, ABushKindWithAnUnknownShapeIsNamed) {
   EXPECT_EQ(ErrorOf([&] { Bushes(bushes); }), "bushes.json: kinds.leaves.shape: unknown shape 'blob'");
 }
 
+struct BrokenServices {
+  const char* name;
+  std::string replace;
+  std::string with;
+  std::string message;
+};
+
+class BrokenServicesTest : public ::testing::TestWithParam<BrokenServices> {};
+
+TEST_P(BrokenServicesTest, NamesTheFileAndTheField) {
+  const BrokenServices& c = GetParam();
+  std::string text = R"({ "ads": { "appKeyAndroid": "a1B2c3d4", "appKeyIOS": "0f9e8d7c" },
+                          "attribution": { "appToken": "abc123xyz789" } })";
+  if (!c.replace.empty()) text.replace(text.find(c.replace), c.replace.size(), c.with);
+  const auto read = [&] { return content::ReadServices(ContentFile::Parse("services.json", text)); };
+  EXPECT_EQ(ErrorOf(read), c.message);
+  if (c.message.empty()) {
+    EXPECT_EQ(read().adsAppKeyAndroid, "a1B2c3d4");
+    EXPECT_EQ(read().attributionToken, "abc123xyz789");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenServicesTest,
+    ::testing::Values(
+        BrokenServices{"good", "", "", ""},
+        BrokenServices{"shortKey", "\"a1B2c3d4\"", "\"a1b2c3\"",
+                       "services.json: ads.appKeyAndroid: expected 8 hexadecimal characters"},
+        BrokenServices{"notHex", "\"0f9e8d7c\"", "\"0f9e8d7g\"",
+                       "services.json: ads.appKeyIOS: expected 8 hexadecimal characters"},
+        BrokenServices{"missingKey", "\"appKeyIOS\": \"0f9e8d7c\"", "\"iosKey\": \"0f9e8d7c\"",
+                       "services.json: ads.appKeyIOS: missing"},
+        BrokenServices{"emptyToken", "\"abc123xyz789\"", "\"\"",
+                       "services.json: attribution.appToken: expected 1 to 64 letters or digits"},
+        BrokenServices{"tokenWithSpaces", "\"abc123xyz789\"", "\"abc 123\"",
+                       "services.json: attribution.appToken: expected 1 to 64 letters or digits"},
+        BrokenServices{"tokenNotText", "\"abc123xyz789\"", "12",
+                       "services.json: attribution.appToken: expected a text"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "disposal/Money.h"
 #include "tests/disposal/disposal_world.h"
 
@@ -53,7 +56,8 @@ TEST_P(CoinPickupTest, ClosesInOnTheMoneyTargetEveryFrame) {
   EXPECT_FALSE(coin->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameRates, CoinPickupTest, ::testing::Values(1.0 / 20, 1.0 / 60, 1.0 / 144));
+INSTANTIATE_TEST_SUITE_P(FrameRates, CoinPickupTest, ::testing::Values(1.0 / 20, 1.0 / 60, 1.0 / 144),
+                         [](const auto& info) { return "Fps" + std::to_string(std::lround(1 / info.param)); });
 
 TEST_P(CoinPickupTest, AReusedCoinShowsAtFullSizeAndDoesNotSpinAgain) {
   w.PutPlayer(coin->transform.position());

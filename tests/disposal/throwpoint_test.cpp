@@ -23,7 +23,8 @@ TEST_P(ReleasedMoneyTest, IsAHundredForEveryWholeThirtyUnits) {
 
 INSTANTIATE_TEST_SUITE_P(Masses, ReleasedMoneyTest,
                          ::testing::Values(Release{0, 0}, Release{29, 0}, Release{30, 100}, Release{59, 100},
-                                           Release{60, 200}, Release{95, 300}));
+                                           Release{60, 200}, Release{95, 300}),
+                         [](const auto& info) { return "Mass" + std::to_string(info.param.mass); });
 
 TEST(ThrowpointTest, ARenewalThatDoesNotRaiseTheBudgetThrowsNothing) {
   DisposalWorld w({.totalmassbush = 95, .moneyhadtake = 300});

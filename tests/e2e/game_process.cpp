@@ -62,7 +62,12 @@ int GameProcess::Quit() {
 }
 
 RunResult RunSweepday(const std::string& args, bool withStderr, const std::string& environment) {
-  const std::string command = (environment.empty() ? "" : "env " + environment + " ") + SWEEPDAY_BINARY + " " + args +
+  return RunProgram(SWEEPDAY_BINARY, args, withStderr, environment);
+}
+
+RunResult RunProgram(const std::string& program, const std::string& args, bool withStderr,
+                     const std::string& environment) {
+  const std::string command = (environment.empty() ? "" : "env " + environment + " ") + program + " " + args +
                               (withStderr ? " 2>&1" : " 2>/dev/null");
   FILE* pipe = ::popen(command.c_str(), "r");
   std::string out;

@@ -36,5 +36,8 @@ struct RunResult {
   std::string out;
 };
 RunResult RunSweepday(const std::string& args, bool withStderr = false, const std::string& environment = "");
+// The same for another copy of the program.
+RunResult RunProgram(const std::string& program, const std::string& args, bool withStderr = false,
+                     const std::string& environment = "");
 
 }  // namespace e2e

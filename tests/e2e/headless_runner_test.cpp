@@ -150,7 +150,8 @@ TEST_P(EveryMapTest, PlaysFromASaveThatNamesIt) {
   EXPECT_EQ(game.Quit(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, EveryMapTest, ::testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Maps, EveryMapTest, ::testing::Range(0, 10),
+                         [](const auto& info) { return "Map" + std::to_string(info.param); });
 
 TEST_F(HeadlessRunnerTest, StickMovesThePlayerForItsDurationThenReleases) {
   const auto run = Headless("wait 1\nstick 1 0 0.5\nwait 0.5\nstate\n");
@@ -163,7 +164,7 @@ TEST_F(HeadlessRunnerTest, StickMovesThePlayerForItsDurationThenReleases) {
 
 struct BadScript {
   const char* name;
-  const char* script;
+  std::string script;
   int exitCode;
   const char* message;
 };
@@ -173,7 +174,8 @@ class HeadlessRunnerBadScriptTest : public HeadlessRunnerTest, public ::testing:
 TEST_P(HeadlessRunnerBadScriptTest, ReportsTheLineAndFails) {
   const auto run = Headless(GetParam().script, true);
   EXPECT_EQ(run.exitCode, GetParam().exitCode);
-  EXPECT_NE(run.out.find(GetParam().message), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(GetParam().message), std::string::npos) << run.out.substr(0, 2000);
+  EXPECT_LT(run.out.size(), 100'000u) << "the error quotes the input at length";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,8 +186,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"WrongArity", "stick 1 0\n", 2, "script.txt:1: stick takes H V SECONDS"},
         BadScript{"ExtraArgument", "quit now\n", 2, "script.txt:1: quit takes no arguments"},
         BadScript{"UnreachablePoint", "wait 1\nwalkto 2000 0\n", 1, "script.txt:2: walkto 2000.000000 0.000000: not reached after 60 s"},
-        BadScript{"TapNothing", "wait 1\ntap NoSuchButton\n", 1, "script.txt:2: tap NoSuchButton: no UI object of that name is showing"}),
+        BadScript{"TapNothing", "wait 1\ntap NoSuchButton\n", 1, "script.txt:2: tap NoSuchButton: no UI object of that name is showing"},
+        BadScript{"EndlessWait", "wait 1e30\n", 2, "script.txt:1: wait: SECONDS must be at most 3600, got 1e+30"},
+        BadScript{"NoNewlines", std::string(10'000'000, 'w'), 2, "script.txt:1: line is longer than 1000 characters"},
+        BadScript{"LongBadLine", "wait " + std::string(900, '9') + "x\n", 2, "script.txt:1: wait: '9999"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Loads failing from the start are retried at once; the state line counts what was asked.
+TEST_F(HeadlessRunnerTest, FailedVideoLoadsShowInTheAdCounters) {
+  const auto run = Headless("ads failload 3\nwait 3\nstate\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const auto ads = nlohmann::json::parse(run.out)["ads"];
+  EXPECT_EQ(ads["rewarded"], (nlohmann::json{{"loads", 5}, {"shows", 0}, {"reloads", 3}, {"ready", true}}));
+  EXPECT_EQ(ads["interstitial"]["loads"], 2);
+  EXPECT_EQ(ads["banner"]["reloads"], 0);
+  EXPECT_EQ(ads["showing"], false);
+}
+
+TEST_F(HeadlessRunnerTest, ADirectoryIsNoScript) {
+  const auto run = RunSweepday("--headless --data-dir " + Data() + " --script " + dir_.string(), true);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.out.find("cannot read script " + dir_.string() + ": it is a directory"), std::string::npos) << run.out;
+}
 
 TEST_F(HeadlessRunnerTest, BadOptionIsExplained) {
   const auto run = RunSweepday("--headless --seed many", true);

@@ -168,6 +168,26 @@ TEST_F(SimulatedAdNetworkTest, UserCloseGivesTheRewardOnlyAfterTheFullLength) {
   EXPECT_EQ(Take(), (Names{"r.opened", "r.rewarded", "r.closed"}));
 }
 
+// A viewer who closes at once never earns the reward, even with videos that play out by themselves.
+TEST_F(SimulatedAdNetworkTest, ClosingEarlyEndsTheRewardedVideoWithoutItsReward) {
+  net.settings.closeRewardedEarly = true;
+  LoadRewardedAndWait();
+  net.ShowRewardedVideo();
+  net.Update(0.0f);
+  EXPECT_FALSE(net.IsShowingVideo());
+  net.Update(5.0f);
+  EXPECT_EQ(Take(), (Names{"r.opened", "r.closed"}));
+}
+
+TEST_F(SimulatedAdNetworkTest, AnExpiredVideoCannotBeShown) {
+  LoadRewardedAndWait();
+  net.ExpireRewardedVideo();
+  EXPECT_FALSE(net.IsRewardedVideoAvailable());
+  net.ShowRewardedVideo();
+  net.Update(0.0f);
+  EXPECT_EQ(Take(), Names{"r.showFailed"});
+}
+
 TEST_F(SimulatedAdNetworkTest, ShowWithNothingLoadedFails) {
   net.ShowRewardedVideo();
   net.ShowInterstitial();

@@ -178,7 +178,25 @@ TEST_F(SqlitePrefsTest, BadFileIsKeptAsideAndReplacedByFreshStore) {
     }
     OverwriteAt(target, 4096, Garbage(3 * 4096, 2));
   };
+  const auto savedGame = [](const std::string& target) {
+    auto store = SqlitePrefs::Open(target);
+    store->Write("money", std::int32_t{250});
+  };
+  // Bytes 18 and 19 of the header are the file format versions for writing and for reading.
+  const auto laterFormat = [savedGame](int offset) {
+    return [savedGame, offset](const std::string& target) {
+      savedGame(target);
+      OverwriteAt(target, offset, std::string(1, '\x03'));
+    };
+  };
   const std::pair<const char*, std::function<void(const std::string&)>> corruptions[] = {
+      {"a format this version may only read", laterFormat(18)},
+      {"a format this version cannot read", laterFormat(19)},
+      {"a -shm that is a directory",
+       [savedGame](const std::string& target) {
+         savedGame(target);
+         fs::create_directory(target + "-shm");
+       }},
       {"garbage bytes with a stray log",
        [](const std::string& target) {
          WriteFile(target, Garbage(4096, 1));
@@ -192,7 +210,7 @@ TEST_F(SqlitePrefsTest, BadFileIsKeptAsideAndReplacedByFreshStore) {
   std::vector<std::string> badFiles;
   for (const auto& [name, corrupt] : corruptions) {
     SCOPED_TRACE(name);
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix);
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove_all(path + suffix);
     corrupt(path);
     badFiles.push_back(ReadFile(path));
     Log::Clear();
@@ -211,7 +229,52 @@ TEST_F(SqlitePrefsTest, BadFileIsKeptAsideAndReplacedByFreshStore) {
   for (std::size_t n = 1; n <= badFiles.size(); ++n) {
     EXPECT_TRUE(ReadFile(path + ".corrupt-" + std::to_string(n)) == badFiles[n - 1]) << "aside " << n << " changed";
   }
-  EXPECT_TRUE(ReadFile(path + ".corrupt-1-wal") == Garbage(1000, 3)) << "stray log not kept aside";
+  EXPECT_TRUE(ReadFile(path + ".corrupt-4-wal") == Garbage(1000, 3)) << "stray log not kept aside";
+  EXPECT_TRUE(fs::is_directory(path + ".corrupt-3-shm"));
+}
+
+TEST_F(SqlitePrefsTest, SaveOutOfReachIsLeftUntouched) {
+  {
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    store->Write("money", std::int32_t{250});
+  }
+  const std::string before = ReadFile(path);
+  // Permissions do not bind root, so the check runs as an ordinary user in a child.
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (::geteuid() == 0) {
+      for (const auto& entry : fs::recursive_directory_iterator(dir)) ::chown(entry.path().c_str(), 65534, 65534);
+      if (::chown(dir.c_str(), 65534, 65534) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(10);
+    }
+    ::chmod(path.c_str(), 0200);
+    SqlitePrefs::OpenFailure failure = SqlitePrefs::OpenFailure::None;
+    if (SqlitePrefs::Open(path, failure) != nullptr) ::_exit(11);
+    if (failure != SqlitePrefs::OpenFailure::Unavailable) ::_exit(12);
+    if (!LogHas("(left as it is): cannot read and write it: Permission denied")) ::_exit(13);
+    ::_exit(0);
+  }
+  const int status = Child(pid).Wait();
+  ASSERT_TRUE(WIFEXITED(status)) << "child crashed, status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ::chmod(path.c_str(), 0600);
+  EXPECT_TRUE(ReadFile(path) == before) << "the save was changed";
+  EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
+}
+
+TEST_F(SqlitePrefsTest, NewSaveIsPrivateToTheUser) {
+  const mode_t umask = ::umask(0);
+  auto store = OpenStore();
+  ::umask(umask);
+  ASSERT_NE(store, nullptr);
+  store->Write("money", std::int32_t{1});
+  ASSERT_TRUE(store->Commit());
+  const auto mode = [](const std::string& file) { return fs::status(file).permissions() & fs::perms::all; };
+  EXPECT_EQ(mode(fs::path(path).parent_path().string()), fs::perms::owner_all);
+  for (const char* suffix : {"", "-wal", "-shm", ".lock"}) {
+    EXPECT_EQ(mode(path + suffix), fs::perms::owner_read | fs::perms::owner_write) << suffix;
+  }
 }
 
 TEST_F(SqlitePrefsTest, NoStoreWhenDirectoryCannotBeCreated) {
@@ -220,10 +283,48 @@ TEST_F(SqlitePrefsTest, NoStoreWhenDirectoryCannotBeCreated) {
   EXPECT_TRUE(LogHas("cannot create the save directory")) << testing::PrintToString(Log::Lines());
 }
 
-// Exit codes of the child in the failing-write test.
-enum WriteFailureResult { kWriteFailureOk, kNoStore, kNoLogLine, kFailedWriteVisible, kStoreBroken };
+TEST_F(SqlitePrefsTest, SecondOpenIsRefusedWhileTheFirstHoldsTheSave) {
+  auto first = OpenStore();
+  ASSERT_NE(first, nullptr);
+  first->Write("money", std::int32_t{3});
+  ASSERT_TRUE(first->Commit());
+  Log::Clear();
 
-TEST_F(SqlitePrefsTest, FailedWriteIsLoggedAndKeepsOldValue) {
+  SqlitePrefs::OpenFailure failure = SqlitePrefs::OpenFailure::None;
+  EXPECT_EQ(SqlitePrefs::Open(path, failure), nullptr);
+  EXPECT_EQ(failure, SqlitePrefs::OpenFailure::InUse);
+  EXPECT_TRUE(LogHas("another running copy of the game is using it")) << testing::PrintToString(Log::Lines());
+  EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
+
+  first.reset();
+  auto second = OpenStore();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->Read("money"), PrefsValue(std::int32_t{3}));
+}
+
+TEST_F(SqlitePrefsTest, ReadsSeeTheFramesWritesBeforeTheyAreCommitted) {
+  auto store = OpenStore();
+  ASSERT_NE(store, nullptr);
+  store->Write("money", std::int32_t{1});
+  ASSERT_TRUE(store->Commit());
+  store->Write("money", std::int32_t{2});
+  store->Write("bushhadclean", std::string("4/"));
+  store->Delete("money");
+  store->Write("money", std::int32_t{7});
+  EXPECT_EQ(store->Read("money"), PrefsValue(std::int32_t{7}));
+  EXPECT_EQ(store->All().size(), 2u);
+
+  std::vector<std::pair<std::string, PrefsValue>> onFile;
+  std::string error;
+  ASSERT_TRUE(SqlitePrefs::ReadAll(path, onFile, error)) << error;
+  EXPECT_EQ(onFile, (std::vector<std::pair<std::string, PrefsValue>>{{"money", std::int32_t{1}}}))
+      << "nothing of an uncommitted frame reaches the file";
+}
+
+// Exit codes of the child in the failing-commit test.
+enum CommitFailureResult { kCommitFailureOk, kNoStore, kCommitSucceeded, kNotLoggedOnce, kWriteNotVisible, kNoRetry };
+
+TEST_F(SqlitePrefsTest, FailedCommitIsLoggedOnceAndRetriedUntilItLands) {
   // The file size limit stands in for a full disk; it is set in a child so the test runner is not affected.
   const pid_t pid = ::fork();
   ASSERT_GE(pid, 0);
@@ -232,22 +333,37 @@ TEST_F(SqlitePrefsTest, FailedWriteIsLoggedAndKeepsOldValue) {
     auto store = SqlitePrefs::Open(path);
     if (!store) ::_exit(kNoStore);
     store->Write("money", std::int32_t{5});
-    const rlimit limit{256 * 1024, 256 * 1024};
+    store->Commit();
+    const auto countFailures = [] {
+      const auto& lines = Log::Lines();
+      return std::count_if(lines.begin(), lines.end(),
+                           [](const std::string& line) { return line.find("could not save progress") != line.npos; });
+    };
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full = limit;
+    limit.rlim_cur = 256 * 1024;
     ::setrlimit(RLIMIT_FSIZE, &limit);
     Log::Clear();
     store->Write("money", std::string(1 << 20, 'x'));
-    if (!LogHas("could not save key 'money'")) ::_exit(kNoLogLine);
-    if (store->Read("money") != PrefsValue(std::int32_t{5})) ::_exit(kFailedWriteVisible);
     store->Write("screw", std::int32_t{1});
-    if (store->Read("screw") != PrefsValue(std::int32_t{1})) ::_exit(kStoreBroken);
-    ::_exit(kWriteFailureOk);
+    if (store->Commit()) ::_exit(kCommitSucceeded);
+    store->Write("mass", 2.5f);
+    if (store->Commit()) ::_exit(kCommitSucceeded);
+    if (countFailures() != 1) ::_exit(kNotLoggedOnce);
+    if (store->Read("money") != PrefsValue(std::string(1 << 20, 'x'))) ::_exit(kWriteNotVisible);
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    if (!store->Commit() || !LogHas("progress saved to " + path + " again")) ::_exit(kNoRetry);
+    ::_exit(kCommitFailureOk);
   }
   const int status = Child(pid).Wait();
   ASSERT_TRUE(WIFEXITED(status)) << "child crashed, status " << status;
-  EXPECT_EQ(WEXITSTATUS(status), kWriteFailureOk);
+  EXPECT_EQ(WEXITSTATUS(status), kCommitFailureOk);
   auto store = OpenStore();
   ASSERT_NE(store, nullptr);
-  EXPECT_EQ(store->Read("money"), PrefsValue(std::int32_t{5}));
+  EXPECT_EQ(store->Read("money"), PrefsValue(std::string(1 << 20, 'x')));
+  EXPECT_EQ(store->Read("screw"), PrefsValue(std::int32_t{1}));
+  EXPECT_EQ(store->Read("mass"), PrefsValue(2.5f));
 }
 
 std::string KeyFor(std::int32_t i) { return "key" + std::to_string(i); }
@@ -263,18 +379,20 @@ PrefsValue ValueFor(std::int32_t i) {
   }
 }
 
-// Writes keys until killed, reporting each write to `ackFd` once the call has returned.
+// Commits one key and "last" per frame until killed, reporting each frame to `ackFd` once its
+// commit has returned.
 [[noreturn]] void WriteUntilKilled(const std::string& path, int ackFd) {
   auto store = SqlitePrefs::Open(path);
   if (!store) ::_exit(1);
   for (std::int32_t i = 0;; ++i) {
     store->Write(KeyFor(i), ValueFor(i));
     store->Write("last", i);
+    if (!store->Commit()) ::_exit(3);
     if (::write(ackFd, &i, sizeof i) != sizeof i) ::_exit(2);
   }
 }
 
-TEST_F(SqlitePrefsTest, AcknowledgedWritesSurviveKill) {
+TEST_F(SqlitePrefsTest, CommittedFramesSurviveKillWhole) {
   std::mt19937 random(20240611);
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -318,7 +436,11 @@ TEST_F(SqlitePrefsTest, AcknowledgedWritesSurviveKill) {
     }
     const auto last = store->Read("last");
     ASSERT_TRUE(last.has_value());
-    EXPECT_GE(std::get<std::int32_t>(*last), acked.back());
+    const std::int32_t lastFrame = std::get<std::int32_t>(*last);
+    EXPECT_GE(lastFrame, acked.back());
+    EXPECT_TRUE(store->Read(KeyFor(lastFrame)).has_value()) << "frame " << lastFrame << " reached the file in part";
+    EXPECT_FALSE(store->Read(KeyFor(lastFrame + 1)).has_value())
+        << "frame " << lastFrame + 1 << " reached the file in part";
   }
 }
 

@@ -1,5 +1,5 @@
 // BootedGame: the real content, started from the boot scene as the game starts, over an
-// in-memory store that a test fills first.
+// in-memory store that a test fills first and the simulated ad network.
 #pragma once
 
 #include <functional>
@@ -9,6 +9,7 @@
 
 #include "content/content.h"
 #include "flow/Loading.h"
+#include "tests/support/ad_services.h"
 #include "tests/support/harness.h"
 
 namespace testing_support {
@@ -22,6 +23,7 @@ public:
     const std::string error = content::RegisterContent();
     EXPECT_EQ(error, "");
     if (store) store();
+    services.DriveWith(h.world());
     h.LoadScene(content::FirstScene());
   }
 
@@ -37,6 +39,7 @@ public:
   }
   bool RunUntilGameDay() { return RunUntilScene("GameDay"); }
 
+  AdServices services;
   Harness h;
 };
 

@@ -71,7 +71,8 @@ TEST_P(LoadingNextDayTest, AdvancesTheMapIndexWrappingFromNineToOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, LoadingNextDayTest,
-                         ::testing::Values(StepCase{0, 1, false}, StepCase{8, 9, false}, StepCase{9, 1, true}));
+                         ::testing::Values(StepCase{0, 1, false}, StepCase{8, 9, false}, StepCase{9, 1, true}),
+                         [](const auto& info) { return "StoredMap" + std::to_string(info.param.stored); });
 
 TEST(LoadingTest, TwoStepsBeforeTheDayChangesSkipAMap) {
   testing_support::BootedGame game([] { PrefsStore::SetInt(keys::daytotal, 3); });

@@ -105,7 +105,8 @@ TEST_P(CameraViewTest, PlaysTheViewOfTheDirection) {
 INSTANTIATE_TEST_SUITE_P(Directions, CameraViewTest,
                          ::testing::Values(ViewCase{1, "cam_up", "cam_down"}, ViewCase{2, "cam_left", "cam_leftdown"},
                                            ViewCase{3, "cam_right", "cam_rightdown"}, ViewCase{0, "", ""},
-                                           ViewCase{7, "", ""}));
+                                           ViewCase{7, "", ""}),
+                         [](const auto& info) { return "ChangeCam" + std::to_string(info.param.n); });
 
 // A map's presentation with the game scene around it: the rig, a UI manager and the day label.
 class PresentationTest : public CameraRigTest {
@@ -221,6 +222,7 @@ TEST_P(DayLevelTest, LevelIsTheDayNumberPaddedToThreeDigits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, DayLevelTest,
-                         ::testing::Values(LevelCase{0, "001"}, LevelCase{41, "042"}, LevelCase{999, "1000"}));
+                         ::testing::Values(LevelCase{0, "001"}, LevelCase{41, "042"}, LevelCase{999, "1000"}),
+                         [](const auto& info) { return "DaysFinished" + std::to_string(info.param.daysFinished); });
 
 }  // namespace

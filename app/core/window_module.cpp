@@ -1,0 +1,38 @@
+#include "app/core/window_module.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+namespace app {
+namespace {
+
+std::filesystem::path ModulePath() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path name = SWEEPDAY_WINDOW_MODULE;
+  return error ? name : program.parent_path() / name;
+}
+
+}  // namespace
+
+int RunWindowModule(const CommandLine& options) {
+  const std::filesystem::path path = ModulePath();
+  // Never closed: the window's libraries may keep threads and exit handlers until the end.
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!module) {
+    std::cerr << "sweepday: the window cannot start: " << dlerror() << "\n"
+              << "sweepday: without a window, use --headless" << std::endl;
+    return 1;
+  }
+  auto* run = reinterpret_cast<WindowEntryPoint*>(dlsym(module, kWindowEntryPointName));
+  if (!run) {
+    std::cerr << "sweepday: " << path.string() << " is not the window module: " << dlerror() << std::endl;
+    return 1;
+  }
+  return run(&options);
+}
+
+}  // namespace app
