@@ -57,6 +57,8 @@ public:
   bool Start();
   std::string Command(const std::string& line);
   std::string State() { return GameState(loop_.session().world()).dump(); }
+  // Frames run and what they cost together (game and drawing), for the frame-cost benchmark.
+  std::string FrameCosts() const { return nlohmann::json{{"frames", framesRun_}, {"seconds", frameCostSeconds_}}.dump(); }
   // Where the named UI object shows on the page, for a test's finger: {x, y} or null.
   std::string UiPoint(const std::string& name) {
     const auto centre = loop_.session().world().ui().ScreenCentre(name);
@@ -94,6 +96,8 @@ private:
   std::ostringstream commandErr_;
   double lastFrame_ = 0;
   bool firstFrameShown_ = false;
+  long framesRun_ = 0;
+  double frameCostSeconds_ = 0;
   bool running_ = true;
 };
 
@@ -173,6 +177,8 @@ void WebGame::Frame() {
   lastFrame_ = now;
   if (!loop_.focused()) return;
   if (!loop_.Frame(seconds)) return Finish();
+  ++framesRun_;
+  frameCostSeconds_ += loop_.lastFrameCost();
   if (!firstFrameShown_ && renderer_) {
     firstFrameShown_ = true;
     PageFirstFrame();
@@ -293,6 +299,12 @@ EMSCRIPTEN_KEEPALIVE const char* sweepday_state() {
 // The centre of a showing UI object on the page in CSS pixels, {"x", "y"}, or null.
 EMSCRIPTEN_KEEPALIVE const char* sweepday_ui_point(const char* name) {
   app::reply = app::game ? app::game->UiPoint(name ? name : "") : "null";
+  return app::reply.c_str();
+}
+
+// {"frames", "seconds"}: frames run so far and the time they took, waiting not counted.
+EMSCRIPTEN_KEEPALIVE const char* sweepday_frame_costs() {
+  app::reply = app::game ? app::game->FrameCosts() : "null";
   return app::reply.c_str();
 }
 
