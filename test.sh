@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the optimised build, the sanitizer build, a short run of each
-# fuzz target, then the browser build.
+# Builds and runs every test: the optimised build, then the sanitizer build, then a short
+# run of each fuzz target, then the browser build.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -14,8 +14,8 @@ for preset in default asan; do
   ctest --preset "$preset" -j "$jobs"
 done
 
-echo "== fuzz targets =="
-JOBS=$jobs tests/fuzz/run.sh 5
+echo "== fuzz targets, 10 s each =="
+scripts/fuzz.sh 10
 
 # The browser build: the unit tests as wasm32 under Node, then the site in headless Chromium.
 echo "== web build =="

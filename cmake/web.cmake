@@ -23,12 +23,14 @@ file(CONFIGURE OUTPUT ${STB_IMPLEMENTATION} CONTENT
 # Headers the toolchain's standard library lacks, written into the build folder.
 include(CheckIncludeFileCXX)
 set(CMAKE_REQUIRED_FLAGS -std=c++20)
-check_include_file_cxx(coroutine HAVE_STD_COROUTINE)
-unset(CMAKE_REQUIRED_FLAGS)
 set(WEB_SHIMS ${CMAKE_BINARY_DIR}/shims)
-if(NOT HAVE_STD_COROUTINE)
-  configure_file(cmake/shims/coroutine.in ${WEB_SHIMS}/coroutine COPYONLY)
-endif()
+foreach(header coroutine source_location)
+  check_include_file_cxx(${header} HAVE_STD_${header})
+  if(NOT HAVE_STD_${header})
+    configure_file(cmake/shims/${header}.in ${WEB_SHIMS}/${header} COPYONLY)
+  endif()
+endforeach()
+unset(CMAKE_REQUIRED_FLAGS)
 include_directories(SYSTEM ${WEB_SHIMS})
 
 # Content errors are reported through exceptions, so they stay on, as native wasm exceptions.
@@ -94,6 +96,7 @@ file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
 list(FILTER TEST_SOURCES EXCLUDE REGEX "tests/(e2e|desktop|crash|fuzz)/|tests/engine/sqlite_prefs_test\\.cpp$")
 add_executable(sweepday_tests ${TEST_SOURCES})
 target_link_libraries(sweepday_tests PRIVATE sweepday_web web_gtest)
+target_compile_definitions(sweepday_tests PRIVATE SWEEPDAY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 # Node with the real file system (the data-directory tests use it); Node's own fetch would
 # try to load the wasm by URL, which this Emscripten does not expect.
 target_link_options(sweepday_tests PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)

@@ -9,6 +9,7 @@
 #include "content/cart_builder.h"
 #include "content/fence_builder.h"
 #include "content/money_spawner.h"
+#include "content/progression_zones.h"
 #include "content/shapes.h"
 #include "flow/DayManager.h"
 #include "platform/animation.h"
@@ -96,6 +97,8 @@ platform::Template MapTemplate(int index, const MapData& map, const BushData& bu
             BuildCart(root, map.cart);
             if (map.dustBox) BuildDustBox(root, *map.dustBox);
             BuildMoneySpawner(root, map.moneySpawner);
+            BuildUpgradeZone(root, map.upgradeZone);
+            BuildBoostZone(root, map.boostZone);
             BuildDayManager(root, map);
           }};
 }

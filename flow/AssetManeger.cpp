@@ -5,6 +5,7 @@
 #include "flow/SavedKeys.h"
 #include "flow/SavedValues.h"
 #include "platform/prefs_store.h"
+#include "progression/UpdateScript.h"
 
 void AssetManeger::Awake() { Maneger = this; }
 
@@ -21,6 +22,7 @@ void AssetManeger::AddMoney(int value) {
   moneytxt->text = std::to_string(money);
   // Coins are counted at their face value, whatever the caller paid.
   moneyhadtake = saved::Add(moneyhadtake, 100);
+  if (UpdateScript::UpdateManager) UpdateScript::UpdateManager->CheckUpdate();
   platform::PrefsStore::SetInt(keys::moneyhadtake, moneyhadtake);
   platform::PrefsStore::SetInt(keys::money, money);
 }
@@ -28,6 +30,7 @@ void AssetManeger::AddMoney(int value) {
 void AssetManeger::AddScrew() {
   screw = saved::Add(screw, 1);
   screwtxt->text = std::to_string(screw);
+  if (UpdateScript::UpdateManager) UpdateScript::UpdateManager->CheckUpdate();
   platform::PrefsStore::SetInt(keys::screw, screw);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/math.h"
@@ -19,6 +20,36 @@ namespace platform {
 class Component;
 class GameObject;
 class Scene;
+
+// The per-frame calls a component class overrides, known from its type when it is added, so
+// that a frame visits only the components that do something in each call.
+enum FrameCall : unsigned char { kFixedUpdateCall = 1, kUpdateCall = 2, kLateUpdateCall = 4 };
+
+// A class that does not override a call still names the base's member through its own scope.
+template <class Member>
+constexpr bool IsOwnCall(Member) {
+  return !std::is_same_v<Member, void (Component::*)()>;
+}
+
+template <class T>
+constexpr unsigned char FrameCallsOf() {
+  // A type of the same name in the class (UpdateScript's event type Update) hides the call, so
+  // the class cannot override it.
+  constexpr bool fixedUpdate = [] {
+    if constexpr (requires { &T::FixedUpdate; }) return IsOwnCall(&T::FixedUpdate);
+    return false;
+  }();
+  constexpr bool update = [] {
+    if constexpr (requires { &T::Update; }) return IsOwnCall(&T::Update);
+    return false;
+  }();
+  constexpr bool lateUpdate = [] {
+    if constexpr (requires { &T::LateUpdate; }) return IsOwnCall(&T::LateUpdate);
+    return false;
+  }();
+  return static_cast<unsigned char>((fixedUpdate ? kFixedUpdateCall : 0) | (update ? kUpdateCall : 0) |
+                                    (lateUpdate ? kLateUpdateCall : 0));
+}
 
 class Transform {
 public:
@@ -90,7 +121,8 @@ public:
   Transform transform{*this};
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept up to date as objects are switched on and off and re-parented.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool CompareTag(const std::string& other) const { return tag == other; }
 
@@ -98,7 +130,7 @@ public:
   T& AddComponent(Args&&... args) {
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    Attach(std::move(component));
+    Attach(std::move(component), FrameCallsOf<T>());
     return ref;
   }
   template <class T>
@@ -137,12 +169,15 @@ private:
   friend class Transform;
   friend class Scene;
   friend class World;
-  void Attach(std::shared_ptr<Component> component);
+  void Attach(std::shared_ptr<Component> component, unsigned char frameCalls);
   void DetachFromParent();
+  // Recomputes activeInHierarchy from the parent's, and below it wherever that changed.
+  void RefreshActiveInHierarchy();
 
   std::vector<std::shared_ptr<Component>> components_;
   Scene* scene_ = nullptr;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool tornDown_ = false;  // its destroy calls have run
 };

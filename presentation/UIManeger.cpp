@@ -3,6 +3,8 @@
 #include "platform/scene.h"
 #include "presentation/SoundManeger.h"
 #include "presentation/camerafix.h"
+#include "progression/BoostUI.h"
+#include "progression/UpdateScript.h"
 
 void UIManeger::Awake() { ins = this; }
 
@@ -15,6 +17,8 @@ void UIManeger::Start() {
 void UIManeger::NextDay() {
   Daycomplete->SetActive(false);
   Nextday->SetActive(false);
+  if (UpdateScript::UpdateManager) UpdateScript::UpdateManager->TurnOff();
+  if (BoostUI::BoostUIManager) BoostUI::BoostUIManager->TurnOff();
   camerafix::CameraManager->OffFixOnce();
 }
 

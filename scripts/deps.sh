@@ -7,6 +7,7 @@ SWEEPDAY_PACKAGES=(
   xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
   emscripten nodejs python3-fonttools chromium chromium-driver
   clang-14 libclang-rt-14-dev
+  time sqlite3
 )
 
 ensure_packages() {
