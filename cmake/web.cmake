@@ -34,8 +34,9 @@ unset(CMAKE_REQUIRED_FLAGS)
 include_directories(SYSTEM ${WEB_SHIMS})
 
 # Content errors are reported through exceptions, so they stay on, as native wasm exceptions.
-add_compile_options(-fwasm-exceptions)
-add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
+# Every byte is downloaded on a phone: optimise for size hardest.
+add_compile_options(-fwasm-exceptions -Oz)
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1 -Oz)
 
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
 list(FILTER ENGINE_SOURCES EXCLUDE REGEX "engine/sqlite_prefs\\.cpp$")
