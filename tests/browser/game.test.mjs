@@ -24,7 +24,7 @@ async function withBrowser(body) {
 
 const state = (page) => page.evaluate(() => window.sweepday_state());
 
-test("the game boots, a touch drag moves the player and the screen shows the game, also after a lost context", async () => {
+test("the game boots, a touch drag moves the player, a hidden page pauses, and the screen shows the game after a lost context", async () => {
   await withBrowser(async ({ context }) => {
     const { page, cdp, log } = await browserTest.openGame(context, server.url);
     await browserTest.waitForScene(page, "GameDay");
@@ -43,6 +43,19 @@ test("the game boots, a touch drag moves the player and the screen shows the gam
     await page.waitForTimeout(300);
     const still = (await state(page)).player;
     assert.ok(Math.hypot(still.x - resting.x, still.z - resting.z) < 0.05, "the player stopped after the finger lifted");
+
+    // A hidden page stops the game until it shows again.
+    const setHidden = (hidden) => page.evaluate((value) => {
+      Object.defineProperty(document, "hidden", { value, configurable: true });
+      Object.defineProperty(document, "visibilityState", { value: value ? "hidden" : "visible", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    await setHidden(true);
+    const hiddenAt = (await state(page)).frame;
+    await page.waitForTimeout(400);
+    assert.equal((await state(page)).frame, hiddenAt, "no frames ran while the page was hidden");
+    await setHidden(false);
+    await page.waitForFunction((frame) => window.sweepday_state().frame > frame + 5, hiddenAt);
 
     // The GPU process may drop the context (a phone does in the background): the game draws again.
     await page.evaluate(() => new Promise((resolve) => {
