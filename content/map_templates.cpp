@@ -10,6 +10,7 @@
 #include "content/cart_builder.h"
 #include "content/client_builder.h"
 #include "content/fence_builder.h"
+#include "content/prop_models.h"
 #include "content/money_spawner.h"
 #include "content/progression_zones.h"
 #include "content/screw_builder.h"
@@ -77,6 +78,8 @@ platform::Template MapTemplate(int index, const MapData& map, const BushData& bu
                 .GetComponent<platform::MeshRenderer>()
                 ->castShadows = false;
             BuildFence(root, map.size);
+            platform::GameObject& props = scene.CreateObject("Props", &root.transform);
+            for (const PlacedProp& prop : map.props) BuildProp(props, prop);
             root.AddComponent<BushManeger>();
 
             platform::GameObject& placed = scene.CreateObject("Bushes", &root.transform);
