@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the optimised build, the sanitizer build, then a short run of
-# each fuzz target.
+# Builds and runs every test: the optimised build, then the sanitizer build, then a short
+# run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -14,5 +14,5 @@ for preset in default asan; do
   ctest --preset "$preset" -j "$jobs"
 done
 
-echo "== fuzz targets =="
-JOBS=$jobs tests/fuzz/run.sh 5
+echo "== fuzz targets, 10 s each =="
+scripts/fuzz.sh 10

@@ -6,6 +6,7 @@
 #include "platform/animation.h"
 #include "platform/physics.h"
 #include "platform/tween.h"
+#include "progression/UpdateScript.h"
 
 void Bush::Start() {
   bushManeger = this;
@@ -22,9 +23,17 @@ void Bush::CheckBush() {
   }
   if (static_cast<float>(PlayerManeger::Maneger->PumpLv) - level < 0) {
     OgMaterial = bushRenderer->material;
+    if (powerSubscription_ == 0) {
+      platform::Ref<Bush> self = this;
+      powerSubscription_ = UpdateScript::CheckBush.Add([self] {
+        if (self) self->CheckCanClean();
+      });
+    }
     bushRenderer->material = BlackMaterial;
   }
 }
+
+void Bush::OnDestroy() { UpdateScript::CheckBush.Remove(powerSubscription_); }
 
 void Bush::CheckCanClean() {
   bushRenderer->material = static_cast<float>(PlayerManeger::Maneger->PumpLv) - level >= 0 ? OgMaterial : BlackMaterial;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/rendering.h"
 
 class Bush : public platform::Component {
@@ -26,4 +27,8 @@ public:
   void BushOff();
 
   void Start() override;
+  void OnDestroy() override;
+
+private:
+  platform::Event<>::Id powerSubscription_ = 0;
 };

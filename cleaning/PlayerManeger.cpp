@@ -37,9 +37,7 @@ void PlayerManeger::CheckStart() {
 void PlayerManeger::PumpUpdate() {
   pumpIndex = std::min(pumpIndex + 1, kLastModel);
   platform::GameObject& fresh = LoadModel("Pump/pumplv" + std::to_string(pumpIndex));
-  auto& carried = pump->GetComponent<Pump>()->prefabBags;
-  auto& taken = fresh.GetComponent<Pump>()->prefabBags;
-  taken.insert(taken.end(), carried.begin(), carried.end());
+  fresh.GetComponent<Pump>()->AdoptBags(*pump->GetComponent<Pump>());
   pump->SetActive(false);
   pump = &fresh;
   PrefsStore::SetInt(keys::pumpIndex, pumpIndex);

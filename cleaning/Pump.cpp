@@ -1,5 +1,6 @@
 #include "cleaning/Pump.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "cleaning/Full.h"
@@ -112,11 +113,33 @@ void Pump::CheckBag() {
   for (int i = 0; i < count; ++i) SpawnBag();
 }
 
-void Pump::ReturnBag(GameObject& bag, float time) { StartCoroutine(DeactivateBulletDelayed(&bag, time)); }
+void Pump::ReturnBag(GameObject& bag, float time) {
+  returning_.push_back({&bag, platform::Time::GameTime() + time});
+  StartCoroutine(DeactivateBulletDelayed(&bag, time));
+}
 
 platform::Routine Pump::DeactivateBulletDelayed(platform::Ref<GameObject> bag, float time) {
   co_await platform::WaitForSeconds{time};
+  std::erase_if(returning_, [&](const Returning& r) { return r.bag == bag; });
   if (bag) bag->SetActive(false);
+}
+
+void Pump::AddToPool(const platform::Ref<GameObject>& bag) {
+  if (bag && std::find(prefabBagPool.begin(), prefabBagPool.end(), bag) == prefabBagPool.end())
+    prefabBagPool.push_back(bag);
+}
+
+void Pump::AdoptBags(Pump& previous) {
+  prefabBags.insert(prefabBags.end(), previous.prefabBags.begin(), previous.prefabBags.end());
+  for (const auto& bag : previous.prefabBagPool) AddToPool(bag);
+  for (const auto& bag : previous.prefabBags) AddToPool(bag);
+  const double now = platform::Time::GameTime();
+  for (const auto& pending : previous.returning_) {
+    if (!pending.bag) continue;
+    AddToPool(pending.bag);
+    ReturnBag(*pending.bag, static_cast<float>(std::max(0.0, pending.due - now)));
+  }
+  previous.returning_.clear();
 }
 
 void Pump::IsFull() {

@@ -30,11 +30,21 @@ public:
   void CheckBag();
   void ReturnBag(platform::GameObject& bag, float time);
   void IsFull();
+  // Takes over every bag of the pump this one replaces: the carried ones (appended in order),
+  // the ones it may reuse, and the ones still waiting to go back to the pool, whose wait
+  // would otherwise die with the old pump's switched-off object and leave them out for good.
+  void AdoptBags(Pump& previous);
 
   void Awake() override;
   void Start() override;
 
 private:
+  struct Returning {
+    platform::Ref<platform::GameObject> bag;
+    double due;
+  };
   platform::Routine DeactivateBulletDelayed(platform::Ref<platform::GameObject> bag, float time);
+  void AddToPool(const platform::Ref<platform::GameObject>& bag);
+  std::vector<Returning> returning_;
   platform::Vec3 Forward() const;
 };

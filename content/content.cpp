@@ -2,6 +2,7 @@
 
 #include "content/boot_scene.h"
 #include "content/content_file.h"
+#include "content/embedded_files.h"
 #include "content/equipment_models.h"
 #include "content/game_data.h"
 #include "content/game_scene.h"
@@ -11,9 +12,11 @@
 
 namespace content {
 
-std::string RegisterContent() {
+std::string RegisterContent() { return RegisterContent(EmbeddedFiles()); }
+
+std::string RegisterContent(const std::map<std::string, std::string_view>& files) {
   try {
-    const GameData data = LoadGameData();
+    const GameData data = LoadGameData(files);
     RegisterSounds();
     RegisterBootScene(data.services);
     RegisterGameScene(data);

@@ -28,7 +28,7 @@ std::shared_ptr<const platform::AnimatorController> ModelAnimations(const std::s
   return controller;
 }
 
-platform::Template PumpModel(int index, const PumpLook& look, const platform::Template& bag) {
+platform::Template PumpModelOf(int index, const PumpLook& look, const platform::Template& bag) {
   return {"pumplv" + std::to_string(index), [look, bag](platform::GameObject& root) {
             AddShape(root, "Body", platform::MeshShape::Cube, look.size, look.color, {0, 1.0f, -0.45f});
             platform::GameObject& anchor = root.scene()->CreateObject("Anchor", &root.transform);
@@ -40,7 +40,7 @@ platform::Template PumpModel(int index, const PumpLook& look, const platform::Te
           }};
 }
 
-platform::Template VacuumModel(int index, const VacuumLook& look) {
+platform::Template VacuumModelOf(int index, const VacuumLook& look) {
   return {"vacuumlv" + std::to_string(index), [look](platform::GameObject& root) {
             AddShape(root, "Nozzle", platform::MeshShape::Cylinder, look.nozzle, look.color, {0.35f, 0.6f, 0.45f});
             auto& range = root.AddComponent<platform::SphereCollider>();
@@ -61,11 +61,19 @@ platform::Template BagTemplate(const EquipmentData& equipment) {
           }};
 }
 
+platform::Template PumpModel(int index, const EquipmentData& equipment) {
+  return PumpModelOf(index, equipment.pumps.at(index), BagTemplate(equipment));
+}
+
+platform::Template VacuumModel(int index, const EquipmentData& equipment) {
+  return VacuumModelOf(index, equipment.vacuums.at(index));
+}
+
 void RegisterEquipmentModels(const EquipmentData& equipment) {
   const platform::Template bag = BagTemplate(equipment);
   for (int i = 0; i < kModelCount; ++i) {
-    platform::Resources::Register("Pump/pumplv" + std::to_string(i), PumpModel(i, equipment.pumps[i], bag));
-    platform::Resources::Register("Vacuum/vacuumlv" + std::to_string(i), VacuumModel(i, equipment.vacuums[i]));
+    platform::Resources::Register("Pump/pumplv" + std::to_string(i), PumpModelOf(i, equipment.pumps[i], bag));
+    platform::Resources::Register("Vacuum/vacuumlv" + std::to_string(i), VacuumModelOf(i, equipment.vacuums[i]));
   }
 }
 

@@ -8,6 +8,9 @@
 namespace content {
 
 platform::Template BagTemplate(const EquipmentData& equipment);
+// The pump or vacuum model of one level (0 to 4), as registered.
+platform::Template PumpModel(int index, const EquipmentData& equipment);
+platform::Template VacuumModel(int index, const EquipmentData& equipment);
 void RegisterEquipmentModels(const EquipmentData& equipment);
 
 }  // namespace content

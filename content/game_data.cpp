@@ -22,6 +22,8 @@ constexpr int kMaxBushLevel = 100;
 constexpr int kMaxBushMass = 1000;
 constexpr int kMaxDensity = 100;
 constexpr int kMaxBushesPerMap = 5000;
+// The segments of a bar must fit across the panel at a width a finger can read.
+constexpr int kMaxBarLength = 10;
 
 platform::MeshShape ReadShape(const Field& field) {
   static const std::map<std::string, platform::MeshShape> shapes{
@@ -61,6 +63,8 @@ GameSettings ReadGame(const ContentFile& file) {
                     camera["distance"].PositiveUpTo(1000),
                     camera["fieldOfView"].NumberIn(1, 179),
                     root["interludeSeconds"].PositiveUpTo(60),
+                    {},
+                    {},
                     {}};
   const Field stages = root["stages"];
   for (std::size_t i = 0; i < stages.Size(); ++i) {
@@ -70,6 +74,12 @@ GameSettings ReadGame(const ContentFile& file) {
     game.stages.push_back(stage);
   }
   if (game.stages.empty()) stages.Fail("expected at least one stage");
+  const Field bars = root["upgradeBars"];
+  if (bars.Size() != game.upgradeBars.size()) bars.Fail("expected three bar lengths: power, range, capacity");
+  for (std::size_t i = 0; i < bars.Size(); ++i) game.upgradeBars[i] = bars[i].IntegerIn(1, kMaxBarLength);
+  const Field hints = root["tutorialHints"];
+  if (hints.Size() != kTutorialSteps) hints.Fail("expected " + std::to_string(kTutorialSteps) + " hint positions");
+  for (std::size_t i = 0; i < hints.Size(); ++i) game.tutorialHints.push_back(hints[i].Vec3In(-kMaxCoordinate, kMaxCoordinate));
   return game;
 }
 
@@ -165,6 +175,8 @@ MapData ReadMap(const ContentFile& file, const BushData& bushes, std::size_t sta
               ReadCart(root["cart"]),
               std::nullopt,
               root["moneySpawner"].Vec3In(-kMaxCoordinate, kMaxCoordinate),
+              root["upgradeZone"].Vec3In(-kMaxCoordinate, kMaxCoordinate),
+              root["boostZone"].Vec3In(-kMaxCoordinate, kMaxCoordinate),
               ReadScrews(root["screws"], mapSize),
               {PointOnMap(root["client"]["position"], mapSize), root["client"]["facing"].NumberIn(-360, 360)},
               ReadDay(root["day"], stageCount)};

@@ -1,6 +1,7 @@
 // GameData: the content data files, read and checked once at start-up.
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -93,6 +94,8 @@ struct MapData {
   CartData cart;
   std::optional<platform::Vec3> dustBox;
   platform::Vec3 moneySpawner;
+  platform::Vec3 upgradeZone;
+  platform::Vec3 boostZone;
   std::vector<PlacedScrew> screws;
   ClientData client;
   DaySettings day;
@@ -113,6 +116,11 @@ struct GameSettings {
   float cameraFieldOfView;
   float interludeSeconds;
   std::vector<StageData> stages;
+  // Upgrades per tier of power, range and capacity: the upgrade panel's bar lengths.
+  std::array<int, 3> upgradeBars;
+  // Where the tutorial's world hints stand on the first map, by step; step 4's hint sits on
+  // the power buy button instead.
+  std::vector<platform::Vec3> tutorialHints;
 };
 
 // The advertising network's application keys and the attribution service's app token.
@@ -132,6 +140,7 @@ struct GameData {
 
 inline constexpr int kMapCount = 10;
 inline constexpr int kModelCount = 5;
+inline constexpr int kTutorialSteps = 6;
 
 // Reads every data file; a missing or malformed one is a ContentError naming file and field.
 GameData LoadGameData();

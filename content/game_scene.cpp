@@ -1,11 +1,15 @@
 #include "content/game_scene.h"
 
-#include "cleaning/Player.h"
 #include "cleaning/PlayerManeger.h"
 #include "content/camera_rig.h"
-#include "content/character.h"
+#include "content/boost_panel.h"
 #include "content/hud.h"
+#include "content/player_builder.h"
 #include "content/request_panel.h"
+#include "content/settings_window.h"
+#include "content/sliding_panel.h"
+#include "content/tutorial_hints.h"
+#include "content/upgrade_panel.h"
 #include "content/sounds.h"
 #include "flow/GameManager.h"
 #include "platform/particles.h"
@@ -24,20 +28,8 @@ platform::ParticleSystem& AddBurst(GameObject& parent, const std::string& name, 
   return burst;
 }
 
-void BuildPlayer(platform::Scene& scene, const GameSettings& game) {
-  GameObject& player = scene.CreateObject("Player");
-  player.tag = "Player";
-  auto& controller = player.AddComponent<platform::CharacterController>();
-  controller.radius = game.playerRadius;
-  controller.height = game.playerHeight;
-  controller.center = {0, game.playerHeight * 0.5f, 0};
-  auto& animator = player.AddComponent<platform::Animator>();
-  animator.controller = BuildCharacter(player, game);
-  auto& component = player.AddComponent<Player>();
-  component.speed = game.playerSpeed;
-  component.myanimator = &animator;
-  component.characterController = &controller;
-
+void BuildPlayerWithEquipment(platform::Scene& scene, const GameSettings& game) {
+  GameObject& player = BuildPlayer(scene, game);
   GameObject& equipment = scene.CreateObject("Equipment", &player.transform);
   auto& manager = equipment.AddComponent<PlayerManeger>();
   manager.particle = &AddBurst(equipment, "UpgradeEffect", {1, 0.9f, 0.3f, 1});
@@ -50,8 +42,12 @@ void RegisterGameScene(const GameData& data) {
   const GameSettings game = data.game;
   const EquipmentData equipment = data.equipment;
   platform::SceneManager::Register("GameDay", [game, equipment](platform::Scene& scene) {
-    BuildPlayer(scene, game);
+    BuildPlayerWithEquipment(scene, game);
     BuildHud(scene, equipment);
+    BuildUpgradePanel(PanelsCanvas(scene), game.upgradeBars);
+    BuildBoostPanel(scene);
+    BuildTutorial(scene, game.tutorialHints);
+    BuildSettingsWindow(scene);
     BuildRequestPanel(scene);
     BuildCameraRig(scene, game);
     BuildSoundHolder(scene);

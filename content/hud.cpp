@@ -50,17 +50,6 @@ std::shared_ptr<const platform::AnimatorController> DayLabelAnimation() {
   return controller;
 }
 
-void BuildFull(GameObject& canvas, const EquipmentData& equipment) {
-  GameObject& full = AddRect(canvas, "Full", {0.5f, 1}, {0, -150}, {220, 70});
-  platform::Image& badge = AddImage(full, "Badge", {0.5f, 0.5f}, {0, 0}, {220, 70}, equipment.fullColor);
-  badge.raycastTarget = false;
-  badge.transform().SetLocalScale({0, 0, 1});
-  AddText(badge.gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {220, 70}, "FULL", 40);
-  auto& animator = full.AddComponent<platform::Animator>();
-  animator.controller = FullAnimations();
-  animator.SetEnabled(false);
-  full.AddComponent<Full>().animator = &animator;
-}
 
 // A counter at the top-left: a coloured icon and the number beside it.
 platform::Text& AddCounter(GameObject& canvas, const std::string& name, float y, platform::Color iconColor) {
@@ -122,6 +111,18 @@ DayComplete& BuildUiManager(GameObject& canvas) {
 }
 
 }  // namespace
+
+void BuildFull(GameObject& canvas, const EquipmentData& equipment) {
+  GameObject& full = AddRect(canvas, "Full", {0.5f, 1}, {0, -150}, {220, 70});
+  platform::Image& badge = AddImage(full, "Badge", {0.5f, 0.5f}, {0, 0}, {220, 70}, equipment.fullColor);
+  badge.raycastTarget = false;
+  badge.transform().SetLocalScale({0, 0, 1});
+  AddText(badge.gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {220, 70}, "FULL", 40);
+  auto& animator = full.AddComponent<platform::Animator>();
+  animator.controller = FullAnimations();
+  animator.SetEnabled(false);
+  full.AddComponent<Full>().animator = &animator;
+}
 
 void BuildHud(platform::Scene& scene, const EquipmentData& equipment) {
   GameObject& canvas = AddCanvas(scene, "HUD", 10);

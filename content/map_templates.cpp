@@ -10,6 +10,7 @@
 #include "content/client_builder.h"
 #include "content/fence_builder.h"
 #include "content/money_spawner.h"
+#include "content/progression_zones.h"
 #include "content/screw_builder.h"
 #include "content/shapes.h"
 #include "flow/DayManager.h"
@@ -98,6 +99,8 @@ platform::Template MapTemplate(int index, const MapData& map, const BushData& bu
             BuildCart(root, map.cart);
             if (map.dustBox) BuildDustBox(root, *map.dustBox);
             BuildMoneySpawner(root, map.moneySpawner);
+            BuildUpgradeZone(root, map.upgradeZone);
+            BuildBoostZone(root, map.boostZone);
             BuildScrews(root, map.screws);
             BuildClient(root, map.client);
             BuildDayManager(root, map);

@@ -1,5 +1,7 @@
 #include "content/ui_builders.h"
 
+#include "helpers/ScalerUI.h"
+
 namespace content {
 
 platform::GameObject& AddCanvas(platform::Scene& scene, const std::string& name, int sortingOrder,
@@ -8,6 +10,8 @@ platform::GameObject& AddCanvas(platform::Scene& scene, const std::string& name,
   object.AddComponent<platform::RectTransform>();
   object.AddComponent<platform::Canvas>().sortingOrder = sortingOrder;
   object.AddComponent<platform::CanvasScaler>().matchWidthOrHeight = 1;
+  // Fits the 1280 x 720 layout to the screen's narrower side, from 4:3 to 21:9 and upright phones.
+  object.AddComponent<ScalerUI>();
   return object;
 }
 

@@ -9,7 +9,7 @@
 
 namespace content {
 
-// A screen canvas scaled from the design size, matching height.
+// A screen canvas scaled from the design size, fitted to the screen by its narrower side.
 platform::GameObject& AddCanvas(platform::Scene& scene, const std::string& name, int sortingOrder,
                                 platform::Transform* parent = nullptr);
 // A rectangle anchored at anchor (0..1 of the parent), offset by position, of the given size.

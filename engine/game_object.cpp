@@ -11,18 +11,21 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform; t; t = t->parent())
-    if (!t->gameObject.activeSelf_) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* parent = transform.parent_;
+  const bool now = activeSelf_ && (!parent || parent->gameObject.activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  for (const auto& child : transform.children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || destroyed_) return;
-  const bool was = activeInHierarchy();
+  const bool was = activeInHierarchy_;
   activeSelf_ = active;
-  const bool now = activeInHierarchy();
-  if (was != now) World::Current().OnActivationChanged(*this, now);
+  // The whole subtree is brought up to date before any enable or disable call can look at it.
+  RefreshActiveInHierarchy();
+  if (was != activeInHierarchy_) World::Current().OnActivationChanged(*this, activeInHierarchy_);
 }
 
 Scene* GameObject::scene() const {
@@ -31,8 +34,9 @@ Scene* GameObject::scene() const {
   return t->gameObject.scene_;
 }
 
-void GameObject::Attach(std::shared_ptr<Component> component) {
+void GameObject::Attach(std::shared_ptr<Component> component, unsigned char frameCalls) {
   component->owner_ = this;
+  component->frameCalls_ = frameCalls;
   components_.push_back(component);
   World::Current().OnComponentAttached(*component);
 }
@@ -52,6 +56,7 @@ GameObject& Scene::CreateObject(const std::string& objectName, Transform* parent
   if (parent) {
     created.transform.parent_ = parent;
     parent->children_.push_back(std::move(object));
+    created.RefreshActiveInHierarchy();
   } else {
     created.scene_ = this;
     roots_.push_back(std::move(object));

@@ -51,20 +51,20 @@ void PhysicsWorld::Register(Rigidbody& body) { bodies_.push_back(&body); }
 
 void PhysicsWorld::Unregister(Rigidbody& body) { std::erase(bodies_, &body); }
 
-std::vector<Bounds> PhysicsWorld::StaticWalls(const Bounds& area) const {
-  std::vector<std::uint32_t> near;
-  grid_.Query(area, near);
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> walls;
-  for (std::uint32_t index : near) {
+const std::vector<Bounds>& PhysicsWorld::StaticWalls(const Bounds& area) {
+  wallsNear_.clear();
+  grid_.Query(area, wallsNear_);
+  wallOrder_.clear();
+  for (std::uint32_t index : wallsNear_) {
     const Slot& slot = slots_[index];
     if (slot.box && !slot.collider->isTrigger && slot.shape.bounds().Intersects(area))
-      walls.emplace_back(slot.serial, index);
+      wallOrder_.emplace_back(slot.serial, index);
   }
-  std::sort(walls.begin(), walls.end());
-  walls.erase(std::unique(walls.begin(), walls.end()), walls.end());
-  std::vector<Bounds> boxes;
-  for (const auto& [serial, index] : walls) boxes.push_back(slots_[index].shape.bounds());
-  return boxes;
+  std::sort(wallOrder_.begin(), wallOrder_.end());
+  wallOrder_.erase(std::unique(wallOrder_.begin(), wallOrder_.end()), wallOrder_.end());
+  walls_.clear();
+  for (const auto& [serial, index] : wallOrder_) walls_.push_back(slots_[index].shape.bounds());
+  return walls_;
 }
 
 void PhysicsWorld::RefreshSubtree(GameObject& object) {
@@ -78,10 +78,15 @@ void PhysicsWorld::RefreshSubtree(GameObject& object) {
 void PhysicsWorld::RefreshStatic(std::uint32_t index) {
   Slot& slot = slots_[index];
   if (slot.dynamic) return;
-  if (Component* body = slot.collider->attachedBody()) {
-    grid_.Remove(index);
-    MakeDynamic(index, body);
-    return;
+  // Only a change of the hierarchy can put a body above a collider.
+  const std::uint64_t version = World::Current().hierarchyVersion();
+  if (slot.staticSince != version) {
+    if (Component* body = slot.collider->attachedBody()) {
+      grid_.Remove(index);
+      MakeDynamic(index, body);
+      return;
+    }
+    slot.staticSince = version;
   }
   slot.shape = slot.collider->shape();
   grid_.Insert(index, slot.shape.bounds());
@@ -97,62 +102,66 @@ void PhysicsWorld::MakeDynamic(std::uint32_t index, Component* body) {
 }
 
 void PhysicsWorld::OnPhysicsStep(float stepSeconds) {
-  RefreshDynamicBodies();
+  if (const std::uint64_t version = World::Current().hierarchyVersion(); version != bodiesVersion_) {
+    RefreshDynamicBodies();
+    bodiesVersion_ = version;
+  }
   MoveBodies(stepSeconds);
   for (std::uint32_t index : dynamic_) slots_[index].shape = slots_[index].collider->shape();
-  Dispatch(TakeEvents(FindContacts()));
+  FindContacts();
+  TakeEvents();
+  Dispatch();
 }
 
 void PhysicsWorld::RefreshDynamicBodies() {
   // A collider taken out from under its body (a new parent) becomes static again.
-  std::vector<std::uint32_t> stillDynamic;
-  stillDynamic.reserve(dynamic_.size());
+  const std::uint64_t version = World::Current().hierarchyVersion();
+  stillDynamic_.clear();
   for (std::uint32_t index : dynamic_) {
     Slot& slot = slots_[index];
     slot.body = slot.collider->attachedBody();
     slot.rigidbody = dynamic_cast<Rigidbody*>(slot.body);
     if (slot.body) {
-      stillDynamic.push_back(index);
+      stillDynamic_.push_back(index);
     } else {
       slot.dynamic = false;
+      slot.staticSince = version;
       slot.shape = slot.collider->shape();
       grid_.Insert(index, slot.shape.bounds());
     }
   }
-  dynamic_ = std::move(stillDynamic);
+  dynamic_.swap(stillDynamic_);
 }
 
 void PhysicsWorld::MoveBodies(float stepSeconds) {
   for (Rigidbody* body : bodies_) body->groundOffset_ = 0;
-  std::vector<Rigidbody*> hasSolid;
+  hasSolid_.clear();
   for (std::uint32_t index : dynamic_) {
     const Slot& slot = slots_[index];
     if (!slot.rigidbody || slot.collider->isTrigger) continue;
     const float offset = slot.shape.bounds().min().y - slot.rigidbody->transform().position().y;
-    const bool first = std::find(hasSolid.begin(), hasSolid.end(), slot.rigidbody) == hasSolid.end();
-    if (first) hasSolid.push_back(slot.rigidbody);
+    const bool first = std::find(hasSolid_.begin(), hasSolid_.end(), slot.rigidbody) == hasSolid_.end();
+    if (first) hasSolid_.push_back(slot.rigidbody);
     slot.rigidbody->groundOffset_ = first ? offset : std::min(slot.rigidbody->groundOffset_, offset);
   }
   for (Rigidbody* body : bodies_) body->Step(stepSeconds);
 }
 
-std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() const {
-  std::vector<Contact> found;
-  std::vector<std::uint32_t> near;
+void PhysicsWorld::FindContacts() {
+  found_.clear();
   for (std::size_t i = 0; i < dynamic_.size(); ++i) {
-    near.clear();
-    grid_.Query(slots_[dynamic_[i]].shape.bounds(), near);
-    for (std::uint32_t other : near) Consider(dynamic_[i], other, found);
-    for (std::size_t j = i + 1; j < dynamic_.size(); ++j) Consider(dynamic_[i], dynamic_[j], found);
+    near_.clear();
+    grid_.Query(slots_[dynamic_[i]].shape.bounds(), near_);
+    for (std::uint32_t other : near_) Consider(dynamic_[i], other);
+    for (std::size_t j = i + 1; j < dynamic_.size(); ++j) Consider(dynamic_[i], dynamic_[j]);
   }
   auto before = [](const Contact& a, const Contact& b) { return a.Key() < b.Key(); };
   auto same = [](const Contact& a, const Contact& b) { return a.Key() == b.Key(); };
-  std::sort(found.begin(), found.end(), before);
-  found.erase(std::unique(found.begin(), found.end(), same), found.end());
-  return found;
+  std::sort(found_.begin(), found_.end(), before);
+  found_.erase(std::unique(found_.begin(), found_.end(), same), found_.end());
 }
 
-void PhysicsWorld::Consider(std::uint32_t a, std::uint32_t b, std::vector<Contact>& found) const {
+void PhysicsWorld::Consider(std::uint32_t a, std::uint32_t b) {
   const Slot& first = slots_[a];
   const Slot& second = slots_[b];
   if (!first.collider->isTrigger && !second.collider->isTrigger) return;
@@ -160,16 +169,17 @@ void PhysicsWorld::Consider(std::uint32_t a, std::uint32_t b, std::vector<Contac
   if (first.body && first.body == second.body) return;
   if (!first.shape.Overlaps(second.shape)) return;
   if (first.serial < second.serial) {
-    found.push_back({first.serial, second.serial, a, b});
+    found_.push_back({first.serial, second.serial, a, b});
   } else {
-    found.push_back({second.serial, first.serial, b, a});
+    found_.push_back({second.serial, first.serial, b, a});
   }
 }
 
-std::vector<PhysicsWorld::ContactEvent> PhysicsWorld::TakeEvents(std::vector<Contact> found) {
-  std::vector<ContactEvent> events;
-  auto event = [this, &events](Phase phase, const Contact& c) {
-    events.push_back({phase, slots_[c.slotA].ref, slots_[c.slotB].ref, c.serialA, c.serialB});
+void PhysicsWorld::TakeEvents() {
+  events_.clear();
+  const std::vector<Contact>& found = found_;
+  auto event = [this](Phase phase, const Contact& c) {
+    events_.push_back({phase, slots_[c.slotA].ref, slots_[c.slotB].ref, c.serialA, c.serialB});
   };
   std::size_t i = 0, j = 0;
   while (i < found.size() || j < contacts_.size()) {
@@ -182,8 +192,7 @@ std::vector<PhysicsWorld::ContactEvent> PhysicsWorld::TakeEvents(std::vector<Con
       ++j;
     }
   }
-  contacts_ = std::move(found);
-  return events;
+  contacts_.swap(found_);
 }
 
 bool PhysicsWorld::Live(const ContactEvent& event) {
@@ -193,8 +202,8 @@ bool PhysicsWorld::Live(const ContactEvent& event) {
          !a->gameObject().destroyed() && !b->gameObject().destroyed();
 }
 
-void PhysicsWorld::Dispatch(const std::vector<ContactEvent>& events) const {
-  for (const ContactEvent& event : events) {
+void PhysicsWorld::Dispatch() const {
+  for (const ContactEvent& event : events_) {
     if (Live(event)) Deliver(event, *event.a, *event.b);
     if (Live(event)) Deliver(event, *event.b, *event.a);
   }
@@ -204,11 +213,13 @@ void PhysicsWorld::Deliver(const ContactEvent& event, Collider& receiver, Collid
   void (Component::*call)(Collider&) = event.phase == Phase::Enter  ? &Component::OnTriggerEnter
                                        : event.phase == Phase::Stay ? &Component::OnTriggerStay
                                                                     : &Component::OnTriggerExit;
-  // A copy: a call may add components to the object.
-  const auto components = receiver.gameObject().components();
-  for (const auto& component : components) {
+  // A call may add components to the object: they hear from the next contact on. Components
+  // stay in the list until the object is freed at the end of the frame.
+  const auto& components = receiver.gameObject().components();
+  const std::size_t count = components.size();
+  for (std::size_t i = 0; i < count; ++i) {
     if (!Live(event)) return;
-    (component.get()->*call)(other);
+    (components[i].get()->*call)(other);
   }
 }
 

@@ -35,8 +35,9 @@ public:
   // A body appeared on object: colliders below it stop being static.
   void OnBodyAdded(GameObject& object) { RefreshSubtree(object); }
 
-  // World boxes of the switched-on static solid BoxColliders near area, in registration order.
-  std::vector<Bounds> StaticWalls(const Bounds& area) const;
+  // World boxes of the switched-on static solid BoxColliders near area, in registration order;
+  // the list is reused by the next call.
+  const std::vector<Bounds>& StaticWalls(const Bounds& area);
 
   // Body moves, then contact detection; the calls go out after the whole step is known.
   void OnPhysicsStep(float stepSeconds) override;
@@ -51,8 +52,10 @@ private:
     bool dynamic = false;
     bool box = false;
     ColliderShape shape;           // statics: as filed; dynamics: refreshed each step
-    Component* body = nullptr;     // dynamics only, refreshed each step
+    Component* body = nullptr;     // dynamics only, refreshed when the hierarchy changes
     Rigidbody* rigidbody = nullptr;
+    // The hierarchy version at which a static one was last found to have no body above it.
+    std::uint64_t staticSince = 0;
   };
   // A pair of colliders by registration serial, lower first; that is also the report order.
   struct Contact {
@@ -76,10 +79,10 @@ private:
   void MakeDynamic(std::uint32_t slot, Component* body);
   void RefreshDynamicBodies();
   void MoveBodies(float stepSeconds);
-  std::vector<Contact> FindContacts() const;
-  void Consider(std::uint32_t a, std::uint32_t b, std::vector<Contact>& found) const;
-  std::vector<ContactEvent> TakeEvents(std::vector<Contact> found);
-  void Dispatch(const std::vector<ContactEvent>& events) const;
+  void FindContacts();
+  void Consider(std::uint32_t a, std::uint32_t b);
+  void TakeEvents();
+  void Dispatch() const;
   void Deliver(const ContactEvent& event, Collider& receiver, Collider& other) const;
   static bool Live(const ContactEvent& event);
 
@@ -90,6 +93,16 @@ private:
   std::vector<Rigidbody*> bodies_;
   std::vector<Contact> contacts_;  // sorted by Key()
   std::uint64_t nextSerial_ = 0;
+  std::uint64_t bodiesVersion_ = 0;  // hierarchy version the dynamics' bodies were found at
+  // Working lists of a step, kept so that a step allocates nothing once they have grown.
+  std::vector<Contact> found_;
+  std::vector<std::uint32_t> near_;
+  std::vector<ContactEvent> events_;
+  std::vector<std::uint32_t> stillDynamic_;
+  std::vector<Rigidbody*> hasSolid_;
+  std::vector<std::uint32_t> wallsNear_;
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> wallOrder_;
+  std::vector<Bounds> walls_;
 };
 
 }  // namespace platform

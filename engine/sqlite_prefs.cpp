@@ -223,11 +223,12 @@ Check Failure(sqlite3* db, int rc) {
   return {badFile ? Verdict::BadFile : Verdict::Failed, ErrorText(db, rc)};
 }
 
-// A main file that is a directory or a -wal or -shm that is not a file cannot be ours.
+// A main file that is a directory or a -wal or -shm that is not a file cannot be ours. Links
+// are followed: a player may keep the save elsewhere and link to it.
 std::optional<std::string> NotAFile(const std::string& path) {
   std::error_code ec;
   for (const char* suffix : {"", "-wal", "-shm"}) {
-    const fs::file_type type = fs::symlink_status(path + suffix, ec).type();
+    const fs::file_type type = fs::status(path + suffix, ec).type();
     if (type != fs::file_type::not_found && type != fs::file_type::none && type != fs::file_type::regular) {
       return std::string(*suffix ? "its " + std::string(suffix) + " is" : "it is") + " not a regular file";
     }
@@ -410,7 +411,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& path, OpenFail
 bool SqlitePrefs::ReadAll(const std::string& path, std::vector<std::pair<std::string, PrefsValue>>& entries,
                           std::string& error) {
   std::error_code ec;
-  if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) {
+  if (fs::status(path, ec).type() == fs::file_type::not_found) {
     error = "there is no save file at " + path;
     return false;
   }

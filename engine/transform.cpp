@@ -97,7 +97,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * worldRot) : worldRot;
     localScale_ = parent_ ? worldScale / parent_->lossyScale() : worldScale;
   }
+  gameObject.RefreshActiveInHierarchy();
   MarkMoved();
+  if (World::HasCurrent()) World::Current().OnHierarchyChanged();
   const bool nowActive = gameObject.activeInHierarchy();
   if (wasActive != nowActive) World::Current().OnActivationChanged(gameObject, nowActive);
 }

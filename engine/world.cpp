@@ -40,6 +40,7 @@ World::World(const WorldSettings& settings)
   assets_ = std::make_unique<AssetLoader>();
   audio_ = std::make_unique<AudioSystem>();
   cameras_ = std::make_unique<VirtualCameraSystem>();
+  systems_ = {assets_.get(), physics_.get(), tweens_.get(), animation_.get(), ui_.get(), audio_.get(), cameras_.get()};
 }
 
 World::~World() {
@@ -60,11 +61,9 @@ World& World::Current() {
 
 bool World::HasCurrent() { return currentWorld != nullptr; }
 
-std::vector<EngineSystem*> World::Systems() {
-  std::vector<EngineSystem*> systems{assets_.get(), physics_.get(), tweens_.get(), animation_.get(),
-                                     ui_.get(), audio_.get(), cameras_.get()};
-  systems.insert(systems.end(), external_.begin(), external_.end());
-  return systems;
+void World::AddExternalSystem(EngineSystem& system) {
+  external_.push_back(&system);
+  systems_.push_back(&system);
 }
 
 void World::Tick(double realSeconds) {
@@ -73,19 +72,18 @@ void World::Tick(double realSeconds) {
   deltaTime_ = unscaledDeltaTime_ * timeScale_;
   gameTime_ += deltaTime_;
 
-  auto posted = std::move(posted_);
-  posted_.clear();
-  for (auto& fn : posted) fn();
-  for (EngineSystem* s : Systems()) s->OnFrameStart(deltaTime_);
+  postedThisFrame_.swap(posted_);
+  for (auto& fn : postedThisFrame_) fn();
+  postedThisFrame_.clear();
+  for (EngineSystem* s : systems_) s->OnFrameStart(deltaTime_);
   RunPendingStarts();
 
   accumulator_ += deltaTime_;
   // The small tolerance keeps 0.02 s frames from dropping a step to rounding.
   for (int steps = 0; accumulator_ + 1e-7 >= fixedDeltaTime_ && steps < kMaxStepsPerFrame; ++steps) {
     inPhysicsStep_ = true;
-    CallEach(&Component::FixedUpdate);
-    for (GameObject* object : std::exchange(moved_, {}))
-      if (!object->tornDown_) physics_->OnObjectMoved(*object);
+    CallEach(fixedUpdates_, &Component::FixedUpdate);
+    ApplyMoves();
     physics_->OnPhysicsStep(fixedDeltaTime_);
     for (EngineSystem* s : external_) s->OnPhysicsStep(fixedDeltaTime_);
     inPhysicsStep_ = false;
@@ -94,18 +92,24 @@ void World::Tick(double realSeconds) {
   }
   if (accumulator_ > fixedDeltaTime_) accumulator_ = 0;
 
-  CallEach(&Component::Update);
+  CallEach(updates_, &Component::Update);
   RunPendingStarts();
   routines.Run();
-  for (EngineSystem* s : Systems()) s->OnFrame(deltaTime_);
+  for (EngineSystem* s : systems_) s->OnFrame(deltaTime_);
   RunPendingStarts();
-  CallEach(&Component::LateUpdate);
+  CallEach(lateUpdates_, &Component::LateUpdate);
 
   ProcessDestroys();
   if (!pendingScene_.empty()) LoadSceneNow(std::exchange(pendingScene_, {}));
-  for (GameObject* object : std::exchange(moved_, {}))
+  ApplyMoves();
+  if (anyDestroyed_) CompactRegistry();
+}
+
+void World::ApplyMoves() {
+  movedNow_.swap(moved_);
+  for (GameObject* object : movedNow_)
     if (!object->tornDown_) physics_->OnObjectMoved(*object);
-  CompactRegistry();
+  movedNow_.clear();
 }
 
 void World::SetPaused(bool paused) {
@@ -122,11 +126,11 @@ void World::SetScreenSize(int width, int height) {
 
 void World::Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
 
-void World::CallEach(void (Component::*call)()) {
+void World::CallEach(const std::vector<Component*>& list, void (Component::*call)()) {
   // Components made during this pass get their first call in the next one.
-  const std::size_t count = registry_.size();
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = registry_[i];
+    Component* c = list[i];
     if (c->started_ && c->isActiveAndEnabled()) (c->*call)();
   }
 }
@@ -151,6 +155,9 @@ void World::CallAwake(Component& c) {
   if (c.awoken_ || !c.owner_->activeInHierarchy()) return;
   c.awoken_ = true;
   registry_.push_back(&c);
+  if (c.frameCalls_ & kFixedUpdateCall) fixedUpdates_.push_back(&c);
+  if (c.frameCalls_ & kUpdateCall) updates_.push_back(&c);
+  if (c.frameCalls_ & kLateUpdateCall) lateUpdates_.push_back(&c);
   c.Awake();
 }
 
@@ -181,6 +188,7 @@ void World::EndBatch() {
 }
 
 void World::OnComponentAttached(Component& component) {
+  OnHierarchyChanged();
   if (!batches_.empty()) {
     component.pendingBatch_ = true;
     batches_.back().push_back(&component);
@@ -233,9 +241,12 @@ void World::DestroyNow(GameObject& object, bool detach) {
   if (object.tornDown_) return;
   object.tornDown_ = true;
   object.destroyed_ = true;
+  anyDestroyed_ = true;
+  OnHierarchyChanged();
   graveyard_.push_back(object.shared_from_this());
   if (object.activeInHierarchy()) {
     object.activeSelf_ = false;
+    object.RefreshActiveInHierarchy();
     OnActivationChanged(object, false);
   }
   // Destroy calls may move objects into or out of this one: each round takes the list as it is
@@ -249,7 +260,7 @@ void World::DestroyNow(GameObject& object, bool detach) {
     c->destroyed_ = true;
     routines.StopAll(*c);
   }
-  for (EngineSystem* s : Systems()) s->OnObjectDestroyed(object);
+  for (EngineSystem* s : systems_) s->OnObjectDestroyed(object);
   if (detach) object.DetachFromParent();
 }
 
@@ -286,10 +297,14 @@ void World::MoveToSurvivingScene(GameObject& root) {
 void World::CompactRegistry() {
   const auto gone = [](const Component* c) { return c->destroyed_; };
   std::erase_if(registry_, gone);
+  std::erase_if(fixedUpdates_, gone);
+  std::erase_if(updates_, gone);
+  std::erase_if(lateUpdates_, gone);
   std::erase_if(pendingStarts_, gone);
   for (auto& batch : batches_) std::erase_if(batch, gone);
   std::erase_if(moved_, [](const GameObject* o) { return o->tornDown_; });
   graveyard_.clear();
+  anyDestroyed_ = false;
 }
 
 }  // namespace platform

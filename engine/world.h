@@ -74,6 +74,11 @@ public:
   void OnActivationChanged(GameObject& object, bool nowActive);
   void OnComponentEnabledChanged(Component& component);
   void OnTransformMoved(GameObject& object);
+  // An object changed parent, gained a component or was torn down.
+  void OnHierarchyChanged() { ++hierarchyVersion_; }
+  // Changes whenever what lies above an object or on it may have changed, so that lookups
+  // along the parent chain can be cached until then.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
   // Time ---------------------------------------------------------------------
   float deltaTime() const { return inPhysicsStep_ ? fixedDeltaTime_ : deltaTime_; }
@@ -104,11 +109,12 @@ public:
   AudioSystem& audio() { return *audio_; }
   VirtualCameraSystem& cameras() { return *cameras_; }
   // Extra systems from the app (e.g. the simulated ad network); not owned.
-  void AddExternalSystem(EngineSystem& system) { external_.push_back(&system); }
+  void AddExternalSystem(EngineSystem& system);
 
 private:
   void RunPendingStarts();
-  void CallEach(void (Component::*call)());
+  void CallEach(const std::vector<Component*>& list, void (Component::*call)());
+  void ApplyMoves();
   void CallAwakeAndEnable(Component& component);
   void CallAwake(Component& component);
   void CallEnable(Component& component);
@@ -118,16 +124,23 @@ private:
   void UnloadActiveScene();
   void DestroyRoots(Scene& scene);
   void CompactRegistry();
-  std::vector<EngineSystem*> Systems();
 
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> surviving_;
   std::string pendingScene_;
   std::vector<std::vector<Component*>> batches_;
+  // Every awoken component in the order of its Awake, and the same order kept in one list per
+  // frame call holding only the components whose class overrides it.
   std::vector<Component*> registry_;
+  std::vector<Component*> fixedUpdates_;
+  std::vector<Component*> updates_;
+  std::vector<Component*> lateUpdates_;
+  bool anyDestroyed_ = false;  // since the registry was last compacted
+  std::uint64_t hierarchyVersion_ = 1;  // above any version a cache starts from
   std::vector<Component*> pendingStarts_;
   std::vector<std::shared_ptr<GameObject>> pendingDestroys_;
   std::vector<GameObject*> moved_;
+  std::vector<GameObject*> movedNow_;  // the moves being applied; kept to reuse its memory
   // Torn-down objects stay allocated until the end of the frame, so the lists above can drop
   // them in one pass instead of one search per component.
   std::vector<std::shared_ptr<GameObject>> graveyard_;
@@ -156,6 +169,7 @@ private:
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<VirtualCameraSystem> cameras_;
   std::vector<EngineSystem*> external_;
+  std::vector<EngineSystem*> systems_;  // the engine's own, then the external ones
   World* previous_ = nullptr;
 };
 

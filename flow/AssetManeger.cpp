@@ -6,6 +6,7 @@
 #include "flow/SavedKeys.h"
 #include "flow/SavedValues.h"
 #include "platform/prefs_store.h"
+#include "progression/UpdateScript.h"
 
 void AssetManeger::Awake() { Maneger = this; }
 
@@ -22,6 +23,7 @@ void AssetManeger::AddMoney(int value) {
   moneytxt->text = std::to_string(money);
   // Coins are counted at their face value, whatever the caller paid.
   moneyhadtake = saved::Add(moneyhadtake, 100);
+  if (UpdateScript::UpdateManager) UpdateScript::UpdateManager->CheckUpdate();
   platform::PrefsStore::SetInt(keys::moneyhadtake, moneyhadtake);
   platform::PrefsStore::SetInt(keys::money, money);
 }
@@ -30,6 +32,7 @@ void AssetManeger::AddScrew() {
   screw = saved::Add(screw, 1);
   screwtxt->text = std::to_string(screw);
   if (Getscrew::getscrew) Getscrew::getscrew->TurnOn();
+  if (UpdateScript::UpdateManager) UpdateScript::UpdateManager->CheckUpdate();
   platform::PrefsStore::SetInt(keys::screw, screw);
 }
 

@@ -57,6 +57,7 @@ private:
   bool live_ = false;  // between OnEnable and OnDisable
   bool pendingBatch_ = false;
   bool destroyed_ = false;  // OnDestroy has run; the world drops it at the end of the frame
+  unsigned char frameCalls_ = 0;  // FrameCall bits of the calls its class overrides
 };
 
 }  // namespace platform

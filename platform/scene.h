@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/math.h"
@@ -19,6 +20,26 @@ namespace platform {
 class Component;
 class GameObject;
 class Scene;
+
+// The per-frame calls a component class overrides, known from its type when it is added, so
+// that a frame visits only the components that do something in each call.
+enum FrameCall : unsigned char { kFixedUpdateCall = 1, kUpdateCall = 2, kLateUpdateCall = 4 };
+
+// A class that does not override a call still names the base's member through its own scope.
+// Where the name means something else there (a type called Update), the class counts as
+// overriding, which only costs an empty call.
+template <class T>
+concept InheritsFixedUpdate = requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; };
+template <class T>
+concept InheritsUpdate = requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+template <class T>
+concept InheritsLateUpdate = requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+
+template <class T>
+constexpr unsigned char FrameCallsOf() {
+  return static_cast<unsigned char>((InheritsFixedUpdate<T> ? 0 : kFixedUpdateCall) | (InheritsUpdate<T> ? 0 : kUpdateCall) |
+                                    (InheritsLateUpdate<T> ? 0 : kLateUpdateCall));
+}
 
 class Transform {
 public:
@@ -90,7 +111,8 @@ public:
   Transform transform{*this};
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept up to date as objects are switched on and off and re-parented.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool CompareTag(const std::string& other) const { return tag == other; }
 
@@ -98,7 +120,7 @@ public:
   T& AddComponent(Args&&... args) {
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    Attach(std::move(component));
+    Attach(std::move(component), FrameCallsOf<T>());
     return ref;
   }
   template <class T>
@@ -137,12 +159,15 @@ private:
   friend class Transform;
   friend class Scene;
   friend class World;
-  void Attach(std::shared_ptr<Component> component);
+  void Attach(std::shared_ptr<Component> component, unsigned char frameCalls);
   void DetachFromParent();
+  // Recomputes activeInHierarchy from the parent's, and below it wherever that changed.
+  void RefreshActiveInHierarchy();
 
   std::vector<std::shared_ptr<Component>> components_;
   Scene* scene_ = nullptr;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool tornDown_ = false;  // its destroy calls have run
 };

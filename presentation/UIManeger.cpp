@@ -3,7 +3,9 @@
 #include "platform/scene.h"
 #include "presentation/SoundManeger.h"
 #include "presentation/camerafix.h"
+#include "progression/BoostUI.h"
 #include "progression/Request.h"
+#include "progression/UpdateScript.h"
 
 void UIManeger::Awake() { ins = this; }
 
@@ -16,6 +18,8 @@ void UIManeger::Start() {
 void UIManeger::NextDay() {
   Daycomplete->SetActive(false);
   Nextday->SetActive(false);
+  if (UpdateScript::UpdateManager) UpdateScript::UpdateManager->TurnOff();
+  if (BoostUI::BoostUIManager) BoostUI::BoostUIManager->TurnOff();
   if (Request::RequestManager) Request::RequestManager->TurnOff();
   camerafix::CameraManager->OffFixOnce();
 }

@@ -30,7 +30,7 @@ std::unique_ptr<Renderer> Renderer::Create(const std::string& fontPath, std::str
   return r;
 }
 
-FrameStats Renderer::Draw(platform::World& world, int width, int height, const UiDrawList& overlay) {
+FrameStats Renderer::Draw(const WorldView& world, int width, int height, const UiDrawList& overlay) {
   FrameStats stats;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
@@ -39,15 +39,15 @@ FrameStats Renderer::Draw(platform::World& world, int width, int height, const U
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   // Before any virtual camera goes live (the boot screen) there is no scene to look at.
-  if (world.cameras().Live()) {
-    const platform::Camera& camera = world.cameras().Output();
+  if (world.cameras.Live()) {
+    const platform::Camera& camera = world.cameras.Output();
     CollectScene(world, camera.position, sceneList_);
     stats.meshes = sceneList_.meshCount();
     stats.drawCalls += scene_->Draw(sceneList_, camera, width, height);
   }
   uiList_->Clear();
-  PaintUi(world.ui(), *uiList_);
-  PaintJoystick(world.joystick(), height, *uiList_);
+  PaintUi(world.ui, *uiList_);
+  PaintJoystick(world.joystick, height, *uiList_);
   stats.drawCalls += ui_->Draw(*uiList_, width, height);
   stats.drawCalls += ui_->Draw(overlay, width, height);
   return stats;

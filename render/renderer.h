@@ -1,6 +1,6 @@
 // The renderer: draws one frame of a world - its 3D scene from the live camera, then its UI,
 // then whatever overlay the app adds - into the current GL context's default framebuffer.
-// It only reads the world.
+// It only reads the world, through a read-only view.
 #pragma once
 
 #include <cstdint>
@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/world.h"
 #include "render/font_atlas.h"
 #include "render/scene_draw_list.h"
 #include "render/scene_renderer.h"
 #include "render/ui_draw_list.h"
 #include "render/ui_renderer.h"
+#include "render/world_view.h"
 
 namespace render {
 
@@ -31,7 +31,7 @@ public:
   // The font for overlays drawn by the app; null when it could not be loaded.
   const FontAtlas* font() const { return font_.get(); }
 
-  FrameStats Draw(platform::World& world, int width, int height, const UiDrawList& overlay);
+  FrameStats Draw(const WorldView& world, int width, int height, const UiDrawList& overlay);
 
   // The framebuffer's pixels as RGBA rows from the top.
   static std::vector<std::uint8_t> ReadPixels(int width, int height);

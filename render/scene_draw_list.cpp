@@ -66,13 +66,13 @@ std::size_t SceneDrawList::meshCount() const {
   return count;
 }
 
-void CollectScene(platform::World& world, const platform::Vec3& cameraPosition, SceneDrawList& out) {
+void CollectScene(const WorldView& world, const platform::Vec3& cameraPosition, SceneDrawList& out) {
   for (auto& list : out.opaque) list.clear();
   for (auto& list : out.casters) list.clear();
   out.seeThrough.clear();
   out.particles.clear();
   Collector collector(cameraPosition, out);
-  for (platform::Scene* scene : {&world.survivingScene(), &world.activeScene()})
+  for (const platform::Scene* scene : {&world.surviving, &world.active})
     for (const auto& root : scene->roots()) collector.Visit(*root, Mat4(1.0f));
   std::stable_sort(out.seeThrough.begin(), out.seeThrough.end(),
                    [](const SeeThroughInstance& a, const SeeThroughInstance& b) {

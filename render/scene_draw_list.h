@@ -6,12 +6,12 @@
 #include <array>
 #include <vector>
 
-#include "engine/world.h"
 #include "platform/color.h"
 #include "platform/math.h"
 #include "platform/particles.h"
 #include "platform/rendering.h"
 #include "render/mesh_builder.h"
+#include "render/world_view.h"
 
 namespace render {
 
@@ -42,6 +42,6 @@ struct SceneDrawList {
 
 // Objects switched off (or below one that is) or scaled to nothing, disabled renderers and
 // renderers without a material are left out. cameraPosition orders the see-through instances.
-void CollectScene(platform::World& world, const platform::Vec3& cameraPosition, SceneDrawList& out);
+void CollectScene(const WorldView& world, const platform::Vec3& cameraPosition, SceneDrawList& out);
 
 }  // namespace render

@@ -6,6 +6,7 @@ SWEEPDAY_PACKAGES=(
   libsdl2-dev libgles-dev libegl-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
   clang-14 libclang-rt-14-dev
+  time sqlite3
 )
 
 ensure_packages() {

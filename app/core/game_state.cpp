@@ -1,5 +1,7 @@
 #include "app/core/game_state.h"
 
+#include "app/core/state_progression.h"
+
 #include <cmath>
 
 #include "app/core/state_ads.h"
@@ -124,6 +126,7 @@ nlohmann::json GameState(platform::World& world) {
   }
   AddDisposal(state);
   AddAdsState(state);
+  AddProgression(state);
   AddDayState(world, state);
   return state;
 }

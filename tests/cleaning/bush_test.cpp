@@ -59,17 +59,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, BushCleanTest,
                                            CleanCase{"tooStrongAndFull", 2, 1, false, Outcome::Ignored}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BushLook, ATooStrongBushIsDarkUntilThePowerReachesItsLevel) {
+TEST(BushLookTest, ATooStrongBushIsDarkUntilThePowerReachesItsLevel) {
   testing_support::CleaningWorld w([] { PrefsStore::SetInt(keys::pumpLv, 1); });
   Bush& strong = *w.MakeBush({0, 0, 5}, 2).GetComponent<Bush>();
   Bush& weak = *w.MakeBush({3, 0, 5}, 1).GetComponent<Bush>();
+  const auto strongLook = strong.bushRenderer->material;
+  const auto weakLook = weak.bushRenderer->material;
+  ASSERT_NE(strongLook, strong.BlackMaterial);
   w.h.Step();
-  EXPECT_EQ(strong.bushRenderer->material, testing_support::kDarkLook);
-  EXPECT_EQ(weak.bushRenderer->material, testing_support::kOwnLook);
+  EXPECT_EQ(strong.bushRenderer->material, strong.BlackMaterial);
+  EXPECT_EQ(weak.bushRenderer->material, weakLook);
 
   w.levels().PumpLv = 2;
   strong.CheckCanClean();
-  EXPECT_EQ(strong.bushRenderer->material, testing_support::kOwnLook);
+  EXPECT_EQ(strong.bushRenderer->material, strongLook);
 }
 
 }  // namespace

@@ -104,6 +104,26 @@ TEST_F(PlayerManegerTest, APumpSwapCarriesTheBagStackOverInOrder) {
   EXPECT_GT(glm::distance(carried[0]->transform.position(), last), 0.5f);
 }
 
+// A bag dumped by the cart goes back to the pool half a second later; a swap inside that
+// half second used to leave it out, drawn and never reused.
+TEST_F(PlayerManegerTest, APumpSwapHandsReturningBagsToTheNewPump) {
+  Start([] { PrefsStore::SetInt(keys::totalbag, 2); });
+  const platform::Ref<GameObject> returning = pump().prefabBags.back();
+  pump().prefabBags.pop_back();
+  pump().ReturnBag(*returning, 0.5f);
+  game->h.RunFor(0.2);
+
+  levels().PumpUpdate();
+  game->h.RunFor(0.2);
+  EXPECT_TRUE(returning->activeSelf());
+  game->h.RunFor(0.2);
+  EXPECT_FALSE(returning->activeSelf());
+
+  pump().SpawnBag();
+  EXPECT_EQ(pump().prefabBags.back(), returning);  // reused, not a new bag
+  EXPECT_EQ(pump().prefabBags.size(), 2u);
+}
+
 TEST_F(PlayerManegerTest, AVacuumSwapWearsTheNextModelWithItsOwnRange) {
   Start([] { PrefsStore::SetInt(keys::vacuumLv, 3); });
   GameObject& old = *levels().vacuum;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "flow/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "platform/time.h"
 #include "tests/cleaning/cleaning_world.h"
+#include "tests/support/vec_near.h"
 
 using platform::GameObject;
 using platform::PrefsStore;
@@ -14,11 +16,7 @@ using platform::Vec3;
 
 namespace {
 
-void ExpectNear(const Vec3& actual, const Vec3& expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using testing_support::ExpectVecNear;
 
 class PumpTest : public ::testing::Test {
 protected:
@@ -32,7 +30,7 @@ protected:
   testing_support::CleaningWorld w;
 };
 
-TEST(PumpCapacity, FollowsTheLevelTable) {
+TEST(PumpCapacityTest, FollowsTheLevelTable) {
   const std::map<int, float> capacity{{0, 80},  {1, 105}, {2, 135}, {3, 170}, {4, 210}, {5, 255},
                                       {6, 305}, {7, 360}, {8, 420}, {9, 485}, {10, 555}};
   for (const auto& [level, expected] : capacity) EXPECT_FLOAT_EQ(Pump::CalculateValue(level), expected) << level;
@@ -103,12 +101,12 @@ TEST_F(PumpTest, TurningFullBeforeTheTenthBushResetsTheCountAndAddsNoBag) {
 
 TEST_F(PumpTest, ANewBagGoesOneUnitBehindTheEndOfTheStack) {
   pump().SpawnBag();
-  ExpectNear(at(0), w.anchor() - w.forward());
+  ExpectVecNear(at(0), w.anchor() - w.forward());
 
   pump().SpawnBag();
   w.body->transform.SetEulerAngles({0, 90, 0});
   pump().SpawnBag();
-  ExpectNear(at(2), at(1) - Vec3(1, 0, 0));
+  ExpectVecNear(at(2), at(1) - Vec3(1, 0, 0));
 }
 
 TEST_F(PumpTest, AReturnedBagIsReusedInPoolOrder) {
@@ -124,7 +122,7 @@ TEST_F(PumpTest, AReturnedBagIsReusedInPoolOrder) {
   GameObject& reused = pump().GetBag({1, 2, 3});
   EXPECT_EQ(&reused, &second);
   EXPECT_TRUE(reused.activeSelf());
-  ExpectNear(reused.transform.position(), {1, 2, 3});
+  ExpectVecNear(reused.transform.position(), {1, 2, 3});
   EXPECT_EQ(pump().prefabBagPool.size(), 3u);
 }
 
@@ -170,7 +168,7 @@ TEST_F(PumpTest, SetBagsLinesTheStackUpAndKeepsOnlyItInThePool) {
 
   pump().SetBags();
 
-  for (int i = 0; i < 3; ++i) ExpectNear(at(i), w.anchor() - static_cast<float>(i + 1) * w.forward());
+  for (int i = 0; i < 3; ++i) ExpectVecNear(at(i), w.anchor() - static_cast<float>(i + 1) * w.forward());
   ASSERT_EQ(pump().prefabBagPool.size(), 3u);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(pump().prefabBagPool[i].get(), bags()[i].get());
   EXPECT_NE(&pump().GetBag({0, 0, 0}), &loose);
@@ -180,13 +178,15 @@ TEST_F(PumpTest, CheckBagRebuildsTheStoredStackInALine) {
   PrefsStore::SetInt(keys::totalbag, 3);
   pump().CheckBag();
   ASSERT_EQ(bags().size(), 3u);
-  for (int i = 0; i < 3; ++i) ExpectNear(at(i), w.anchor() - static_cast<float>(i + 1) * w.forward());
+  for (int i = 0; i < 3; ++i) ExpectVecNear(at(i), w.anchor() - static_cast<float>(i + 1) * w.forward());
 }
 
 TEST_F(PumpTest, TheIndicatorOnlyActsOnAChangeOfState) {
   Full& full = w.full();
+  const std::string resting = full.animator->CurrentStateName();
   full.TurnOff();
-  EXPECT_EQ(full.animator->CurrentStateName(), "rest");
+  EXPECT_EQ(full.animator->CurrentStateName(), resting);
+  EXPECT_FALSE(full.animator->enabled());
 
   full.TurnOn();
   w.h.RunFor(0.5);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "content/content_file.h"
@@ -24,6 +25,7 @@ std::string Map(const std::string& replace = "", const std::string& with = "") {
     "groups": [ {"kind": "leaves", "center": [0, 0, 0], "count": 2.5} ],
     "cart": { "zone": [-8, 0, -5], "path": [[-10, 0, -5], [-10, 0, -9]], "dump": [-4, 0, -13] },
     "moneySpawner": [-10, 0, -1],
+    "upgradeZone": [-5, 0, 0], "boostZone": [0, 0, -5],
     "screws": [ {"id": 4, "position": [3, 0, 2]}, {"id": 7, "position": [-5, 0, 6]} ],
     "client": { "position": [4, 0, 5], "facing": 200 },
     "day": { "ischangeScene": false, "state": 0, "changeCam": "up" }
@@ -60,6 +62,28 @@ TEST(GameDataTest, TheShippedContentLoads) {
   for (int i = 1; i < content::kMapCount; ++i) interludes += data.maps[i].day.ischangeScene ? 1 : 0;
   EXPECT_GT(interludes, 0);
   EXPECT_LT(interludes, content::kMapCount - 1);
+}
+
+// A player finds the pads free to walk onto: no garbage on them, not on the cart's pad, apart
+// from each other and inside the fence.
+TEST(GameDataTest, EveryMapsUpgradeAndBoostPadsStandClear) {
+  const content::GameData data = content::LoadGameData();
+  constexpr float kPadReach = 1.5f * 1.42f;  // half the 3 x 3 pad, corner included
+  auto flat = [](const platform::Vec3& a, const platform::Vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); };
+  for (std::size_t m = 0; m < data.maps.size(); ++m) {
+    const content::MapData& map = data.maps[m];
+    for (const platform::Vec3& pad : {map.upgradeZone, map.boostZone}) {
+      SCOPED_TRACE("map " + std::to_string(m) + " pad at " + std::to_string(pad.x) + ", " + std::to_string(pad.z));
+      for (const auto& bush : map.bushes) EXPECT_GT(flat(pad, bush.position), kPadReach + 0.5f);
+      for (const auto& group : map.groups) {
+        const float spread = std::sqrt(group.count / (static_cast<float>(map.density) * 3.1415927f)) * 1.42f;
+        EXPECT_GT(flat(pad, group.center), kPadReach + spread);
+      }
+      EXPECT_GT(flat(pad, map.cart.zone), 2 * kPadReach);
+      EXPECT_LT(std::max(std::fabs(pad.x), std::fabs(pad.z)) + 1.5f, map.size / 2);
+    }
+    EXPECT_GT(flat(map.upgradeZone, map.boostZone), 2 * kPadReach);
+  }
 }
 
 TEST(GameDataTest, AGoodMapReadsItsFields) {

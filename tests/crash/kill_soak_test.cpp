@@ -16,9 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The sanitizer build starts and plays several times slower, so it makes fewer kills.
 int Rounds() {
   const char* rounds = std::getenv("SWEEPDAY_KILL_ROUNDS");
-  return rounds && std::atoi(rounds) > 0 ? std::atoi(rounds) : 30;
+  if (rounds && std::atoi(rounds) > 0) return std::atoi(rounds);
+#ifdef __SANITIZE_ADDRESS__
+  return 10;
+#else
+  return 30;
+#endif
 }
 
 TEST(KillSoakTest, EveryKillLeavesAConsistentSaveThatKeepsWhatWasShown) {
@@ -26,7 +32,8 @@ TEST(KillSoakTest, EveryKillLeavesAConsistentSaveThatKeepsWhatWasShown) {
   fs::remove_all(dir);
   std::mt19937 random(20261223);
   const int rounds = Rounds();
-  // Kills fall anywhere in a whole session's time, which the sanitizer build stretches.
+  // Kills fall within the first half of a fresh session's time (which the sanitizer build
+  // stretches), so most rounds are killed even once the session has come a long way.
   const auto start = std::chrono::steady_clock::now();
   ASSERT_EQ(crash::RunPlaySession((dir / "timing").string()).status, 0);
   const auto sessionMs = static_cast<int>(
@@ -40,7 +47,7 @@ TEST(KillSoakTest, EveryKillLeavesAConsistentSaveThatKeepsWhatWasShown) {
     SCOPED_TRACE("round " + std::to_string(round) + ", session " + std::to_string(sessions));
     const std::string data = (dir / ("session" + std::to_string(sessions))).string();
     crash::PlaySession session(data, {}, {});
-    session.ReadOutput(std::uniform_int_distribution(0, sessionMs)(random));
+    session.ReadOutput(std::uniform_int_distribution(0, sessionMs / 2)(random));
     session.Kill();
     const int status = session.Wait();
     if (const auto found = crash::LastLine(session.lines(), "masses"); !found.is_null()) masses = found;

@@ -1,5 +1,6 @@
 #include "tests/crash/play_session_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -26,6 +27,9 @@ PlaySession::PlaySession(const std::string& dataDir, const std::vector<std::stri
   if (child_ < 0) throw std::runtime_error("fork failed");
   if (child_ == 0) {
     ::dup2(fds[1], 1);
+    // The game's log lines would only bury the test's own messages.
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, 2);
     ::close(fds[0]);
     ::close(fds[1]);
     for (const std::string& setting : environment) ::putenv(const_cast<char*>(setting.c_str()));

@@ -135,9 +135,9 @@ TEST_F(DesktopInputTest, ControlsTakeTheirTapsAndACapturedPressReachesNothing) {
 }
 
 // One finger steers while a second taps a control or lands on the ground; either may lift first.
-class TwoFingerTest : public DesktopInputTest, public ::testing::WithParamInterface<bool> {};
+class DesktopInputTwoFingerTest : public DesktopInputTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(TwoFingerTest, ASecondFingerNeitherMovesTheStickNorKeepsItFromRest) {
+TEST_P(DesktopInputTwoFingerTest, ASecondFingerNeitherMovesTheStickNorKeepsItFromRest) {
   const bool steeringFingerLiftsFirst = GetParam();
   AddButton();
   const float radius = stick().RadiusInPixels();
@@ -172,7 +172,7 @@ TEST_P(TwoFingerTest, ASecondFingerNeitherMovesTheStickNorKeepsItFromRest) {
   EXPECT_EQ(clicks_, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(LiftOrder, TwoFingerTest, ::testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(LiftOrder, DesktopInputTwoFingerTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "SteeringFingerFirst" : "OtherFingerFirst"; });
 
 TEST_F(DesktopInputTest, ACoverLetsGoOfWhatWasHeldAndKeysSteerNothingUnderIt) {

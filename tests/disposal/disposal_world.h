@@ -1,6 +1,7 @@
 // DisposalWorld: the pieces the cart zone, cart and coins work with — pump, full indicator,
-// vacuum, bush bookkeeper, wallet, sound holder and camera rig — around a map part built by
-// the real content builders, and a player that can be put anywhere.
+// vacuum, bush bookkeeper, wallet, sound holder and camera rig — around a map part, with the
+// cart, spawner, pump and vacuum built by the real content builders, and a player that can be
+// put anywhere.
 #pragma once
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "cleaning/Pump.h"
 #include "cleaning/Vacuum.h"
 #include "content/cart_builder.h"
+#include "content/equipment_models.h"
 #include "content/money_spawner.h"
 #include "disposal/Carry.h"
 #include "disposal/MoveCart.h"
@@ -26,6 +28,7 @@
 #include "presentation/SoundManeger.h"
 #include "presentation/camerafix.h"
 #include "tests/support/harness.h"
+#include "tests/support/shipped_data.h"
 
 namespace testing_support {
 
@@ -91,16 +94,9 @@ private:
     child("Levels").AddComponent<PlayerManeger>().SetEnabled(false);
     platform::GameObject& full = child("Full");
     full.AddComponent<Full>().animator = &full.AddComponent<platform::Animator>();
-    platform::GameObject& vacuum = child("Vacuum");
-    vacuum.AddComponent<platform::Animator>();
-    auto& range = vacuum.AddComponent<platform::SphereCollider>();
-    range.isTrigger = true;
-    vacuum.AddComponent<Vacuum>().collider = &range;
-    platform::GameObject& pump = child("Pump");
-    pump.AddComponent<platform::Animator>();
-    auto& component = pump.AddComponent<Pump>();
-    component.prefabBag = {"Bag", [](platform::GameObject&) {}};
-    component.PosSpawn = &scene.CreateObject("Anchor", &pump.transform);
+    // The first vacuum and pump models, as shipped.
+    content::VacuumModel(0, ShippedData().equipment).build(child("Vacuum"));
+    content::PumpModel(0, ShippedData().equipment).build(child("Pump"));
     child("Bushes").AddComponent<BushManeger>();
 
     platform::GameObject& target = child("MoneyTarget");

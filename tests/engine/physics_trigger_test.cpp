@@ -253,4 +253,26 @@ TEST_F(TriggerTest, ChildTriggerOfCharacterMeetsStaticsButNotItsOwnBody) {
   EXPECT_EQ(lines, (std::vector<std::string>{"Vacuum enter Bush", "Bush enter Vacuum"}));
 }
 
+// Picked up (made a child of a moving body), a static trigger travels with it and meets what the
+// body passes; set down again, it stays where it was left and the body meets it like any other.
+TEST_F(TriggerTest, TriggerCarriedByABodyMovesWithItUntilSetDown) {
+  GameObject& bag = Zone("Bag", false, Vec3(0, 0, 0), 0.3f);
+  Zone("Far", false, Vec3(6, 0, 0), 0.3f);
+  GameObject& carrier = Walker(Vec3(0, 0, 0), Vec3(10, 0, 0));
+  carrier.GetComponent<SphereCollider>()->SetEnabled(false);
+  h.Step();
+  bag.transform.SetParent(&carrier.transform);
+  h.Step(40);  // carried past x = 6
+  EXPECT_EQ(Heard("Far"), (std::vector<std::string>{"Far enter Bag", "Far stay Bag", "Far exit Bag"}));
+  bag.transform.SetParent(nullptr);
+  const Vec3 setDown = bag.transform.position();
+  h.Step(10);
+  EXPECT_EQ(bag.transform.position(), setDown);
+  heard.clear();
+  carrier.GetComponent<SphereCollider>()->SetEnabled(true);
+  carrier.GetComponent<Rigidbody>()->velocity = Vec3(-10, 0, 0);
+  h.Step(20);
+  EXPECT_EQ(Heard("Bag"), (std::vector<std::string>{"Bag enter Player", "Bag stay Player", "Bag exit Player"}));
+}
+
 }  // namespace

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/harness.h"
+#include "tests/support/vec_near.h"
 
 using platform::Vec3;
 
 namespace {
 
-void ExpectVecNear(const Vec3& a, const Vec3& b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using testing_support::ExpectVecNear;
 
 TEST(TransformTest, YawZeroFacesPlusZAndYawNinetyFacesPlusX) {
   testing_support::Harness h;

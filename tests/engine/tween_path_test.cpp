@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/tween_path.h"
+#include "tests/support/vec_near.h"
 
 using platform::PathType;
 using platform::TweenPath;
@@ -12,11 +13,7 @@ using platform::Vec3;
 
 namespace {
 
-void ExpectVecNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::ExpectVecNear;
 
 TEST(TweenPathTest, CatmullRomPassesThroughEveryWaypointAndCurvesBetweenThem) {
   // The second list starts with a repeat, as when a cart at home drives a path whose first

@@ -5,6 +5,7 @@
 
 #include "platform/tween.h"
 #include "tests/support/harness.h"
+#include "tests/support/vec_near.h"
 
 using platform::Ease;
 using platform::GameObject;
@@ -18,11 +19,7 @@ using platform::Vec3;
 
 namespace {
 
-void ExpectVecNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::ExpectVecNear;
 
 class TweenTest : public ::testing::Test {
 protected:

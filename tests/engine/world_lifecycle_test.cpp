@@ -209,7 +209,76 @@ TEST_F(LifecycleTest, TimeScaleSlowsGameTimeAndPhysics) {
   EXPECT_NEAR(platform::Time::GameTime(), 0.02, 1e-9);
 }
 
-TEST(RandomRanges, FloatRangeIncludesBothEndsAndIntRangeExcludesMax) {
+// Overrides only the frame call, by way of a base class that does.
+class FrameOnly : public Component {
+public:
+  explicit FrameOnly(std::string label) : label_(std::move(label)) {}
+  void Update() override { calls.push_back(label_ + ".Update"); }
+
+private:
+  std::string label_;
+};
+class InheritsFrameOnly : public FrameOnly {
+public:
+  using FrameOnly::FrameOnly;
+};
+// Its override cannot be seen from outside the class, and the name is taken by a type.
+class HiddenAfterFrame : public Component {
+public:
+  using Update = int;
+
+private:
+  void LateUpdate() override { calls.push_back("h.LateUpdate"); }
+};
+
+TEST_F(LifecycleTest, EachFrameCallReachesTheClassesThatOverrideItInCreationOrder) {
+  h.Make("A", [](GameObject& o) {
+    o.AddComponent<Recorder>("a");
+    o.AddComponent<InheritsFrameOnly>("b");
+    o.AddComponent<HiddenAfterFrame>();
+    o.AddComponent<Recorder>("c");
+  });
+  h.Step();
+  calls.clear();
+  h.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.FixedUpdate", "c.FixedUpdate", "a.Update", "b.Update", "c.Update",
+                                             "a.LateUpdate", "h.LateUpdate", "c.LateUpdate"}));
+}
+
+// Objects switched on and off and moved between parents at random: after each change every
+// object's active-in-hierarchy state matches its own flag and its ancestors'.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEverySwitchAndMove) {
+  std::vector<GameObject*> objects;
+  h.Make("Root", [&](GameObject& root) {
+    objects.push_back(&root);
+    for (int i = 1; i < 8; ++i)
+      objects.push_back(&root.scene()->CreateObject("N" + std::to_string(i), &objects[(i - 1) / 2]->transform));
+  });
+  const auto walked = [](const GameObject& o) {
+    for (const platform::Transform* t = &o.transform; t; t = t->parent())
+      if (!t->gameObject.activeSelf()) return false;
+    return true;
+  };
+  const auto isAncestor = [](const GameObject& a, const GameObject& of) {
+    for (const platform::Transform* t = &of.transform; t; t = t->parent())
+      if (t == &a.transform) return true;
+    return false;
+  };
+  for (int change = 0; change < 300; ++change) {
+    GameObject& target = *objects[platform::Random::Range(0, static_cast<int>(objects.size()))];
+    const int choice = platform::Random::Range(0, static_cast<int>(objects.size()) + 2);
+    if (choice == 0) {
+      target.SetActive(!target.activeSelf());
+    } else if (choice == 1) {
+      target.transform.SetParent(nullptr);
+    } else if (GameObject& parent = *objects[choice - 2]; !isAncestor(target, parent)) {
+      target.transform.SetParent(&parent.transform);
+    }
+    for (const GameObject* o : objects) ASSERT_EQ(o->activeInHierarchy(), walked(*o)) << o->name << " after change " << change;
+  }
+}
+
+TEST(RandomSourceTest, FloatRangeIncludesBothEndsAndIntRangeExcludesMax) {
   testing_support::Harness h(3);
   bool sawMaxInt = false;
   for (int i = 0; i < 2000; ++i) {
@@ -226,7 +295,7 @@ TEST(RandomRanges, FloatRangeIncludesBothEndsAndIntRangeExcludesMax) {
   EXPECT_EQ(platform::Random::Range(2.5f, 2.5f), 2.5f);
 }
 
-TEST(RandomRanges, SameSeedReplaysTheSameDraws) {
+TEST(RandomSourceTest, SameSeedReplaysTheSameDraws) {
   std::vector<float> first, second;
   {
     testing_support::Harness h(11);

@@ -1,0 +1,90 @@
+#include "content/progression_zones.h"
+
+#include <memory>
+
+#include "content/shapes.h"
+#include "helpers/LayerSorter.h"
+#include "platform/animation.h"
+#include "platform/particles.h"
+#include "platform/physics.h"
+#include "progression/Boost.h"
+#include "progression/Upgrade.h"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+using platform::MeshShape;
+
+constexpr platform::Vec3 kZoneSize{3, 2, 3};
+constexpr platform::Color kUpgradeColor{0.25f, 0.55f, 0.95f, 1};
+constexpr platform::Color kBoostColor{0.7f, 0.35f, 0.95f, 1};
+constexpr platform::Color kRingLight{1, 1, 1, 0.55f};
+
+// The lid over the boost pad lifts and the star rises out of it.
+std::shared_ptr<const platform::AnimatorController> OpenAnimation() {
+  static const auto controller = [] {
+    auto c = std::make_shared<platform::AnimatorController>();
+    platform::AnimationClip closed("STATE_CLOSED", 0.1f, false);
+    closed.AddKey("Star", platform::AnimatedProperty::Position, 0, {0, 0.2f, 0});
+    platform::AnimationClip open("STATE_OPEN", 0.6f, false);
+    open.AddKey("Star", platform::AnimatedProperty::Position, 0, {0, 0.2f, 0});
+    open.AddKey("Star", platform::AnimatedProperty::Position, 0.45f, {0, 1.6f, 0});
+    open.AddKey("Star", platform::AnimatedProperty::Position, 0.6f, {0, 1.4f, 0});
+    open.AddKey("Star", platform::AnimatedProperty::Scale, 0, {0.4f, 0.4f, 0.4f});
+    open.AddKey("Star", platform::AnimatedProperty::Scale, 0.6f, {1, 1, 1});
+    c->AddState("STATE_CLOSED", std::move(closed));
+    c->AddState("STATE_OPEN", std::move(open));
+    return c;
+  }();
+  return controller;
+}
+
+// A flat pad with a lighter ring; the ring is see-through and drawn over the pad.
+GameObject& AddPad(GameObject& map, const std::string& name, const platform::Vec3& position, platform::Color color) {
+  GameObject& zone = map.scene()->CreateObject(name, &map.transform);
+  zone.transform.SetPosition(position);
+  AddShape(zone, "Pad", MeshShape::Disc, {kZoneSize.x, 0.04f, kZoneSize.z}, color, {0, 0.03f, 0})
+      .GetComponent<platform::MeshRenderer>()
+      ->castShadows = false;
+  GameObject& ring = AddShape(zone, "Ring", MeshShape::Disc, {kZoneSize.x * 0.8f, 0.05f, kZoneSize.z * 0.8f},
+                              kRingLight, {0, 0.05f, 0});
+  ring.GetComponent<platform::MeshRenderer>()->castShadows = false;
+  auto& sorter = ring.AddComponent<LayerSorter>();
+  sorter._offset = 1;
+  sorter._runOnlyOnce = true;
+  auto& trigger = zone.AddComponent<platform::BoxCollider>();
+  trigger.isTrigger = true;
+  trigger.size = kZoneSize;
+  trigger.center = {0, kZoneSize.y * 0.5f, 0};
+  return zone;
+}
+
+}  // namespace
+
+void BuildUpgradeZone(GameObject& map, const platform::Vec3& position) {
+  GameObject& zone = AddPad(map, "UpgradeZone", position, kUpgradeColor);
+  AddShape(zone, "Arrow", MeshShape::Cone, {0.8f, 0.9f, 0.8f}, {1, 1, 1, 1}, {0, 1.2f, 0});
+  AddShape(zone, "Stem", MeshShape::Cube, {0.3f, 0.6f, 0.3f}, {1, 1, 1, 1}, {0, 0.5f, 0});
+  zone.AddComponent<Upgrade>();
+}
+
+void BuildBoostZone(GameObject& map, const platform::Vec3& position) {
+  GameObject& zone = AddPad(map, "BoostZone", position, kBoostColor);
+  AddShape(zone, "Star", MeshShape::Sphere, {0.7f, 0.7f, 0.7f}, {1, 0.85f, 0.3f, 1}, {0, 0.2f, 0});
+  GameObject& glowObject = map.scene()->CreateObject("Glow", &zone.transform);
+  glowObject.transform.SetLocalPosition({0, 0.3f, 0});
+  auto& glow = glowObject.AddComponent<platform::ParticleSystem>();
+  glow.playOnAwake = false;
+  glow.loop = true;
+  glow.color = {0.85f, 0.6f, 1, 1};
+  glow.startSpeed = 1;
+  auto& animator = zone.AddComponent<platform::Animator>();
+  animator.controller = OpenAnimation();
+  animator.SetEnabled(false);
+  auto& boost = zone.AddComponent<Boost>();
+  boost.particle = &glow;
+  boost.animator = &animator;
+}
+
+}  // namespace content

@@ -1,0 +1,74 @@
+#include "content/settings_window.h"
+
+#include "content/sliding_panel.h"
+#include "content/ui_builders.h"
+#include "presentation/Setting.h"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+
+constexpr platform::Vec2 kCentre{0.5f, 0.5f};
+constexpr platform::Color kOnColor{0.3f, 0.72f, 0.35f, 1};
+constexpr platform::Color kOffColor{0.45f, 0.45f, 0.5f, 1};
+
+// Three bars on a square: the menu icon, drawn from rectangles.
+void AddOpenButton(GameObject& hud, platform::Ref<Setting> setting) {
+  GameObject& button = AddButton(hud, "SettingsButton", {1, 1}, {-64, -56}, {90, 90}, kCardColor, "", 20, [setting] {
+    if (setting) setting->OnSetting();
+  });
+  for (const float y : {-20.0f, 0.0f, 20.0f})
+    AddImage(button, "Bar", kCentre, {0, y}, {50, 9}, kWhite).raycastTarget = false;
+}
+
+struct Switch {
+  GameObject& on;
+  GameObject& off;
+};
+
+// A labelled switch: the on look and the off look share a place, one of them showing.
+Switch AddSwitch(GameObject& card, const std::string& name, const std::string& title, float y,
+                 std::function<void()> turnOff, std::function<void()> turnOn) {
+  AddText(card, name + "Title", kCentre, {-130, y}, {260, 70}, title, 36).color = kWhite;
+  GameObject& on = AddButton(card, name + "On", kCentre, {140, y}, {200, 90}, kOnColor, "ON", 36, std::move(turnOff));
+  GameObject& off = AddButton(card, name + "Off", kCentre, {140, y}, {200, 90}, kOffColor, "OFF", 36, std::move(turnOn));
+  off.SetActive(false);
+  return {on, off};
+}
+
+}  // namespace
+
+void BuildSettingsWindow(platform::Scene& scene) {
+  GameObject& holder = scene.CreateObject("Settings");
+  auto& setting = holder.AddComponent<Setting>();
+  platform::Ref<Setting> self = &setting;
+  if (GameObject* hud = scene.Find("HUD")) AddOpenButton(*hud, self);
+
+  GameObject& window = AddCanvas(scene, "SettingsWindow", 40);
+  // A dim backdrop over the whole game takes every tap outside the card.
+  platform::Image& backdrop = AddRect(window, "Backdrop", kCentre, {0, 0}, {0, 0}).AddComponent<platform::Image>();
+  auto& fill = *backdrop.gameObject().GetComponent<platform::RectTransform>();
+  fill.anchorMin = {0, 0};
+  fill.anchorMax = {1, 1};
+  backdrop.color = {0, 0, 0, 0.45f};
+  // Low enough to leave the tutorial's banner under the day label in view.
+  GameObject& card = AddImage(window, "SettingsCard", kCentre, {0, -136}, {620, 400}, kCardColor).gameObject();
+  AddText(card, "Title", {0.5f, 1}, {0, -40}, {500, 60}, "SETTINGS", 44).color = kWhite;
+  const Switch music = AddSwitch(card, "Music", "MUSIC", 65, [self] { if (self) self->OffSound(); },
+                                 [self] { if (self) self->OnSound(); });
+  const Switch effects = AddSwitch(card, "Effects", "EFFECTS", -40, [self] { if (self) self->OffSfx(); },
+                                   [self] { if (self) self->OnSfx(); });
+  AddButton(card, "CloseSettings", {0.5f, 0}, {0, 55}, {260, 90}, {0.85f, 0.35f, 0.3f, 1}, "CLOSE", 36, [self] {
+    if (self) self->OffSetting();
+  });
+  window.SetActive(false);
+
+  setting.CanvasSetting = &window;
+  setting.Sound = &music.on;
+  setting.DissSound = &music.off;
+  setting.Sfx = &effects.on;
+  setting.DissSfx = &effects.off;
+}
+
+}  // namespace content

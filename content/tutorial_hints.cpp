@@ -1,0 +1,95 @@
+#include "content/tutorial_hints.h"
+
+#include <array>
+#include <memory>
+
+#include "content/shapes.h"
+#include "content/sliding_panel.h"
+#include "content/ui_builders.h"
+#include "platform/animation.h"
+#include "progression/Tutorial.h"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+using platform::MeshShape;
+
+constexpr platform::Color kMarkerColor{1, 0.75f, 0.15f, 1};
+constexpr platform::Color kHighlight{1, 0.85f, 0.2f, 0.45f};
+
+constexpr std::array<const char*, 6> kHints{
+    "Vacuum up the garbage",
+    "Bring the bags to the yellow pad",
+    "Vacuum up a screw",
+    "Step onto the blue pad",
+    "Tap BUY for more power",
+    "Well done! You are stronger",
+};
+
+std::shared_ptr<const platform::AnimatorController> BobAnimation() {
+  static const auto controller = [] {
+    auto c = std::make_shared<platform::AnimatorController>();
+    platform::AnimationClip bob("Hint_bob", 1, true);
+    bob.AddKey("Marker", platform::AnimatedProperty::Position, 0, {0, 2.6f, 0});
+    bob.AddKey("Marker", platform::AnimatedProperty::Position, 0.5f, {0, 3.2f, 0});
+    bob.AddKey("Marker", platform::AnimatedProperty::Position, 1, {0, 2.6f, 0});
+    c->AddState("Hint_bob", std::move(bob));
+    return c;
+  }();
+  return controller;
+}
+
+// The step's message under the wallet counters, left of the middle of the screen, where the
+// cleaner never stands whether or not a panel has pulled the camera back.
+void AddBanner(GameObject& hint, const std::string& message) {
+  GameObject& canvas = AddCanvas(*hint.scene(), "Banner", 15, &hint.transform);
+  platform::Image& back = AddImage(canvas, "Back", {0, 1}, {290, -204}, {520, 64}, kCardColor);
+  back.raycastTarget = false;
+  AddText(back.gameObject(), "Message", {0.5f, 0.5f}, {0, 0}, {510, 60}, message, 30).color = kWhite;
+}
+
+GameObject& AddWorldHint(platform::Scene& scene, int step, const platform::Vec3& position) {
+  GameObject& hint = scene.CreateObject("Hint" + std::to_string(step));
+  hint.transform.SetPosition(position);
+  GameObject& marker = scene.CreateObject("Marker", &hint.transform);
+  marker.transform.SetLocalPosition({0, 2.6f, 0});
+  AddShape(marker, "Cone", MeshShape::Cone, {0.7f, 0.9f, 0.7f}, kMarkerColor).transform.SetLocalEulerAngles({180, 0, 0});
+  hint.AddComponent<platform::Animator>().controller = BobAnimation();
+  AddBanner(hint, kHints[step]);
+  return hint;
+}
+
+// Sits on the power buy button once the panel has been opened: a glow over the button and
+// the message above it.
+GameObject& AddButtonHint(platform::Scene& scene) {
+  GameObject& canvas = PanelsCanvas(scene);
+  platform::Image& glow = AddImage(canvas, "Hint4", {0.5f, 0.5f}, {0, 0}, {214, 114}, kHighlight);
+  glow.raycastTarget = false;
+  platform::Image& back = AddImage(glow.gameObject(), "Back", {0.5f, 0.5f}, {0, 96}, {400, 64}, kCardColor);
+  back.raycastTarget = false;
+  AddText(back.gameObject(), "Message", {0.5f, 0.5f}, {0, 0}, {390, 60}, kHints[4], 30).color = kWhite;
+  return glow.gameObject();
+}
+
+GameObject& AddArrow(platform::Scene& scene) {
+  GameObject& arrow = scene.CreateObject("TutorialArrow");
+  AddShape(arrow, "Head", MeshShape::Cone, {0.6f, 0.7f, 0.15f}, kMarkerColor, {0, 0.08f, 1.3f})
+      .transform.SetLocalEulerAngles({90, 0, 0});
+  AddShape(arrow, "Shaft", MeshShape::Cube, {0.22f, 0.05f, 0.6f}, kMarkerColor, {0, 0.06f, 0.75f});
+  return arrow;
+}
+
+}  // namespace
+
+void BuildTutorial(platform::Scene& scene, const std::vector<platform::Vec3>& hintPositions) {
+  auto& tutorial = scene.CreateObject("Tutorial").AddComponent<Tutorial>();
+  tutorial.arrow = &AddArrow(scene);
+  for (int step = 0; step < static_cast<int>(kHints.size()); ++step) {
+    GameObject& hint = step == 4 ? AddButtonHint(scene) : AddWorldHint(scene, step, hintPositions[step]);
+    hint.SetActive(false);
+    tutorial.tutorial.push_back(&hint);
+  }
+}
+
+}  // namespace content

@@ -1,0 +1,104 @@
+#include "content/upgrade_panel.h"
+
+#include "content/sliding_panel.h"
+#include "content/ui_builders.h"
+#include "progression/UpdateScript.h"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+
+constexpr platform::Vec2 kCentre{0.5f, 0.5f};
+constexpr platform::Vec2 kCardSize{1100, 380};
+constexpr float kBarWidth = 440;
+constexpr float kSegmentGap = 4;
+
+struct RowLook {
+  const char* name;
+  const char* title;
+  const char* startPrice;
+  platform::Color icon;
+};
+
+constexpr std::array<RowLook, 3> kRows{{
+    {"Power", "POWER", "X1", {0.95f, 0.45f, 0.3f, 1}},
+    {"Range", "RANGE", "200", {0.3f, 0.65f, 0.95f, 1}},
+    {"Capacity", "CAPACITY", "200", {0.45f, 0.8f, 0.4f, 1}},
+}};
+
+void AddBar(UpdateScript& panel, GameObject& card, int index, float y, int length) {
+  const std::string name = kRows[index].name;
+  platform::Image& back = AddImage(card, name + "Bar", kCentre, {-50, y}, {kBarWidth, 44}, {0.05f, 0.1f, 0.16f, 1});
+  back.raycastTarget = false;
+  auto& slider = back.gameObject().AddComponent<platform::Slider>();
+  slider.SetWholeNumbers(true);
+  slider.SetMaxValue(static_cast<float>(length));
+  GameObject& row = AddRect(back.gameObject(), "Segments", kCentre, {0, 0}, {kBarWidth - 2 * kSegmentGap, 34});
+  auto& layout = row.AddComponent<platform::LayoutRow>();
+  layout.spacing = kSegmentGap;
+  const float inner = kBarWidth - 2 * kSegmentGap;
+  const float width = (inner - kSegmentGap * static_cast<float>(length - 1)) / static_cast<float>(length);
+  for (int k = 0; k < length; ++k) {
+    platform::Image& segment =
+        AddImage(row, "Segment" + std::to_string(k), {0, 0.5f}, {0, 0}, {width, 34}, kRows[index].icon);
+    segment.raycastTarget = false;
+    segment.gameObject().SetActive(false);
+  }
+  panel.Sliders[index] = &slider;
+  panel.LayoutGroup[index] = &layout;
+}
+
+void AddRow(UpdateScript& panel, GameObject& card, int index, int length) {
+  const RowLook& look = kRows[index];
+  const std::string name = look.name;
+  const float y = 60 - 100 * static_cast<float>(index);
+  AddImage(card, name + "Icon", kCentre, {-495, y}, {70, 70}, look.icon).raycastTarget = false;
+  AddText(card, name + "Name", kCentre, {-375, y}, {160, 60}, look.title, 28).color = kWhite;
+  AddBar(panel, card, index, y, length);
+  platform::Text& price = AddText(card, name + "Price", kCentre, {265, y}, {130, 60}, look.startPrice, 34);
+  price.color = {1, 0.86f, 0.35f, 1};
+  panel.AssetNeed[index] = &price;
+
+  platform::Ref<UpdateScript> self = &panel;
+  auto buy = [self, index] {
+    if (!self) return;
+    if (index == 0) self->Power();
+    if (index == 1) self->Range();
+    if (index == 2) self->GarbageCapacity();
+  };
+  auto free = [self, index] {
+    if (!self) return;
+    if (index == 0) self->PowerFree();
+    if (index == 1) self->RangeFree();
+    if (index == 2) self->GarbageCapacityFree();
+  };
+  GameObject& buyButton = AddButton(card, "Buy" + name, kCentre, {440, y}, {190, 90}, kBuyColor, "BUY", 34, buy);
+  buyButton.SetActive(false);
+  GameObject& freeButton =
+      AddButton(card, "Free" + name, kCentre, {440, y}, {190, 90}, kVideoColor, "WATCH AD", 28, free);
+  panel.Updates[index] = &buyButton;
+  panel.UpdateFree[index] = &freeButton;
+}
+
+}  // namespace
+
+GameObject& BuildUpgradePanel(GameObject& canvas, const std::array<int, 3>& barLengths) {
+  GameObject& holder = AddSlidingHolder(canvas, "UpgradePanel");
+  auto& panel = holder.AddComponent<UpdateScript>();
+  // Closed until the player first walks onto the pad, so the tutorial waits for that.
+  panel.turnOff = true;
+  GameObject& card = AddImage(holder, "UpgradeCard", {0.5f, 0}, {0, 210}, kCardSize, kCardColor).gameObject();
+  AddText(card, "Title", {0.5f, 1}, {0, -34}, {600, 56}, "UPGRADES", 40).color = kWhite;
+  for (int i = 0; i < 3; ++i) AddRow(panel, card, i, barLengths[i]);
+  // A child of the free power button, so it covers that button only: when screws make the buy
+  // button show in the same place, the cover goes away with the free button.
+  GameObject& freePower = *panel.UpdateFree[0];
+  platform::Image& used = AddImage(freePower, "FreePowerUsed", kCentre, {0, 0}, {190, 90}, {0.35f, 0.35f, 0.4f, 0.95f});
+  AddText(used.gameObject(), "Label", kCentre, {0, 0}, {190, 90}, "TOMORROW", 26).color = kWhite;
+  used.gameObject().SetActive(false);
+  panel.Dissabled = &used.gameObject();
+  return holder;
+}
+
+}  // namespace content

@@ -1,0 +1,11 @@
+#include "helpers/ObjScaler.h"
+
+#include "helpers/ScreenAspect.h"
+#include "platform/scene.h"
+
+void ObjScaler::Awake() {
+  const auto aspect = helpers::AspectRatio(baseWidth, baseHeight);
+  if (!aspect) return;
+  ratio = *aspect;
+  transform().SetLocalScale(currentScale * ratio);
+}

@@ -1,0 +1,13 @@
+#include "helpers/ScalerUI.h"
+
+#include "helpers/Helper.h"
+#include "helpers/ScreenAspect.h"
+
+void ScalerUI::Awake() {
+  scaler = Helper::Cast<platform::CanvasScaler>(*this);
+  if (!scaler) return;
+  const auto r = helpers::AspectRatio(baseWidth, baseHeight);
+  if (!r) return;
+  ratio = *r < 1 ? 0.0f : 1.0f;
+  scaler->matchWidthOrHeight = ratio;
+}

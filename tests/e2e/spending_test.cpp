@@ -1,0 +1,202 @@
+// End-to-end: spending money and screws at the upgrade pad, the daily boost, the tutorial and
+// the settings window, driven through taps and walks as a player would, across restarts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/data_dir.h"
+#include "engine/sqlite_prefs.h"
+#include "flow/SavedKeys.h"
+#include "tests/e2e/game_process.h"
+#include "tests/e2e/run_dir_test.h"
+#include "tests/e2e/script_moves.h"
+
+namespace {
+
+using nlohmann::json;
+
+class SpendingTest : public e2e::RunDirTest {
+protected:
+  void Save(const std::string& key, const platform::PrefsValue& value) {
+    platform::SqlitePrefs::Open(platform::SaveFilePath(Data()))->Write(key, value);
+  }
+};
+
+bool StillLying(const json& state, const json& bush) {
+  for (const auto& lying : state["bushes"]["lying"])
+    if (lying == bush) return true;
+  return false;
+}
+
+// A video in the simulated network takes its load and its length.
+constexpr const char* kWatchVideo = "wait 7";
+
+TEST_F(SpendingTest, BuysEachUpgradeWithMoneyScrewsAndAVideo) {
+  Save(keys::money, 3400);
+  Save(keys::screw, 5);
+  Save(keys::totalbag, 2);
+  e2e::GameProcess game(Data());
+  game.Send("wait 1");
+  json state = game.State();
+  const json before = state;
+  ASSERT_EQ(state["scene"], "GameDay");
+
+  // A garbage pile too strong for power level 0 stays where it is.
+  json strong;
+  for (const auto& bush : state["bushes"]["lying"])
+    if (bush[2].get<float>() == 1) strong = bush;
+  ASSERT_FALSE(strong.is_null());
+  game.Send("walkto " + std::to_string(strong[0].get<float>()) + " " + std::to_string(strong[1].get<float>()));
+  game.Send("wait 1");
+  EXPECT_TRUE(StillLying(game.State(), strong));
+
+  game.Send(e2e::WalkTo(state["upgradeZone"]));
+  game.Send("wait 1");
+  state = game.State();
+  ASSERT_TRUE(state["upgradePanel"]["shown"].get<bool>());
+  EXPECT_EQ(state["upgradePanel"]["prices"], json({"X1", "200", "200"}));
+  EXPECT_EQ(state["upgradePanel"]["controls"], json({"buy", "buy", "buy"}));
+
+  std::vector<float> capacities{state["pump"]["massmax"].get<float>()};
+  std::vector<std::string> prices;
+  for (int i = 0; i < 3; ++i) {
+    game.Send("tap BuyCapacity");
+    state = game.State();
+    capacities.push_back(state["pump"]["massmax"].get<float>());
+    prices.push_back(state["upgradePanel"]["prices"][2]);
+  }
+  EXPECT_EQ(capacities, (std::vector<float>{80, 105, 135, 170}));
+  EXPECT_EQ(prices, (std::vector<std::string>{"500", "1000", "1500"}));
+
+  // Power's bar holds three upgrades: the third swaps the pump, bags and all.
+  for (const char* price : {"X2", "X2", "X2"}) {
+    game.Send("tap BuyPower");
+    EXPECT_EQ(game.State()["upgradePanel"]["prices"][0], price);
+  }
+  game.Send("wait 0.1");
+  state = game.State();
+  EXPECT_EQ(state["screws"], 0);
+  EXPECT_EQ(state["levels"]["power"], 3);
+  EXPECT_EQ(state["models"]["pump"], 1);
+  EXPECT_EQ(state["upgradePanel"]["bars"][0], 0.0);
+  EXPECT_EQ(state["pump"]["bags"], before["pump"]["bags"]);
+
+  // 1700 left: range for 200 then 500 leaves 1000, enough for the third; then a video.
+  for (int i = 0; i < 3; ++i) game.Send("tap BuyRange");
+  state = game.State();
+  EXPECT_EQ(state["money"], 0);
+  EXPECT_EQ(state["upgradePanel"]["controls"][1], "free");
+  game.Send("tap FreeRange");
+  game.Send(kWatchVideo);
+  state = game.State();
+  EXPECT_EQ(state["levels"]["range"], 4);
+  EXPECT_EQ(state["models"]["vacuum"], 1);
+  EXPECT_EQ(state["upgradePanel"]["bars"][1], 0.0);
+
+  // Now the strong pile can be cleaned: walk off it and back onto it.
+  game.Send("walkto 0 0");
+  game.Send("walkto " + std::to_string(strong[0].get<float>()) + " " + std::to_string(strong[1].get<float>()));
+  game.Send("wait 1");
+  EXPECT_FALSE(StillLying(game.State(), strong));
+  EXPECT_EQ(game.Quit(), 0);
+}
+
+TEST_F(SpendingTest, ABoostTakenByVideoHoldsAcrossARestartAndTheZoneStaysSpent) {
+  {
+    e2e::GameProcess game(Data());
+    game.Send("wait 1");
+    json state = game.State();
+    const float radius = 1.0f;
+    game.Send(e2e::WalkTo(state["boostZone"]));
+    game.Send("wait 0.6");
+    ASSERT_TRUE(game.State()["boost"]["shown"].get<bool>());
+    game.Send("tap BoostArea");
+    game.Send(kWatchVideo);
+    state = game.State();
+    EXPECT_EQ(state["boost"]["ishasboost"], 1);
+    EXPECT_EQ(state["boost"]["boostArea"], 0.5 * radius);
+    EXPECT_EQ(state["vacuum"]["radius"], 1.5 * radius);
+    EXPECT_EQ(state["boost"]["icons"], json({true, false, false}));
+    EXPECT_FALSE(state["boost"]["shown"].get<bool>());
+
+    game.Send("walkto 0 0");
+    game.Send(e2e::WalkTo(state["boostZone"]));
+    game.Send("wait 0.6");
+    EXPECT_FALSE(game.State()["boost"]["shown"].get<bool>()) << "a spent zone opens nothing";
+    EXPECT_EQ(game.Quit(), 0);
+  }
+  e2e::GameProcess game(Data());
+  game.Send("wait 1");
+  json state = game.State();
+  EXPECT_EQ(state["boost"]["ishasboost"], 1);
+  EXPECT_EQ(state["boost"]["icons"], json({true, false, false}));
+  EXPECT_EQ(state["boost"]["boostArea"], 0.5);
+  EXPECT_EQ(state["vacuum"]["radius"], 1.5);
+  game.Send(e2e::WalkTo(state["boostZone"]));
+  game.Send("wait 0.6");
+  EXPECT_FALSE(game.State()["boost"]["shown"].get<bool>());
+  EXPECT_EQ(game.Quit(), 0);
+}
+
+// The screw step needs a screw taken today; until the maps carry screws the save says so.
+TEST_F(SpendingTest, TheTutorialLeadsToTheFirstPowerUpgradeAndResumesAtItsStoredStep) {
+  {
+    e2e::GameProcess game(Data());
+    game.Send("wait 1");
+    json state = game.State();
+    EXPECT_EQ(state["tutorial"], json({{"step", 0}, {"hint", 0}, {"arrow", true}}));
+    for (int walk = 0; walk < 200 && state["pump"]["bags"].get<int>() == 0; ++walk) {
+      game.Send(e2e::WalkToNearestCleanable(state));
+      state = game.State();
+    }
+    game.Send("wait 0.1");
+    EXPECT_EQ(game.State()["tutorial"]["step"], 1);
+    game.Send(e2e::WalkTo(state["cartZone"]));
+    game.Send("wait 0.5");
+    EXPECT_EQ(game.State()["tutorial"]["step"], 2);
+    EXPECT_EQ(game.Quit(), 0);
+  }
+  Save(keys::totalscrewhadtake, 1);
+  Save(keys::screw, 1);
+  for (int run = 0; run < 2; ++run) {
+    e2e::GameProcess game(Data());
+    game.Send("wait 1");
+    json state = game.State();
+    EXPECT_EQ(state["tutorial"]["step"], 3) << "run " << run;
+    EXPECT_EQ(state["tutorial"]["hint"], 3);
+    game.Send(e2e::WalkTo(state["upgradeZone"]));
+    game.Send("wait 0.6");
+    EXPECT_EQ(game.State()["tutorial"]["step"], 4);
+    EXPECT_EQ(game.State()["tutorial"]["hint"], 4);
+    if (run == 1) {
+      game.Send("tap BuyPower");
+      game.Send("wait 0.1");
+      EXPECT_EQ(game.State()["tutorial"]["step"], 5);
+    }
+    EXPECT_EQ(game.Quit(), 0);
+  }
+  const json save = json::parse(e2e::RunSweepday("--print-save --data-dir " + Data()).out);
+  EXPECT_EQ(save["currentStep"]["value"], 5);
+}
+
+TEST_F(SpendingTest, TheMusicSwitchIsRememberedAndTheEffectsSwitchIsNot) {
+  {
+    e2e::GameProcess game(Data());
+    game.Send("wait 1");
+    game.Send("tap SettingsButton");
+    EXPECT_TRUE(game.State()["settings"]["open"].get<bool>());
+    game.Send("tap MusicOn");
+    game.Send("tap EffectsOn");
+    EXPECT_EQ(game.State()["settings"], json({{"open", true}, {"music", "off"}, {"effects", "off"}}));
+    game.Send("tap CloseSettings");
+    EXPECT_FALSE(game.State()["settings"]["open"].get<bool>());
+    EXPECT_EQ(game.Quit(), 0);
+  }
+  e2e::GameProcess game(Data());
+  game.Send("wait 1");
+  EXPECT_EQ(game.State()["settings"], json({{"open", false}, {"music", "off"}, {"effects", "on"}}));
+  EXPECT_EQ(game.Quit(), 0);
+}
+
+}  // namespace
