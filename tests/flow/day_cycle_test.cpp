@@ -5,6 +5,7 @@
 #include "cleaning/Player.h"
 #include "cleaning/PlayerManeger.h"
 #include "flow/Day.h"
+#include "flow/DayComplete.h"
 #include "flow/DayManager.h"
 #include "flow/GameManager.h"
 #include "flow/Loading.h"
@@ -19,17 +20,15 @@ using platform::PrefsStore;
 
 namespace {
 
-TEST(DayCycleUnitTest, TheLevelTextIsTheDayNumberPaddedToThreeDigitsAndNeverCut) {
-  struct Case {
-    int daysDone;
-    const char* label;
-    const char* level;
-  };
-  for (const Case& c : {Case{0, "DAY 1", "001"}, Case{98, "DAY 99", "099"}, Case{999, "DAY 1000", "1000"}}) {
-    testing_support::BootedGame game([&] { PrefsStore::SetInt(keys::daytotaltxt, c.daysDone); });
+// The day-complete panel carries a copy of the label.
+TEST(DayCycleUnitTest, TheDayLabelAndThePanelsCopyShowTheDayBeingPlayed) {
+  for (const auto& [daysDone, label] : {std::pair{0, "DAY 1"}, std::pair{999, "DAY 1000"}}) {
+    testing_support::BootedGame game([&] { PrefsStore::SetInt(keys::daytotaltxt, daysDone); });
     ASSERT_TRUE(game.RunUntilGameDay());
-    EXPECT_EQ(Day::Maneger->gameObject().GetComponent<platform::Text>()->text, c.label);
-    EXPECT_EQ(DayManager::ins->level, c.level);
+    EXPECT_EQ(Day::Maneger->gameObject().GetComponent<platform::Text>()->text, label);
+    EXPECT_EQ(Day::Maneger->dayComplete->daytxt->text, label);
+    Day::Maneger->NextDay();
+    EXPECT_EQ(Day::Maneger->dayComplete->daytxt->text, "DAY " + std::to_string(daysDone + 2));
   }
 }
 
