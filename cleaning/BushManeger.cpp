@@ -7,6 +7,7 @@
 #include "flow/SavedKeys.h"
 #include "flow/SavedValues.h"
 #include "platform/prefs_store.h"
+#include "progression/Request.h"
 
 using platform::PrefsStore;
 
@@ -58,8 +59,19 @@ void BushManeger::GetData() {
 void BushManeger::CleanBush(int mass, float id) {
   totalbushhadclean = saved::Add(totalbushhadclean, 1);
   totalmassbush = saved::Add(totalmassbush, mass);
+  Check();
   stringBuilder += std::to_string(static_cast<long long>(id)) + "/";
   PrefsStore::SetInt(keys::totalmassbush, totalmassbush);
   PrefsStore::SetInt(keys::totalbushhadclean, totalbushhadclean);
   PrefsStore::SetString(keys::bushhadclean, stringBuilder);
+}
+
+// Equality tests: each request fires once, at the clean that reaches its threshold. A scene
+// without the request panel simply has no requests to report to.
+void BushManeger::Check() {
+  if (!Request::RequestManager) return;
+  const int threshold80 = sumbush * 80 / 100;
+  const int threshold90 = sumbush * 90 / 100;
+  if (totalbushhadclean == threshold80) Request::RequestManager->Request1Complete();
+  if (totalbushhadclean == threshold90) Request::RequestManager->Request3Complete();
 }

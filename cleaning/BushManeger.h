@@ -1,5 +1,5 @@
 // BushManeger: the bookkeeper of the current map's bushes — their ids, the count and mass
-// cleaned, and the stored record of which bushes are already clean.
+// cleaned, the stored record of which bushes are already clean, and the client's bush requests.
 #pragma once
 
 #include <string>
@@ -19,6 +19,8 @@ public:
   std::vector<int> intNumbers;
 
   void CleanBush(int mass, float id);
+  // Reports the client's bush requests when the cleaned count reaches 80 % and 90 % of the map.
+  void Check();
   void GetData();
   // The ids in a stored record, in ascending order; pieces that are not numbers are skipped.
   static std::vector<int> ParseRecord(const std::string& record);

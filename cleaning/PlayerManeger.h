@@ -10,10 +10,10 @@
 class PlayerManeger : public platform::Component {
 public:
   static inline platform::Ref<PlayerManeger> Maneger;
-  // Model numbers run 0 … kLastModel; levels beyond kMaxLevel are far past any upgrade a
-  // player can buy and only come from a damaged save.
+  // Model numbers run 0 … kLastModel. Levels beyond kMaxLevel only come from a damaged save:
+  // the range upgrades alone would cost 25 billion money to get there.
   static constexpr int kLastModel = 4;
-  static constexpr int kMaxLevel = 100;
+  static constexpr int kMaxLevel = 10000;
 
   platform::Ref<platform::GameObject> pump;
   platform::Ref<platform::GameObject> vacuum;

@@ -3,6 +3,7 @@
 #include "cleaning/Bush.h"
 #include "cleaning/Full.h"
 #include "cleaning/PlayerManeger.h"
+#include "disposal/Screw.h"
 #include "flow/SavedKeys.h"
 #include "flow/SavedValues.h"
 #include "platform/animation.h"
@@ -36,6 +37,9 @@ void Vacuum::IsFull() {
 void Vacuum::OnTriggerEnter(platform::Collider& other) {
   if (other.gameObject().CompareTag("Bush"))
     other.gameObject().GetComponent<Bush>()->CleanBush(collider->bounds().center, canClean);
+  // Screws are taken whether or not the pump is full.
+  if (other.gameObject().CompareTag("Screw"))
+    other.gameObject().GetComponent<Screw>()->TakeScrew(collider->bounds().center);
 }
 
 void Vacuum::OnTriggerExit(platform::Collider& other) {

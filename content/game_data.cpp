@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <sstream>
 
 #include "content/content_file.h"
 #include "content/embedded_files.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr float kMaxCoordinate = 10000;
 constexpr float kMaxObjectSize = 100;
 constexpr float kMaxMapSize = 2000;
+constexpr std::size_t kMaxScrews = 200;
+constexpr int kMaxScrewId = 1000000;
 constexpr int kMaxBushLevel = 100;
 constexpr int kMaxBushMass = 1000;
 constexpr int kMaxDensity = 100;
@@ -103,6 +106,33 @@ DaySettings ReadDay(const Field& day, std::size_t stageCount) {
   return settings;
 }
 
+// Somewhere the cleaner can walk to: inside the fence, which stands at the map's edge.
+platform::Vec3 PointOnMap(const Field& field, float size) {
+  const platform::Vec3 point = field.Vec3In(-kMaxCoordinate, kMaxCoordinate);
+  constexpr float kMargin = 1;
+  const float reach = size * 0.5f - kMargin;
+  if (!(std::abs(point.x) <= reach && std::abs(point.z) <= reach)) {
+    std::ostringstream message;
+    message << "must lie inside the fence: x and z within " << reach << " of the centre";
+    field.Fail(message.str());
+  }
+  return point;
+}
+
+// At least one screw (the screw request needs something to collect), ids unique.
+std::vector<PlacedScrew> ReadScrews(const Field& screws, float size) {
+  std::vector<PlacedScrew> placed;
+  if (screws.Size() > kMaxScrews) screws.Fail("expected at most " + std::to_string(kMaxScrews) + " screws");
+  for (std::size_t i = 0; i < screws.Size(); ++i) {
+    const int id = screws[i]["id"].IntegerIn(0, kMaxScrewId);
+    for (const PlacedScrew& other : placed)
+      if (other.id == id) screws[i]["id"].Fail("screw id " + std::to_string(id) + " is used twice");
+    placed.push_back({id, PointOnMap(screws[i]["position"], size)});
+  }
+  if (placed.empty()) screws.Fail("expected at least one screw");
+  return placed;
+}
+
 // An application key of the ad network: exactly 8 hexadecimal characters.
 std::string AdKey(const Field& field) {
   const std::string key = field.String();
@@ -136,7 +166,8 @@ BushData ReadBushes(const ContentFile& file) {
 
 MapData ReadMap(const ContentFile& file, const BushData& bushes, std::size_t stageCount) {
   const Field root = file.root();
-  MapData map{root["size"].PositiveUpTo(kMaxMapSize),
+  const float mapSize = root["size"].PositiveUpTo(kMaxMapSize);
+  MapData map{mapSize,
               root["groundColor"].Color(),
               root["density"].Integer(),
               {},
@@ -146,6 +177,8 @@ MapData ReadMap(const ContentFile& file, const BushData& bushes, std::size_t sta
               root["moneySpawner"].Vec3In(-kMaxCoordinate, kMaxCoordinate),
               root["upgradeZone"].Vec3In(-kMaxCoordinate, kMaxCoordinate),
               root["boostZone"].Vec3In(-kMaxCoordinate, kMaxCoordinate),
+              ReadScrews(root["screws"], mapSize),
+              {PointOnMap(root["client"]["position"], mapSize), root["client"]["facing"].NumberIn(-360, 360)},
               ReadDay(root["day"], stageCount)};
   if (root.Has("dustBox")) map.dustBox = root["dustBox"].Vec3In(-kMaxCoordinate, kMaxCoordinate);
   if (map.density <= 0) root["density"].Fail("must be positive");

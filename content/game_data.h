@@ -66,6 +66,18 @@ struct CartData {
   platform::Vec3 dump;
 };
 
+// A screw lying on the map; ids are unique within the map.
+struct PlacedScrew {
+  int id;
+  platform::Vec3 position;
+};
+
+// Where the client stands and which way it looks (degrees about the vertical axis).
+struct ClientData {
+  platform::Vec3 position;
+  float facing;
+};
+
 // How the day on this map ends and how the map presents itself when first played.
 struct DaySettings {
   bool ischangeScene;
@@ -84,6 +96,8 @@ struct MapData {
   platform::Vec3 moneySpawner;
   platform::Vec3 upgradeZone;
   platform::Vec3 boostZone;
+  std::vector<PlacedScrew> screws;
+  ClientData client;
   DaySettings day;
 };
 

@@ -5,6 +5,7 @@
 #include "content/boost_panel.h"
 #include "content/hud.h"
 #include "content/player_builder.h"
+#include "content/request_panel.h"
 #include "content/settings_window.h"
 #include "content/sliding_panel.h"
 #include "content/tutorial_hints.h"
@@ -47,6 +48,7 @@ void RegisterGameScene(const GameData& data) {
     BuildBoostPanel(scene);
     BuildTutorial(scene, game.tutorialHints);
     BuildSettingsWindow(scene);
+    BuildRequestPanel(scene);
     BuildCameraRig(scene, game);
     BuildSoundHolder(scene);
     BuildMusic(scene);

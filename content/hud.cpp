@@ -3,10 +3,14 @@
 #include <memory>
 
 #include "cleaning/Full.h"
+#include "content/day_complete_panel.h"
 #include "content/follow_point.h"
+#include "content/money_dialog.h"
+#include "content/screw_indicator.h"
 #include "content/ui_builders.h"
 #include "flow/AssetManeger.h"
 #include "flow/Day.h"
+#include "flow/DayComplete.h"
 #include "platform/animation.h"
 #include "presentation/UIManeger.h"
 
@@ -46,17 +50,6 @@ std::shared_ptr<const platform::AnimatorController> DayLabelAnimation() {
   return controller;
 }
 
-void BuildFull(GameObject& canvas, const EquipmentData& equipment) {
-  GameObject& full = AddRect(canvas, "Full", {0.5f, 1}, {0, -150}, {220, 70});
-  platform::Image& badge = AddImage(full, "Badge", {0.5f, 0.5f}, {0, 0}, {220, 70}, equipment.fullColor);
-  badge.raycastTarget = false;
-  badge.transform().SetLocalScale({0, 0, 1});
-  AddText(badge.gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {220, 70}, "FULL", 40);
-  auto& animator = full.AddComponent<platform::Animator>();
-  animator.controller = FullAnimations();
-  animator.SetEnabled(false);
-  full.AddComponent<Full>().animator = &animator;
-}
 
 // A counter at the top-left: a coloured icon and the number beside it.
 platform::Text& AddCounter(GameObject& canvas, const std::string& name, float y, platform::Color iconColor) {
@@ -81,47 +74,65 @@ void BuildWallet(platform::Scene& scene, GameObject& canvas) {
   wallet.postarget = &target;
 }
 
-void BuildDayLabel(GameObject& canvas) {
+void BuildDayLabel(GameObject& canvas, DayComplete& dayComplete) {
   platform::Text& label = AddText(canvas, "DayLabel", {0.5f, 1}, {0, -50}, {320, 70}, "DAY 1", 48);
   label.color = kTextColor;
   auto& animator = label.gameObject().AddComponent<platform::Animator>();
   animator.controller = DayLabelAnimation();
-  label.gameObject().AddComponent<Day>().animator = &animator;
+  auto& day = label.gameObject().AddComponent<Day>();
+  day.animator = &animator;
+  day.dayComplete = &dayComplete;
 }
 
-// A centred panel with a title, switched off until the day's end shows it.
-GameObject& AddPanel(GameObject& canvas, const std::string& name, const std::string& title) {
-  platform::Image& panel = AddImage(canvas, name, {0.5f, 0.5f}, {0, 0}, {640, 400}, kPanelColor);
-  AddText(panel.gameObject(), "Title", {0.5f, 1}, {0, -70}, {600, 90}, title, 56).color = kTextColor;
-  panel.gameObject().SetActive(false);
-  return panel.gameObject();
+GameObject& BuildNextDayPanel(GameObject& canvas, UIManeger& manager) {
+  platform::Image& panel = AddImage(canvas, "NextDayPanel", {0.5f, 0.5f}, {0, 0}, {640, 400}, kPanelColor);
+  GameObject& nextDay = panel.gameObject();
+  AddText(nextDay, "Title", {0.5f, 1}, {0, -70}, {600, 90}, "NEXT DAY", 56).color = kTextColor;
+  AddText(nextDay, "Explain", {0.5f, 0.5f}, {0, 20}, {600, 60}, "A new map is waiting", 34).color = kTextColor;
+  platform::Ref<UIManeger> self = &manager;
+  AddControl(nextDay, "Continue", {0.5f, 0}, {0, 90}, {300, 96}, {0.3f, 0.75f, 0.35f, 1}, "CONTINUE", 40, [self] {
+    if (self) self->OnDialog();
+  });
+  nextDay.SetActive(false);
+  return nextDay;
 }
 
-void BuildUiManager(GameObject& canvas) {
+// The day's panels; the money dialog, drawn last, shows over the next-day panel it opens from.
+DayComplete& BuildUiManager(GameObject& canvas) {
   auto& manager = canvas.AddComponent<UIManeger>();
   manager.canvasRect = canvas.GetComponent<platform::RectTransform>();
   manager.tapInput = canvas.GetComponent<platform::Canvas>();
-  manager.Daycomplete = &AddPanel(canvas, "DayComplete", "DAY COMPLETE!");
-  GameObject& nextDay = AddPanel(canvas, "NextDayPanel", "NEXT DAY");
+  // Over the HUD and the tutorial's hints: the day's end is what the player looks at.
+  GameObject& days = AddCanvas(*canvas.scene(), "DayPanels", 20);
+  GameObject& nextDay = BuildNextDayPanel(days, manager);
   manager.Nextday = &nextDay;
-  manager.DiaLog = &AddPanel(canvas, "MoneyDialog", "TODAY'S EARNINGS");
-
-  platform::Image& go = AddImage(nextDay, "Continue", {0.5f, 0}, {0, 90}, {300, 90}, {0.3f, 0.75f, 0.35f, 1});
-  AddText(go.gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {300, 90}, "CONTINUE", 40).color = kTextColor;
-  platform::Ref<UIManeger> self = &manager;
-  go.gameObject().AddComponent<platform::Button>().onClick.push_back([self] {
-    if (self) self->OnDialog();
-  });
+  GameObject& panel = BuildDayCompletePanel(days, nextDay);
+  manager.Daycomplete = &panel;
+  manager.DiaLog = &BuildMoneyDialog(days);
+  return *panel.GetComponent<DayComplete>();
 }
 
 }  // namespace
+
+void BuildFull(GameObject& canvas, const EquipmentData& equipment) {
+  GameObject& full = AddRect(canvas, "Full", {0.5f, 1}, {0, -150}, {220, 70});
+  platform::Image& badge = AddImage(full, "Badge", {0.5f, 0.5f}, {0, 0}, {220, 70}, equipment.fullColor);
+  badge.raycastTarget = false;
+  badge.transform().SetLocalScale({0, 0, 1});
+  AddText(badge.gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {220, 70}, "FULL", 40);
+  auto& animator = full.AddComponent<platform::Animator>();
+  animator.controller = FullAnimations();
+  animator.SetEnabled(false);
+  full.AddComponent<Full>().animator = &animator;
+}
 
 void BuildHud(platform::Scene& scene, const EquipmentData& equipment) {
   GameObject& canvas = AddCanvas(scene, "HUD", 10);
   BuildFull(canvas, equipment);
   BuildWallet(scene, canvas);
-  BuildDayLabel(canvas);
-  BuildUiManager(canvas);
+  BuildScrewIndicator(canvas);
+  DayComplete& dayComplete = BuildUiManager(canvas);
+  BuildDayLabel(canvas, dayComplete);
 }
 
 }  // namespace content

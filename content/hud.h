@@ -7,6 +7,8 @@
 
 namespace content {
 
+// The full indicator, hidden, on a canvas.
+void BuildFull(platform::GameObject& canvas, const EquipmentData& equipment);
 // Call after the player exists: the money target follows it.
 void BuildHud(platform::Scene& scene, const EquipmentData& equipment);
 

@@ -7,9 +7,11 @@
 #include "cleaning/SpawnBush.h"
 #include "content/bush_template.h"
 #include "content/cart_builder.h"
+#include "content/client_builder.h"
 #include "content/fence_builder.h"
 #include "content/money_spawner.h"
 #include "content/progression_zones.h"
+#include "content/screw_builder.h"
 #include "content/shapes.h"
 #include "flow/DayManager.h"
 #include "platform/animation.h"
@@ -99,6 +101,8 @@ platform::Template MapTemplate(int index, const MapData& map, const BushData& bu
             BuildMoneySpawner(root, map.moneySpawner);
             BuildUpgradeZone(root, map.upgradeZone);
             BuildBoostZone(root, map.boostZone);
+            BuildScrews(root, map.screws);
+            BuildClient(root, map.client);
             BuildDayManager(root, map);
           }};
 }

@@ -2,6 +2,7 @@
 // on the 1280 x 720 design canvas.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ui.h"
@@ -18,5 +19,10 @@ platform::Image& AddImage(platform::GameObject& parent, const std::string& name,
                           platform::Vec2 position, platform::Vec2 size, platform::Color color);
 platform::Text& AddText(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
                         platform::Vec2 position, platform::Vec2 size, const std::string& text, int fontSize);
+
+// A control: a coloured rectangle with a centred label, running onTap when tapped.
+platform::GameObject& AddControl(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
+                                 platform::Vec2 position, platform::Vec2 size, platform::Color color,
+                                 const std::string& label, int fontSize, std::function<void()> onTap);
 
 }  // namespace content

@@ -55,8 +55,9 @@ std::vector<UiSystem::DrawItem> UiSystem::DrawOrder() const {
   return items;
 }
 
-Graphic* UiSystem::HitTest(Vec2 screenPoint) const {
-  const auto items = DrawOrder();
+Graphic* UiSystem::HitTest(Vec2 screenPoint) const { return HitTest(screenPoint, DrawOrder()); }
+
+Graphic* UiSystem::HitTest(Vec2 screenPoint, const std::vector<DrawItem>& items) {
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if (!it->canvas->tapDetection || !it->graphic->raycastTarget) continue;
     if (it->graphic->WorldRect().Contains(it->canvas->ScreenToCanvas(screenPoint))) return it->graphic;
@@ -122,14 +123,22 @@ bool UiSystem::PointerUp(Vec2 screenPoint, int pointerId) {
   return true;
 }
 
+std::optional<Vec2> UiSystem::ScreenCentre(const std::string& name) const {
+  GameObject* object = SceneManager::Find(name);
+  if (!object || !object->activeInHierarchy()) return std::nullopt;
+  Canvas* canvas = CanvasAbove(*object);
+  if (!canvas || std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) return std::nullopt;
+  return canvas->CanvasToScreen(FrameOf(*object).WorldRect().center());
+}
+
 UiSystem::TapResult UiSystem::TapObject(const std::string& name) {
   TapResult result;
-  GameObject* object = SceneManager::Find(name);
-  if (!object || !object->activeInHierarchy()) return result;
-  Canvas* canvas = CanvasAbove(*object);
-  if (!canvas || std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) return result;
+  const std::optional<Vec2> centre = ScreenCentre(name);
+  if (!centre) return result;
   result.found = true;
-  const Vec2 point = canvas->CanvasToScreen(FrameOf(*object).WorldRect().center());
+  const Vec2 point = *centre;
+  // A finger cannot reach what has slid off the screen.
+  if (!OnScreen(point)) return result;
   if (const Graphic* hit = HitTest(point)) {
     result.hit = true;
     result.hitName = hit->gameObject().name;
@@ -137,6 +146,26 @@ UiSystem::TapResult UiSystem::TapObject(const std::string& name) {
   PointerDown(point, kScriptPointer);
   result.clicked = PointerUp(point, kScriptPointer);
   return result;
+}
+
+bool UiSystem::OnScreen(Vec2 point) {
+  const World& world = World::Current();
+  return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(world.screenWidth()) &&
+         point.y < static_cast<float>(world.screenHeight());
+}
+
+std::vector<std::string> UiSystem::ReachableButtons() const {
+  std::vector<std::string> names;
+  const auto items = DrawOrder();
+  for (const DrawItem& item : items) {
+    const Button* button = item.graphic->gameObject().GetComponent<Button>();
+    if (!button || !button->enabled() || !button->interactable || button->target() != item.graphic) continue;
+    const Vec2 point = item.canvas->CanvasToScreen(FrameOf(button->gameObject()).WorldRect().center());
+    if (!OnScreen(point)) continue;
+    const Graphic* hit = HitTest(point, items);
+    if (hit && ButtonFor(*hit) == button) names.push_back(button->gameObject().name);
+  }
+  return names;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "disposal/Getscrew.h"
 #include "flow/SavedKeys.h"
 #include "flow/SavedValues.h"
 #include "platform/prefs_store.h"
@@ -30,6 +31,7 @@ void AssetManeger::AddMoney(int value) {
 void AssetManeger::AddScrew() {
   screw = saved::Add(screw, 1);
   screwtxt->text = std::to_string(screw);
+  if (Getscrew::getscrew) Getscrew::getscrew->TurnOn();
   if (UpdateScript::UpdateManager) UpdateScript::UpdateManager->CheckUpdate();
   platform::PrefsStore::SetInt(keys::screw, screw);
 }
@@ -42,4 +44,10 @@ void AssetManeger::NextDay() {
   platform::PrefsStore::SetInt(keys::totalscrewhadtake, 0);
   platform::PrefsStore::DeleteKey(keys::bushhadclean);
   platform::PrefsStore::DeleteKey(keys::screwhadtake);
+}
+
+void AssetManeger::AddReward(int amount) {
+  money = saved::Add(money, amount);
+  moneytxt->text = std::to_string(money);
+  platform::PrefsStore::SetInt(keys::money, money);
 }

@@ -19,6 +19,9 @@ public:
   void AddMoney(int value);
   void AddScrew();
   void NextDay();
+  // A reward paid straight into the balance: unlike AddMoney it is not counted as money
+  // collected today. Held at the int limits rather than wrapping.
+  void AddReward(int amount);
 
   void Awake() override;
   void Start() override;

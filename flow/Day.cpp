@@ -28,5 +28,7 @@ void Day::DayOff() {
 }
 
 void Day::ShowLabel() {
-  if (auto* label = gameObject().GetComponent<platform::Text>()) label->text = "DAY " + std::to_string(std::int64_t(daytotal) + 1);
+  const std::string text = "DAY " + std::to_string(std::int64_t(daytotal) + 1);
+  if (auto* label = gameObject().GetComponent<platform::Text>()) label->text = text;
+  if (dayComplete && dayComplete->daytxt) dayComplete->daytxt->text = text;
 }

@@ -1,5 +1,6 @@
-// GameManager: holds the copy of the current map, made from the map that Loading loaded,
-// and takes a game closed on a completed day straight back to the next-day panel.
+// GameManager: holds the copy of the current map, completes the day and performs the change
+// of day - in place, or through the interlude scene - and takes a game closed on a completed
+// day straight back to the next-day panel.
 #pragma once
 
 #include "platform/component.h"
@@ -14,7 +15,13 @@ public:
   platform::Ref<platform::GameObject> day;
 
   void CheckDayComplete();
+  void DayComplete();
+  void NextDay();
+  void SetNewDay();
 
   void Awake() override;
   void Start() override;
+
+private:
+  void CopyMapWhenLoaded();
 };

@@ -4,6 +4,7 @@
 #include "presentation/SoundManeger.h"
 #include "presentation/camerafix.h"
 #include "progression/BoostUI.h"
+#include "progression/Request.h"
 #include "progression/UpdateScript.h"
 
 void UIManeger::Awake() { ins = this; }
@@ -19,6 +20,7 @@ void UIManeger::NextDay() {
   Nextday->SetActive(false);
   if (UpdateScript::UpdateManager) UpdateScript::UpdateManager->TurnOff();
   if (BoostUI::BoostUIManager) BoostUI::BoostUIManager->TurnOff();
+  if (Request::RequestManager) Request::RequestManager->TurnOff();
   camerafix::CameraManager->OffFixOnce();
 }
 

@@ -1,7 +1,7 @@
 #include "progression/Boost.h"
 
 #include "flow/SavedKeys.h"
-#include "platform/prefs_store.h"
+#include "flow/SavedValues.h"
 #include "progression/BoostUI.h"
 
 void Boost::Start() {
@@ -10,7 +10,7 @@ void Boost::Start() {
 }
 
 void Boost::CheckBoost() {
-  ishasboost = platform::PrefsStore::GetInt(keys::ishasboost);
+  ishasboost = saved::Int(keys::ishasboost, 0, 1);
   if (ishasboost != 1) return;
   BoostUI::BoostUIManager->CheckBoost();
   animator->SetEnabled(true);

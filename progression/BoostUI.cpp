@@ -8,6 +8,7 @@
 #include "cleaning/Pump.h"
 #include "cleaning/Vacuum.h"
 #include "flow/SavedKeys.h"
+#include "flow/SavedValues.h"
 #include "platform/particles.h"
 #include "platform/prefs_store.h"
 #include "platform/tween.h"
@@ -69,9 +70,7 @@ void BoostUI::Grant(int index, const char* key, float value) {
 }
 
 void BoostUI::CheckBoost() {
-  // A stored index from outside the three boosts shows no icon rather than reaching past the list.
-  const int index = PrefsStore::GetInt(keys::whatboost);
-  if (index >= 0 && index < static_cast<int>(icons.size())) icons[index]->SetActive(true);
+  icons[saved::Int(keys::whatboost, 0, static_cast<int>(icons.size()) - 1)]->SetActive(true);
   PlayerManeger::Maneger->particleboost->Play();
 }
 

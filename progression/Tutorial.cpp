@@ -3,7 +3,9 @@
 #include "cleaning/Player.h"
 #include "cleaning/PlayerManeger.h"
 #include "cleaning/Pump.h"
+#include "disposal/ScrewManeger.h"
 #include "flow/SavedKeys.h"
+#include "flow/SavedValues.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
 #include "progression/UpdateScript.h"
@@ -11,10 +13,7 @@
 using platform::PrefsStore;
 
 void Tutorial::Start() {
-  // A stored step outside the sequence (a damaged save) restarts the sequence rather than
-  // pointing past the hints.
-  currentStep = PrefsStore::GetInt(keys::currentStep);
-  if (currentStep < 0 || currentStep > kLastStep) currentStep = 0;
+  currentStep = saved::Int(keys::currentStep, 0, kLastStep);
   ShowTutorialStep(currentStep);
   if (currentStep == kLastStep) StartCoroutine(PutAway(0));
 }
@@ -60,9 +59,8 @@ void Tutorial::Step1() {
   if (Pump::PumpManeger->prefabBags.empty()) Advance();
 }
 
-// The day's screw count is stored at every screw taken, so the stored value is today's count.
 void Tutorial::Step2() {
-  if (PrefsStore::GetInt(keys::totalscrewhadtake) >= 1) Advance();
+  if (ScrewManeger::Maneger->totalscrewhadtake >= 1) Advance();
 }
 
 // Not stored: a restart during the next step comes back here and passes again at once when

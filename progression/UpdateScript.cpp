@@ -11,6 +11,7 @@
 #include "cleaning/Vacuum.h"
 #include "flow/AssetManeger.h"
 #include "flow/SavedKeys.h"
+#include "flow/SavedValues.h"
 #include "platform/prefs_store.h"
 #include "platform/tween.h"
 #include "presentation/SoundManeger.h"
@@ -47,7 +48,7 @@ void UpdateScript::TurnOn() {
   MoveTo(UIManeger::ins->targetPos);
   turnOff = false;
   camerafix::CameraManager->OnFix();
-  for (int i = 0; i < 3; ++i) Sliders[i]->SetValue(PrefsStore::GetFloat(keys::slider(i)));
+  for (int i = 0; i < 3; ++i) Sliders[i]->SetValue(saved::Float(keys::slider(i), 0, Sliders[i]->maxValue()));
   for (int i = 0; i < 3; ++i) CheckSlider(i);
 }
 
@@ -79,7 +80,7 @@ void UpdateScript::CheckUpdate() {
   } else {
     Updates[0]->SetActive(false);
     UpdateFree[0]->SetActive(true);
-    totalupdate = PrefsStore::GetInt(keys::totalupdate);
+    totalupdate = saved::Int(keys::totalupdate, 0, 1);
     Dissabled->SetActive(totalupdate != 0);
   }
   for (int i = 1; i < 3; ++i) {

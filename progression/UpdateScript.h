@@ -9,13 +9,16 @@
 #include "platform/event.h"
 #include "platform/ui.h"
 
+// The delegate type of UpdateScript::CheckBush. It lives outside the class: a member named
+// Update would hide the component's Update call from the engine's frame bookkeeping.
+using Update = platform::Event<>;
+
 class UpdateScript : public platform::Component {
 public:
-  using Update = platform::Event<>;
 
   static inline platform::Ref<UpdateScript> UpdateManager;
   // Raised after each power upgrade, so too-strong bushes can look again.
-  static inline Update CheckBush;
+  static inline ::Update CheckBush;
 
   bool turnOff = false;
   std::array<platform::Ref<platform::Slider>, 3> Sliders;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/core/state_ads.h"
+#include "app/core/state_day.h"
 #include "cleaning/Bush.h"
 #include "cleaning/BushManeger.h"
 #include "cleaning/Full.h"
@@ -126,6 +127,7 @@ nlohmann::json GameState(platform::World& world) {
   AddDisposal(state);
   AddAdsState(state);
   AddProgression(state);
+  AddDayState(world, state);
   return state;
 }
 

@@ -32,14 +32,14 @@ struct BadLine {
   const char* error;
 };
 
-class BadCommandLineTest : public ::testing::TestWithParam<BadLine> {};
+class CommandLineRefusedTest : public ::testing::TestWithParam<BadLine> {};
 
-TEST_P(BadCommandLineTest, IsRefusedWithAReason) {
+TEST_P(CommandLineRefusedTest, IsRefusedWithAReason) {
   EXPECT_EQ(app::ParseCommandLine(Words(GetParam().line)).error, GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, BadCommandLineTest,
+    Lines, CommandLineRefusedTest,
     ::testing::Values(BadLine{"AfterNan", "--after nan", "--after needs a number of seconds, got 'nan'"},
                       BadLine{"AfterInf", "--after inf", "--after needs a number of seconds, got 'inf'"},
                       BadLine{"AfterNegative", "--after -1", "--after needs a number of seconds, got '-1'"},

@@ -15,12 +15,12 @@ struct RefusedLine {
   std::string error;
 };
 
-class RefusedScriptLineTest : public ::testing::TestWithParam<RefusedLine> {};
+class ScriptLineRefusedTest : public ::testing::TestWithParam<RefusedLine> {};
 
-TEST_P(RefusedScriptLineTest, SaysWhatIsWrong) { EXPECT_EQ(app::ParseScriptLine(GetParam().line).error, GetParam().error); }
+TEST_P(ScriptLineRefusedTest, SaysWhatIsWrong) { EXPECT_EQ(app::ParseScriptLine(GetParam().line).error, GetParam().error); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, RefusedScriptLineTest,
+    Lines, ScriptLineRefusedTest,
     ::testing::Values(
         RefusedLine{"endlessWait", "wait 1e30", "wait: SECONDS must be at most 3600, got 1e+30"},
         RefusedLine{"justTooLong", "stick 0 1 3600.5", "stick: SECONDS must be at most 3600, got 3600.5"},

@@ -19,13 +19,13 @@ struct RecordCase {
   std::vector<int> ids;
 };
 
-class RecordReadBackTest : public ::testing::TestWithParam<RecordCase> {};
+class BushManegerRecordTest : public ::testing::TestWithParam<RecordCase> {};
 
-TEST_P(RecordReadBackTest, GivesTheIdsSortedAndSkipsPiecesThatAreNotNumbers) {
+TEST_P(BushManegerRecordTest, GivesTheIdsSortedAndSkipsPiecesThatAreNotNumbers) {
   EXPECT_EQ(BushManeger::ParseRecord(GetParam().record), GetParam().ids) << GetParam().record;
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, RecordReadBackTest,
+INSTANTIATE_TEST_SUITE_P(Records, BushManegerRecordTest,
                          ::testing::Values(RecordCase{"Unsorted", "3/0/12/", {0, 3, 12}},
                                            RecordCase{"Repeated", "5/5/9/", {5, 5, 9}}, RecordCase{"Empty", "", {}},
                                            RecordCase{"OnlyASeparator", "/", {}},

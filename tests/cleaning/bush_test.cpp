@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BushCleanTest,
                                            CleanCase{"tooStrongAndFull", 2, 1, false, Outcome::Ignored}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BushLook, ATooStrongBushIsDarkUntilThePowerReachesItsLevel) {
+TEST(BushLookTest, ATooStrongBushIsDarkUntilThePowerReachesItsLevel) {
   testing_support::CleaningWorld w([] { PrefsStore::SetInt(keys::pumpLv, 1); });
   Bush& strong = *w.MakeBush({0, 0, 5}, 2).GetComponent<Bush>();
   Bush& weak = *w.MakeBush({3, 0, 5}, 1).GetComponent<Bush>();

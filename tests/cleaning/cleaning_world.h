@@ -1,12 +1,10 @@
-// CleaningWorld: the cleaning loop — the equipment levels, the full indicator, a player body
+// CleaningWorld: the cleaning loop — the equipment levels, the HUD's full indicator, the player
 // carrying the shipped vacuum and pump models, and the bush bookkeeper — so a test can put bushes
 // (copies of the shipped bush template) and bags where it wants and drive the components
 // directly. Built from the game's own content builders, so it cannot drift from the game.
 #pragma once
 
 #include <functional>
-#include <initializer_list>
-#include <memory>
 #include <string>
 
 #include "cleaning/Bush.h"
@@ -18,23 +16,14 @@
 #include "cleaning/Vacuum.h"
 #include "content/bush_template.h"
 #include "content/equipment_models.h"
+#include "content/hud.h"
 #include "content/player_builder.h"
+#include "content/ui_builders.h"
 #include "platform/animation.h"
-#include "platform/physics.h"
-#include "platform/rendering.h"
 #include "tests/support/harness.h"
 #include "tests/support/shipped_data.h"
 
 namespace testing_support {
-
-// The named states after a "rest" state, which the animator enters by default.
-inline std::shared_ptr<const platform::AnimatorController> States(std::initializer_list<const char*> names) {
-  auto controller = std::make_shared<platform::AnimatorController>();
-  controller->AddState("rest", platform::AnimationClip("rest", 0.2f, false));
-  for (const char* name : names) controller->AddState(name, platform::AnimationClip(name, 0.2f, false));
-  return controller;
-}
-
 
 class CleaningWorld {
 public:
@@ -81,10 +70,7 @@ private:
     };
     // Its models are copied in below rather than loaded.
     child("Levels").AddComponent<PlayerManeger>().SetEnabled(false);
-    platform::GameObject& indicator = child("Full");
-    auto& show = indicator.AddComponent<platform::Animator>();
-    show.controller = States({"Full_Show", "Full_Hide"});
-    indicator.AddComponent<Full>().animator = &show;
+    content::BuildFull(content::AddCanvas(scene, "HUD", 10, &root.transform), ShippedData().equipment);
 
     body = &content::BuildPlayer(scene, ShippedData().game, &root.transform);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "flow/SavedKeys.h"
@@ -29,7 +30,7 @@ protected:
   testing_support::CleaningWorld w;
 };
 
-TEST(PumpCapacity, FollowsTheLevelTable) {
+TEST(PumpCapacityTest, FollowsTheLevelTable) {
   const std::map<int, float> capacity{{0, 80},  {1, 105}, {2, 135}, {3, 170}, {4, 210}, {5, 255},
                                       {6, 305}, {7, 360}, {8, 420}, {9, 485}, {10, 555}};
   for (const auto& [level, expected] : capacity) EXPECT_FLOAT_EQ(Pump::CalculateValue(level), expected) << level;
@@ -182,8 +183,10 @@ TEST_F(PumpTest, CheckBagRebuildsTheStoredStackInALine) {
 
 TEST_F(PumpTest, TheIndicatorOnlyActsOnAChangeOfState) {
   Full& full = w.full();
+  const std::string resting = full.animator->CurrentStateName();
   full.TurnOff();
-  EXPECT_EQ(full.animator->CurrentStateName(), "rest");
+  EXPECT_EQ(full.animator->CurrentStateName(), resting);
+  EXPECT_FALSE(full.animator->enabled());
 
   full.TurnOn();
   w.h.RunFor(0.5);

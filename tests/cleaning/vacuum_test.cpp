@@ -12,7 +12,7 @@ using platform::Vec3;
 
 namespace {
 
-TEST(VacuumRadius, GrowsByAFiftiethFromTheFirstLevel) {
+TEST(VacuumRadiusTest, GrowsByAFiftiethFromTheFirstLevel) {
   const std::map<int, float> radius{{0, 1.0f}, {1, 1.0f}, {2, 1.05f}, {3, 1.10f}, {11, 1.5f}};
   for (const auto& [level, expected] : radius) EXPECT_FLOAT_EQ(Vacuum::CalculateValue(level), expected) << level;
 }

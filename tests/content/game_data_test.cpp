@@ -26,6 +26,8 @@ std::string Map(const std::string& replace = "", const std::string& with = "") {
     "cart": { "zone": [-8, 0, -5], "path": [[-10, 0, -5], [-10, 0, -9]], "dump": [-4, 0, -13] },
     "moneySpawner": [-10, 0, -1],
     "upgradeZone": [-5, 0, 0], "boostZone": [0, 0, -5],
+    "screws": [ {"id": 4, "position": [3, 0, 2]}, {"id": 7, "position": [-5, 0, 6]} ],
+    "client": { "position": [4, 0, 5], "facing": 200 },
     "day": { "ischangeScene": false, "state": 0, "changeCam": "up" }
   })";
   if (!replace.empty()) map.replace(map.find(replace), replace.size(), with);
@@ -55,6 +57,11 @@ TEST(GameDataTest, TheShippedContentLoads) {
   const content::GameData data = content::LoadGameData();
   EXPECT_EQ(data.maps.size(), static_cast<std::size_t>(content::kMapCount));
   EXPECT_FALSE(data.game.stages.empty());
+  // The cycle after map 0 runs through 1 to 9: both changes of day must come up in it.
+  int interludes = 0;
+  for (int i = 1; i < content::kMapCount; ++i) interludes += data.maps[i].day.ischangeScene ? 1 : 0;
+  EXPECT_GT(interludes, 0);
+  EXPECT_LT(interludes, content::kMapCount - 1);
 }
 
 // A player finds the pads free to walk onto: no garbage on them, not on the cart's pad, apart
@@ -87,6 +94,9 @@ TEST(GameDataTest, AGoodMapReadsItsFields) {
   EXPECT_EQ(map.cart.path.size(), 2u);
   EXPECT_FALSE(map.dustBox.has_value());
   EXPECT_EQ(map.day.changeCam, camerafix::select::up);
+  ASSERT_EQ(map.screws.size(), 2u);
+  EXPECT_EQ(map.screws[1].id, 7);
+  EXPECT_FLOAT_EQ(map.client.facing, 200);
 }
 
 struct BrokenMap {
@@ -116,6 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenMap{"oneWaypoint", "[[-10, 0, -5], [-10, 0, -9]]", "[[-10, 0, -5]]",
                   "maps/map3.json: cart.path: expected at least two waypoints, home first"},
         BrokenMap{"noSuchStage", "\"state\": 0", "\"state\": 4", "maps/map3.json: day.state: no interlude stage 4"},
+        BrokenMap{"noScrews", "{\"id\": 4, \"position\": [3, 0, 2]}, {\"id\": 7, \"position\": [-5, 0, 6]}", "",
+                  "maps/map3.json: screws: expected at least one screw"},
+        BrokenMap{"screwIdTwice", "\"id\": 7", "\"id\": 4", "maps/map3.json: screws[1].id: screw id 4 is used twice"},
+        BrokenMap{"screwBeyondFence", "[-5, 0, 6]", "[-5, 0, 14.5]",
+                  "maps/map3.json: screws[1].position: must lie inside the fence: x and z within 14 of the centre"},
+        BrokenMap{"clientBeyondFence", "[4, 0, 5]", "[-40, 0, 5]",
+                  "maps/map3.json: client.position: must lie inside the fence: x and z within 14 of the centre"},
         BrokenMap{"badDirection", "\"changeCam\": \"up\"", "\"changeCam\": \"sideways\"",
                   "maps/map3.json: day.changeCam: expected none, up, left or right"}),
     [](const auto& info) { return std::string(info.param.name); });

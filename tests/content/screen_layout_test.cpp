@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/ui_system.h"
 #include "platform/scene.h"
 #include "presentation/Setting.h"
+#include "presentation/UIManeger.h"
 #include "progression/BoostUI.h"
+#include "progression/Request.h"
 #include "progression/UpdateScript.h"
 #include "tests/flow/booted_game.h"
 
@@ -38,11 +42,18 @@ bool Below(const platform::GameObject& object, const platform::Component& holder
   return false;
 }
 
-// A closed sliding panel rests below the screen, out of sight by design.
+// A closed sliding panel rests below the screen, out of sight by design. The request panel
+// starts there without having been closed, so where a panel rests is what tells.
+bool AtRest(const platform::Component& panel) {
+  const platform::Vec3 d = panel.transform().position() - UIManeger::ins->startPos;
+  return std::abs(d.x) < 0.5f && std::abs(d.y) < 0.5f;
+}
+
 bool InAClosedPanel(const platform::GameObject& object) {
-  const UpdateScript& upgrades = *UpdateScript::UpdateManager;
-  const BoostUI& boosts = *BoostUI::BoostUIManager;
-  return (upgrades.turnOff && Below(object, upgrades)) || (boosts.turnOff && Below(object, boosts));
+  for (const platform::Component* panel : std::initializer_list<const platform::Component*>{
+           UpdateScript::UpdateManager.get(), BoostUI::BoostUIManager.get(), Request::RequestManager.get()})
+    if (AtRest(*panel) && Below(object, *panel)) return true;
+  return false;
 }
 
 bool Overlap(const platform::Rect& a, const platform::Rect& b) {
@@ -97,6 +108,19 @@ TEST_P(ScreenLayoutTest, TheHudAndEveryPanelStayWholeOnScreen) {
   platform::SceneManager::Find("Settings")->GetComponent<Setting>()->OnSetting();
   game.h.RunFor(0.6);
   CheckWhatShows("settings window");
+  platform::SceneManager::Find("Settings")->GetComponent<Setting>()->OffSetting();
+  Request::RequestManager->TurnOn();
+  game.h.RunFor(0.6);
+  CheckWhatShows("request panel");
+  Request::RequestManager->TurnOff();
+  game.h.RunFor(0.6);
+  // The day's panels, one after the other as the player meets them.
+  for (const auto* panel : {&UIManeger::ins->Daycomplete, &UIManeger::ins->Nextday, &UIManeger::ins->DiaLog}) {
+    (*panel)->SetActive(true);
+    game.h.RunFor(0.6);
+    CheckWhatShows((*panel)->name);
+    (*panel)->SetActive(false);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest,

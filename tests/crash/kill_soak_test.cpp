@@ -16,9 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The sanitizer build starts and plays several times slower, so it makes fewer kills.
 int Rounds() {
   const char* rounds = std::getenv("SWEEPDAY_KILL_ROUNDS");
-  return rounds && std::atoi(rounds) > 0 ? std::atoi(rounds) : 30;
+  if (rounds && std::atoi(rounds) > 0) return std::atoi(rounds);
+#ifdef __SANITIZE_ADDRESS__
+  return 10;
+#else
+  return 30;
+#endif
 }
 
 TEST(KillSoakTest, EveryKillLeavesAConsistentSaveThatKeepsWhatWasShown) {

@@ -13,10 +13,10 @@ using testing_support::DisposalWorld;
 
 namespace {
 
-class CoinPickupTest : public ::testing::TestWithParam<double> {
+class MoneyPickupTest : public ::testing::TestWithParam<double> {
 protected:
   // One coin of a 100 budget, lying on the ground.
-  CoinPickupTest() {
+  MoneyPickupTest() {
     w.spawner().RenewBudget(30);
     w.h.RunFor(8, GetParam());
     coin = w.spawner().prefabMoneyPool.at(0).get();
@@ -25,7 +25,7 @@ protected:
   platform::GameObject* coin = nullptr;
 };
 
-TEST_P(CoinPickupTest, PaysExactlyOnceWhenItReachesTheMoneyTarget) {
+TEST_P(MoneyPickupTest, PaysExactlyOnceWhenItReachesTheMoneyTarget) {
   w.PutPlayer(coin->transform.position());
   w.h.RunFor(1.4, GetParam());
   EXPECT_TRUE(coin->activeSelf()) << "still rising";
@@ -44,7 +44,7 @@ TEST_P(CoinPickupTest, PaysExactlyOnceWhenItReachesTheMoneyTarget) {
 
 // The coin lies beside and below the money target, so moving to the player and rising
 // bring it nearer too: from the touch to the payment it never draws back.
-TEST_P(CoinPickupTest, ClosesInOnTheMoneyTargetEveryFrame) {
+TEST_P(MoneyPickupTest, ClosesInOnTheMoneyTargetEveryFrame) {
   auto toTarget = [&] { return glm::distance(coin->transform.position(), testing_support::kMoneyTarget); };
   w.PutPlayer(coin->transform.position());
   float last = toTarget();
@@ -56,10 +56,10 @@ TEST_P(CoinPickupTest, ClosesInOnTheMoneyTargetEveryFrame) {
   EXPECT_FALSE(coin->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameRates, CoinPickupTest, ::testing::Values(1.0 / 20, 1.0 / 60, 1.0 / 144),
+INSTANTIATE_TEST_SUITE_P(FrameRates, MoneyPickupTest, ::testing::Values(1.0 / 20, 1.0 / 60, 1.0 / 144),
                          [](const auto& info) { return "Fps" + std::to_string(std::lround(1 / info.param)); });
 
-TEST_P(CoinPickupTest, AReusedCoinShowsAtFullSizeAndDoesNotSpinAgain) {
+TEST_P(MoneyPickupTest, AReusedCoinShowsAtFullSizeAndDoesNotSpinAgain) {
   w.PutPlayer(coin->transform.position());
   w.h.RunFor(4, GetParam());
   w.PutPlayer(testing_support::kAway);
@@ -74,7 +74,7 @@ TEST_P(CoinPickupTest, AReusedCoinShowsAtFullSizeAndDoesNotSpinAgain) {
   EXPECT_LT(platform::Angle(model.localRotation(), platform::kIdentity), 0.5f);
 }
 
-TEST(CoinTest, ACoinCaughtInTheAirIsThrownAfreshFromThePool) {
+TEST(MoneyTest, ACoinCaughtInTheAirIsThrownAfreshFromThePool) {
   DisposalWorld w({.totalmassbush = 60});
   w.spawner().RenewBudget(60);
   w.h.RunFor(5.1);

@@ -15,13 +15,13 @@ struct Release {
   float money;
 };
 
-class ReleasedMoneyTest : public ::testing::TestWithParam<Release> {};
+class ThrowpointReleaseTest : public ::testing::TestWithParam<Release> {};
 
-TEST_P(ReleasedMoneyTest, IsAHundredForEveryWholeThirtyUnits) {
+TEST_P(ThrowpointReleaseTest, IsAHundredForEveryWholeThirtyUnits) {
   EXPECT_EQ(Throwpoint::ReleasedMoney(GetParam().mass), GetParam().money);
 }
 
-INSTANTIATE_TEST_SUITE_P(Masses, ReleasedMoneyTest,
+INSTANTIATE_TEST_SUITE_P(Masses, ThrowpointReleaseTest,
                          ::testing::Values(Release{0, 0}, Release{29, 0}, Release{30, 100}, Release{59, 100},
                                            Release{60, 200}, Release{95, 300}),
                          [](const auto& info) { return "Mass" + std::to_string(info.param.mass); });

@@ -35,6 +35,7 @@ GameProcess::~GameProcess() {
 }
 
 void GameProcess::Send(const std::string& command) {
+  sent_.push_back(command);
   const std::string line = command + "\n";
   if (::write(toGame_, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
     throw std::runtime_error("the game stopped reading commands");

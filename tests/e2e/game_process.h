@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -22,11 +23,14 @@ public:
   nlohmann::json State();
   // Sends `quit` and returns the exit code.
   int Quit();
+  // Every command sent so far, in order: replayed as a script, it plays the same run.
+  const std::vector<std::string>& sent() const { return sent_; }
 
 private:
   pid_t child_ = -1;
   int toGame_ = -1;
   std::FILE* fromGame_ = nullptr;
+  std::vector<std::string> sent_;
 };
 
 // Runs sweepday with the arguments to completion; stdout, and stderr when asked. environment

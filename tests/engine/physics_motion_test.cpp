@@ -90,9 +90,9 @@ struct WallCase {
   float endX;    // where the character ends up
 };
 
-class CharacterWallTest : public MotionTest, public ::testing::WithParamInterface<WallCase> {};
+class CharacterControllerWallTest : public MotionTest, public ::testing::WithParamInterface<WallCase> {};
 
-TEST_P(CharacterWallTest, SolidBoxStopsTheCharacterOnlyWhereItStands) {
+TEST_P(CharacterControllerWallTest, SolidBoxStopsTheCharacterOnlyWhereItStands) {
   const WallCase& c = GetParam();
   h.Make("Wall", [&](GameObject& w) {
     w.transform.SetPosition(Vec3(3, c.bottom + 1, 0));
@@ -105,7 +105,7 @@ TEST_P(CharacterWallTest, SolidBoxStopsTheCharacterOnlyWhereItStands) {
   EXPECT_NEAR(cc.transform().position().z, 0, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Walls, CharacterWallTest,
+INSTANTIATE_TEST_SUITE_P(Walls, CharacterControllerWallTest,
                          ::testing::Values(WallCase{"Solid", false, 0, 1.5f}, WallCase{"Trigger", true, 0, 6},
                                            WallCase{"OverHead", false, 2.5f, 6}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -147,9 +147,9 @@ struct ForceCase {
   float speedAfterStep;
 };
 
-class ForceModeTest : public MotionTest, public ::testing::WithParamInterface<ForceCase> {};
+class RigidbodyForceModeTest : public MotionTest, public ::testing::WithParamInterface<ForceCase> {};
 
-TEST_P(ForceModeTest, ForceOfFourOnMassTwo) {
+TEST_P(RigidbodyForceModeTest, ForceOfFourOnMassTwo) {
   const ForceCase& c = GetParam();
   Rigidbody& body = Coin(Vec3(0, 5, 0));
   body.useGravity = false;
@@ -162,7 +162,7 @@ TEST_P(ForceModeTest, ForceOfFourOnMassTwo) {
   EXPECT_FLOAT_EQ(body.velocity.x, c.speedAfterStep);  // nothing is applied twice
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
+INSTANTIATE_TEST_SUITE_P(Modes, RigidbodyForceModeTest,
                          ::testing::Values(ForceCase{"Force", ForceMode::Force, 0, 0.04f},
                                            ForceCase{"Acceleration", ForceMode::Acceleration, 0, 0.08f},
                                            ForceCase{"Impulse", ForceMode::Impulse, 2, 2},

@@ -278,7 +278,7 @@ TEST_F(LifecycleTest, ActiveInHierarchyFollowsEverySwitchAndMove) {
   }
 }
 
-TEST(RandomRanges, FloatRangeIncludesBothEndsAndIntRangeExcludesMax) {
+TEST(RandomSourceTest, FloatRangeIncludesBothEndsAndIntRangeExcludesMax) {
   testing_support::Harness h(3);
   bool sawMaxInt = false;
   for (int i = 0; i < 2000; ++i) {
@@ -295,7 +295,7 @@ TEST(RandomRanges, FloatRangeIncludesBothEndsAndIntRangeExcludesMax) {
   EXPECT_EQ(platform::Random::Range(2.5f, 2.5f), 2.5f);
 }
 
-TEST(RandomRanges, SameSeedReplaysTheSameDraws) {
+TEST(RandomSourceTest, SameSeedReplaysTheSameDraws) {
   std::vector<float> first, second;
   {
     testing_support::Harness h(11);

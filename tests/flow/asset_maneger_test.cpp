@@ -11,7 +11,7 @@ using platform::PrefsStore;
 
 namespace {
 
-class WalletTest : public ::testing::Test {
+class AssetManegerTest : public ::testing::Test {
 protected:
   AssetManeger& MakeWallet() {
     h.Make("Wallet", [&](GameObject& o) {
@@ -27,7 +27,7 @@ protected:
   testing_support::Harness h;
 };
 
-TEST_F(WalletTest, ShowsTheStoredBalancesOrZero) {
+TEST_F(AssetManegerTest, ShowsTheStoredBalancesOrZero) {
   AssetManeger& fresh = MakeWallet();
   EXPECT_EQ(fresh.moneytxt->text, "0");
   EXPECT_EQ(fresh.screwtxt->text, "0");
@@ -41,7 +41,7 @@ TEST_F(WalletTest, ShowsTheStoredBalancesOrZero) {
   EXPECT_EQ(resumed.moneyhadtake, 300);
 }
 
-TEST_F(WalletTest, AddMoneyCountsEveryCoinAsAHundredWhateverItPays) {
+TEST_F(AssetManegerTest, AddMoneyCountsEveryCoinAsAHundredWhateverItPays) {
   AssetManeger& wallet = MakeWallet();
   for (int coin = 0; coin < 10; ++coin) wallet.AddMoney(100);
   wallet.AddMoney(50);
@@ -52,14 +52,14 @@ TEST_F(WalletTest, AddMoneyCountsEveryCoinAsAHundredWhateverItPays) {
   EXPECT_EQ(PrefsStore::GetInt(keys::moneyhadtake), 1100);
 }
 
-TEST_F(WalletTest, AddScrewIsStoredAtOnce) {
+TEST_F(AssetManegerTest, AddScrewIsStoredAtOnce) {
   AssetManeger& wallet = MakeWallet();
   wallet.AddScrew();
   EXPECT_EQ(wallet.screwtxt->text, "1");
   EXPECT_EQ(PrefsStore::GetInt(keys::screw), 1);
 }
 
-TEST_F(WalletTest, NextDayClearsTheDaysPickupsAndKeepsTheBalances) {
+TEST_F(AssetManegerTest, NextDayClearsTheDaysPickupsAndKeepsTheBalances) {
   PrefsStore::SetInt(keys::money, 900);
   PrefsStore::SetInt(keys::screw, 4);
   PrefsStore::SetInt(keys::moneyhadtake, 600);

@@ -32,9 +32,9 @@ struct BadValue {
   nlohmann::json seen;
 };
 
-class BadSavedValueTest : public ::testing::TestWithParam<BadValue> {};
+class SavedValuesTest : public ::testing::TestWithParam<BadValue> {};
 
-TEST_P(BadSavedValueTest, IsBroughtIntoRangeAndTheGamePlays) {
+TEST_P(SavedValuesTest, IsBroughtIntoRangeAndTheGamePlays) {
   const BadValue& c = GetParam();
   testing_support::BootedGame game([&] {
     if (const int* i = std::get_if<int>(&c.stored)) platform::PrefsStore::SetInt(c.key, *i);
@@ -70,7 +70,7 @@ TEST_P(BadSavedValueTest, IsBroughtIntoRangeAndTheGamePlays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BadSavedValueTest,
+    Cases, SavedValuesTest,
     ::testing::Values(
         // Model numbers and the map.
         BadValue{"pumpModelPastTheLast", keys::pumpIndex, 5, "Saved value pumpIndex = 5 is outside 0..4; the game uses 4",
@@ -88,12 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"mapNegative", keys::daytotal, -1, "Saved value daytotal = -1 is outside 0..9; the game uses 0", "/map", 0},
         // Levels: the capacity is summed level by level, so a huge one never finished.
         BadValue{"capacityLevelAtTheIntLimit", keys::garbageCapacityLv, INT_MAX,
-                 "Saved value garbageCapacityLv = 2147483647 is outside 0..100; the game uses 100", "/levels/capacity",
-                 100},
-        BadValue{"powerLevelNegative", keys::pumpLv, -3, "Saved value pumpLv = -3 is outside 0..100; the game uses 0",
+                 "Saved value garbageCapacityLv = 2147483647 is outside 0..10000; the game uses 10000",
+                 "/levels/capacity", 10000},
+        BadValue{"powerLevelNegative", keys::pumpLv, -3, "Saved value pumpLv = -3 is outside 0..10000; the game uses 0",
                  "/levels/power", 0},
-        BadValue{"rangeLevelPastTheLast", keys::vacuumLv, 101,
-                 "Saved value vacuumLv = 101 is outside 0..100; the game uses 100", "/levels/range", 100},
+        BadValue{"rangeLevelPastTheLast", keys::vacuumLv, 10001,
+                 "Saved value vacuumLv = 10001 is outside 0..10000; the game uses 10000", "/levels/range", 10000},
         // Counts: the bag stack, the pump's bush count, the day, the wallet, the cleaned bushes.
         BadValue{"bagsAtTheIntLimit", keys::totalbag, INT_MAX,
                  "Saved value totalbag = 2147483647 is outside 0..1000; the game uses 1000", "/pump/bags", 1000},

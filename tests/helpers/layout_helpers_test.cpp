@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "helpers/CanvasScaler.h"
 #include "helpers/LayerSorter.h"
@@ -21,13 +22,13 @@ struct ScreenCase {
   float match;        // what ScalerUI gives the canvas scaler
 };
 
-class ScreenShapeTest : public ::testing::TestWithParam<ScreenCase> {
+class ScalerUIScreenTest : public ::testing::TestWithParam<ScreenCase> {
 protected:
   testing_support::Harness h;
   void SetUp() override { h.world().SetScreenSize(GetParam().width, GetParam().height); }
 };
 
-TEST_P(ScreenShapeTest, ScalersFollowTheScreensAspect) {
+TEST_P(ScalerUIScreenTest, ScalersFollowTheScreensAspect) {
   const ScreenCase c = GetParam();
   GameObject& object = h.Make("Scaled", [](GameObject& o) {
     o.AddComponent<ObjScaler>().currentScale = {2, 2, 2};
@@ -44,13 +45,16 @@ TEST_P(ScreenShapeTest, ScalersFollowTheScreensAspect) {
   EXPECT_EQ(canvas.GetComponent<platform::CanvasScaler>()->matchWidthOrHeight, c.match);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenShapeTest,
+INSTANTIATE_TEST_SUITE_P(Screens, ScalerUIScreenTest,
                          ::testing::Values(ScreenCase{1280, 720, 1, 1},           // the design size
                                            ScreenCase{1920, 1080, 1, 1},          // any 16:9 landscape
                                            ScreenCase{2340, 1080, 1.21875f, 1},   // a wide phone sideways
                                            ScreenCase{1024, 768, 0.75f, 0},       // 4:3
                                            ScreenCase{1080, 2340, 0.2596154f, 0}  // the phone upright
-                                           ));
+                                           ),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST(ScalerUITest, WithoutACanvasScalerNothingHappens) {
   testing_support::Harness h;

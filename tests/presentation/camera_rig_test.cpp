@@ -26,7 +26,7 @@ std::shared_ptr<const platform::AnimatorController> States(std::initializer_list
   return controller;
 }
 
-class CameraRigTest : public ::testing::Test {
+class camerafixTest : public ::testing::Test {
 protected:
   void SetUp() override {
     h.Make("Rig", [&](GameObject& o) {
@@ -48,7 +48,7 @@ protected:
   camerafix* rig = nullptr;
 };
 
-TEST_F(CameraRigTest, PanelOpenPullsBackAndClosingWithinASecondEndsAtTheNormalFraming) {
+TEST_F(camerafixTest, PanelOpenPullsBackAndClosingWithinASecondEndsAtTheNormalFraming) {
   rig->OnFix();
   h.RunFor(1.0);
   EXPECT_FLOAT_EQ(framing().screenY, 0.3f);
@@ -64,7 +64,7 @@ TEST_F(CameraRigTest, PanelOpenPullsBackAndClosingWithinASecondEndsAtTheNormalFr
   EXPECT_FLOAT_EQ(framing().cameraDistance, 18);
 }
 
-TEST_F(CameraRigTest, WithoutAFollowerTheFramingCallsDoNothing) {
+TEST_F(camerafixTest, WithoutAFollowerTheFramingCallsDoNothing) {
   rig->virtualCamera->framing.reset();
   rig->OnFix();
   rig->OffFixOnce();
@@ -72,7 +72,7 @@ TEST_F(CameraRigTest, WithoutAFollowerTheFramingCallsDoNothing) {
   EXPECT_EQ(rig->virtualCamera->GetFramingTransposer(), nullptr);
 }
 
-TEST_F(CameraRigTest, TheCartZonesReleaseRunsOncePerScene) {
+TEST_F(camerafixTest, TheCartZonesReleaseRunsOncePerScene) {
   rig->OnFix();
   h.RunFor(1.0);
   rig->OffFixOnce();
@@ -91,9 +91,9 @@ struct ViewCase {
   const char* down;
 };
 
-class CameraViewTest : public CameraRigTest, public ::testing::WithParamInterface<ViewCase> {};
+class camerafixViewTest : public camerafixTest, public ::testing::WithParamInterface<ViewCase> {};
 
-TEST_P(CameraViewTest, PlaysTheViewOfTheDirection) {
+TEST_P(camerafixViewTest, PlaysTheViewOfTheDirection) {
   rig->CamUp(GetParam().n);
   EXPECT_TRUE(rig->animator->enabled());
   EXPECT_EQ(rig->animator->CurrentStateName(), GetParam().up);
@@ -102,17 +102,17 @@ TEST_P(CameraViewTest, PlaysTheViewOfTheDirection) {
   EXPECT_TRUE(rig->animator->enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Directions, CameraViewTest,
+INSTANTIATE_TEST_SUITE_P(Directions, camerafixViewTest,
                          ::testing::Values(ViewCase{1, "cam_up", "cam_down"}, ViewCase{2, "cam_left", "cam_leftdown"},
                                            ViewCase{3, "cam_right", "cam_rightdown"}, ViewCase{0, "", ""},
                                            ViewCase{7, "", ""}),
                          [](const auto& info) { return "ChangeCam" + std::to_string(info.param.n); });
 
 // A map's presentation with the game scene around it: the rig, a UI manager and the day label.
-class PresentationTest : public CameraRigTest {
+class DayManagerTest : public camerafixTest {
 protected:
   void SetUp() override {
-    CameraRigTest::SetUp();
+    camerafixTest::SetUp();
     h.Make("UI", [&](GameObject& o) {
       o.AddComponent<platform::RectTransform>();
       auto& canvas = o.AddComponent<platform::Canvas>();
@@ -145,7 +145,7 @@ protected:
   bool taps() const { return UIManeger::ins->tapInput->tapDetection; }
 };
 
-TEST_F(PresentationTest, FreshMapPlaysItsViewWithTapsBlocked) {
+TEST_F(DayManagerTest, FreshMapPlaysItsViewWithTapsBlocked) {
   DayManager& day = MakeMap(Direction::left);
   EXPECT_FALSE(day.asset->activeSelf());
   EXPECT_TRUE(day.animator->enabled());
@@ -166,7 +166,7 @@ TEST_F(PresentationTest, FreshMapPlaysItsViewWithTapsBlocked) {
   EXPECT_TRUE(taps());
 }
 
-TEST_F(PresentationTest, WithoutAUiManagerThePresentationStillRunsToItsEnd) {
+TEST_F(DayManagerTest, WithoutAUiManagerThePresentationStillRunsToItsEnd) {
   platform::Destroy(UIManeger::ins->gameObject());
   h.Step();
   ASSERT_FALSE(UIManeger::ins);
@@ -178,7 +178,7 @@ TEST_F(PresentationTest, WithoutAUiManagerThePresentationStillRunsToItsEnd) {
   EXPECT_EQ(PrefsStore::GetInt(keys::ischangecam), 1);
 }
 
-TEST_F(PresentationTest, AfterTheDaysPresentationTheAssetShowsAtOnce) {
+TEST_F(DayManagerTest, AfterTheDaysPresentationTheAssetShowsAtOnce) {
   PrefsStore::SetInt(keys::ischangecam, 1);
   DayManager& day = MakeMap(Direction::up);
   EXPECT_TRUE(day.asset->activeSelf());
@@ -187,7 +187,7 @@ TEST_F(PresentationTest, AfterTheDaysPresentationTheAssetShowsAtOnce) {
   EXPECT_TRUE(taps());
 }
 
-TEST_F(PresentationTest, MapWithoutPresentationLeavesEverythingAlone) {
+TEST_F(DayManagerTest, MapWithoutPresentationLeavesEverythingAlone) {
   PrefsStore::SetInt(keys::ischangecam, 0);
   DayManager& day = MakeMap(Direction::none);
   h.RunFor(6);
@@ -198,7 +198,7 @@ TEST_F(PresentationTest, MapWithoutPresentationLeavesEverythingAlone) {
   EXPECT_TRUE(taps());
 }
 
-TEST_F(PresentationTest, QuittingMidPresentationShowsItAgainNextStart) {
+TEST_F(DayManagerTest, QuittingMidPresentationShowsItAgainNextStart) {
   MakeMap(Direction::right);
   h.RunFor(2);
   EXPECT_EQ(PrefsStore::GetInt(keys::ischangecam), 0);
@@ -209,9 +209,9 @@ struct LevelCase {
   const char* level;
 };
 
-class DayLevelTest : public PresentationTest, public ::testing::WithParamInterface<LevelCase> {};
+class DayManagerLevelTest : public DayManagerTest, public ::testing::WithParamInterface<LevelCase> {};
 
-TEST_P(DayLevelTest, LevelIsTheDayNumberPaddedToThreeDigits) {
+TEST_P(DayManagerLevelTest, LevelIsTheDayNumberPaddedToThreeDigits) {
   Day::Maneger->daytotal = GetParam().daysFinished;
   DayManager& day = MakeMap(Direction::none);
   day.state = 1;
@@ -221,7 +221,7 @@ TEST_P(DayLevelTest, LevelIsTheDayNumberPaddedToThreeDigits) {
   EXPECT_EQ(PrefsStore::GetInt(keys::START_LEVEL), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Days, DayLevelTest,
+INSTANTIATE_TEST_SUITE_P(Days, DayManagerLevelTest,
                          ::testing::Values(LevelCase{0, "001"}, LevelCase{41, "042"}, LevelCase{999, "1000"}),
                          [](const auto& info) { return "DaysFinished" + std::to_string(info.param.daysFinished); });
 

@@ -14,7 +14,7 @@ using platform::PrefsStore;
 
 namespace {
 
-class SoundTest : public ::testing::Test {
+class SoundManegerTest : public ::testing::Test {
 protected:
   SoundManeger& MakeHolder() {
     h.Make("Sound", [&](GameObject& o) {
@@ -47,7 +47,7 @@ protected:
   testing_support::Harness h;
 };
 
-TEST_F(SoundTest, MusicSwitchedOffStaysOffAfterARestart) {
+TEST_F(SoundManegerTest, MusicSwitchedOffStaysOffAfterARestart) {
   SoundBMG& first = MakeMusic();
   EXPECT_TRUE(first.sound->isPlaying());
   Setting::TurnSound.Invoke(false);
@@ -63,7 +63,7 @@ TEST_F(SoundTest, MusicSwitchedOffStaysOffAfterARestart) {
   EXPECT_EQ(PrefsStore::GetInt(keys::sound), 0);
 }
 
-TEST_F(SoundTest, MusicNoLongerFollowsTheSwitchOnceDisabled) {
+TEST_F(SoundManegerTest, MusicNoLongerFollowsTheSwitchOnceDisabled) {
   SoundBMG& music = MakeMusic();
   music.SetEnabled(false);
   music.SetEnabled(true);
@@ -72,7 +72,7 @@ TEST_F(SoundTest, MusicNoLongerFollowsTheSwitchOnceDisabled) {
   EXPECT_FALSE(PrefsStore::HasKey(keys::sound));
 }
 
-TEST_F(SoundTest, EffectsSwitchMutesEffectsAndClickButNotTheFanfare) {
+TEST_F(SoundManegerTest, EffectsSwitchMutesEffectsAndClickButNotTheFanfare) {
   SoundManeger& sounds = MakeHolder();
   sounds.TurnSound(false);
   EXPECT_EQ(sounds.audioSource->volume(), 0.0f);
@@ -85,7 +85,7 @@ TEST_F(SoundTest, EffectsSwitchMutesEffectsAndClickButNotTheFanfare) {
   EXPECT_EQ(sounds.Tap->volume(), 1.0f);
 }
 
-TEST_F(SoundTest, TheSecondOfTwoEffectsReplacesTheFirst) {
+TEST_F(SoundManegerTest, TheSecondOfTwoEffectsReplacesTheFirst) {
   SoundManeger& sounds = MakeHolder();
   sounds.PlayEffect(sounds.MoneyPickup);
   sounds.PlayEffect(sounds.DropGarbage);

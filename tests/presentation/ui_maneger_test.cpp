@@ -12,7 +12,7 @@ using platform::GameObject;
 
 namespace {
 
-class UiManagerTest : public ::testing::Test {
+class UIManegerTest : public ::testing::Test {
 protected:
   void SetUp() override {
     h.Make("Scene", [&](GameObject& o) {
@@ -48,14 +48,14 @@ protected:
   UIManeger* ui = nullptr;
 };
 
-TEST_F(UiManagerTest, PanelsRestAtTheCanvasAndOneCanvasHeightBelow) {
+TEST_F(UIManegerTest, PanelsRestAtTheCanvasAndOneCanvasHeightBelow) {
   const float height = ui->canvasRect->rect().height();
   ASSERT_GT(height, 0);
   EXPECT_EQ(ui->targetPos, ui->canvasRect->transform().position());
   EXPECT_EQ(ui->startPos, ui->targetPos - platform::Vec3(0, height, 0));
 }
 
-TEST_F(UiManagerTest, NextDaySwitchesTheDayPanelsOffAndSpendsTheCartRelease) {
+TEST_F(UIManegerTest, NextDaySwitchesTheDayPanelsOffAndSpendsTheCartRelease) {
   ui->Daycomplete->SetActive(true);
   ui->Nextday->SetActive(true);
   ui->NextDay();
@@ -73,13 +73,13 @@ TEST_F(UiManagerTest, NextDaySwitchesTheDayPanelsOffAndSpendsTheCartRelease) {
   EXPECT_FLOAT_EQ(framing().cameraDistance, 20);
 }
 
-TEST_F(UiManagerTest, OnDialogOpensTheDialogWithAClick) {
+TEST_F(UIManegerTest, OnDialogOpensTheDialogWithAClick) {
   ui->OnDialog();
   EXPECT_TRUE(ui->DiaLog->activeSelf());
   EXPECT_TRUE(SoundManeger::Maneger->Tap->isPlaying());
 }
 
-TEST_F(UiManagerTest, TapSwitchActsOnTheCanvasAndIsHarmlessWithoutOne) {
+TEST_F(UIManegerTest, TapSwitchActsOnTheCanvasAndIsHarmlessWithoutOne) {
   ui->TurnOffTapInput();
   EXPECT_FALSE(ui->tapInput->tapDetection);
   ui->TurnOnTapInput();

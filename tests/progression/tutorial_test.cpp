@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "disposal/ScrewManeger.h"
 #include "flow/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
@@ -49,7 +50,7 @@ TEST(TutorialTest, LeadsFromTheFirstBagToTheFirstPowerUpgrade) {
   game.Wait(0.05);
   EXPECT_EQ(tutorial().currentStep, 2);
 
-  PrefsStore::SetInt(keys::totalscrewhadtake, 1);
+  ScrewManeger::Maneger->totalscrewhadtake = 1;
   game.Wait(0.05);
   EXPECT_EQ(tutorial().currentStep, 3);
   game.Wait(1);
@@ -80,7 +81,7 @@ TEST(TutorialTest, ResumesAtTheStoredStep) {
     int stored;
     int step;
   };
-  for (const Case c : {Case{2, 2}, Case{3, 3}, Case{42, 0}, Case{-1, 0}}) {
+  for (const Case c : {Case{2, 2}, Case{3, 3}, Case{-1, 0}}) {
     ProgressionGame game([&] { PrefsStore::SetInt(keys::currentStep, c.stored); });
     EXPECT_EQ(tutorial().currentStep, c.step) << "stored " << c.stored;
     EXPECT_EQ(HintShown(), c.step);

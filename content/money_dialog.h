@@ -1,0 +1,11 @@
+// The end-of-day money dialog: the offer, "take it for a video" and "no thanks".
+#pragma once
+
+#include "platform/scene.h"
+
+namespace content {
+
+// Built switched off on canvas.
+platform::GameObject& BuildMoneyDialog(platform::GameObject& canvas);
+
+}  // namespace content

@@ -1,0 +1,90 @@
+#include "content/request_panel.h"
+
+#include <string>
+
+#include "content/panel_at_rest.h"
+#include "content/ui_builders.h"
+#include "progression/Request.h"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+
+constexpr platform::Color kCard{0.12f, 0.23f, 0.34f, 0.95f};
+constexpr platform::Color kRow{0.18f, 0.31f, 0.44f, 1};
+constexpr platform::Color kGaugeBack{0.08f, 0.14f, 0.2f, 1};
+constexpr platform::Color kGaugeFill{0.35f, 0.8f, 0.4f, 1};
+constexpr platform::Color kTake{0.3f, 0.72f, 0.35f, 1};
+constexpr platform::Color kVideo{0.55f, 0.35f, 0.85f, 1};
+constexpr platform::Color kButtonCover{0.35f, 0.38f, 0.42f, 0.92f};
+constexpr platform::Color kRowCover{0.05f, 0.08f, 0.12f, 0.55f};
+constexpr platform::Color kCheck{0.2f, 0.65f, 0.3f, 1};
+constexpr platform::Color kGold{1, 0.82f, 0.2f, 1};
+constexpr platform::Vec2 kRowSize{940, 130};
+constexpr platform::Vec2 kButtonSize{180, 90};
+constexpr float kButtonX = 360;
+
+// Request n's row; the reward button runs reward.
+void AddRow(Request& panel, GameObject& card, int n, float y, const std::string& description,
+            std::function<void()> reward) {
+  const int i = n - 1;
+  platform::Image& row = AddImage(card, "RequestRow" + std::to_string(n), {0.5f, 0.5f}, {0, y}, kRowSize, kRow);
+  row.raycastTarget = false;
+  GameObject& line = row.gameObject();
+  platform::Text& text = AddText(line, "Description", {0.5f, 0.5f}, {-260, 18}, {400, 60}, description, 32);
+  text.alignment = platform::Text::Alignment::MiddleLeft;
+  if (n == 2) panel.Request2Text = &text;
+
+  AddImage(line, "GaugeBack", {0.5f, 0.5f}, {-260, -32}, {400, 26}, kGaugeBack).raycastTarget = false;
+  platform::Image& gauge = AddImage(line, "Gauge", {0.5f, 0.5f}, {-260, -32}, {400, 26}, kGaugeFill);
+  gauge.raycastTarget = false;
+  gauge.type = platform::Image::Type::Filled;
+  gauge.SetFillAmount(0);
+  panel.Gauge[i] = &gauge;
+
+  AddImage(line, "Coin", {0.5f, 0.5f}, {40, 0}, {40, 40}, kGold).raycastTarget = false;
+  platform::Text& money = AddText(line, "Reward", {0.5f, 0.5f}, {150, 0}, {170, 60}, "1000", 38);
+  money.alignment = platform::Text::Alignment::MiddleLeft;
+  panel.Money[i] = &money;
+
+  const bool video = n == 3;
+  AddControl(line, "Reward" + std::to_string(n), {0.5f, 0.5f}, {kButtonX, 0}, kButtonSize, video ? kVideo : kTake,
+             video ? "VIDEO" : "TAKE", 36, std::move(reward));
+  panel.ButtonDissabled[i] = &AddImage(line, "ButtonCover" + std::to_string(n), {0.5f, 0.5f}, {kButtonX, 0},
+                                       kButtonSize, kButtonCover).gameObject();
+  panel.Dissabled[i] = &AddImage(line, "RowCover" + std::to_string(n), {0.5f, 0.5f}, {0, 0}, kRowSize, kRowCover)
+                            .gameObject();
+  platform::Image& check = AddImage(line, "Check" + std::to_string(n), {0.5f, 0.5f}, {kButtonX, 0}, kButtonSize, kCheck);
+  AddText(check.gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, kButtonSize, "DONE", 36);
+  check.gameObject().SetActive(false);
+  panel.Check[i] = &check.gameObject();
+}
+
+}  // namespace
+
+void BuildRequestPanel(platform::Scene& scene) {
+  // Under the HUD, so the day's panels show over an open request panel.
+  GameObject& canvas = AddCanvas(scene, "Requests", 6);
+  GameObject& holder = scene.CreateObject("RequestPanel", &canvas.transform);
+  auto& rect = holder.AddComponent<platform::RectTransform>();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  holder.AddComponent<PanelAtRest>();
+  auto& panel = holder.AddComponent<Request>();
+  platform::Ref<Request> self = &panel;
+
+  GameObject& card = AddImage(holder, "RequestCard", {0.5f, 0.5f}, {0, -20}, {1000, 600}, kCard).gameObject();
+  AddText(card, "Title", {0.5f, 1}, {0, -50}, {900, 70}, "TODAY'S REQUESTS", 46);
+  AddRow(panel, card, 1, 130, "Clean <color=#11A0D1>80%</color> of the garbage", [self] {
+    if (self) self->Reward1();
+  });
+  AddRow(panel, card, 2, -15, "", [self] {
+    if (self) self->Reward2();
+  });
+  AddRow(panel, card, 3, -160, "Clean <color=#11A0D1>90%</color> of the garbage", [self] {
+    if (self) self->Reward3();
+  });
+}
+
+}  // namespace content
