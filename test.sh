@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the optimised build, then the sanitizer build, then a short
-# run of each fuzz target.
+# run of each fuzz target, then the browser build.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -16,3 +16,10 @@ done
 
 echo "== fuzz targets, 10 s each =="
 scripts/fuzz.sh 10
+
+# The browser build: the unit tests as wasm32 under Node, then the site in headless Chromium.
+echo "== web build =="
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+ensure_browser_driver
+ctest --preset web

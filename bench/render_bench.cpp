@@ -4,15 +4,14 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/core/game_session.h"
 #include "app/core/game_state.h"
 #include "app/desktop/desktop_window.h"
+#include "engine/memory_prefs.h"
 #include "flow/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "platform/rendering.h"
@@ -49,15 +48,13 @@ void BM_RenderFrameLargestMap(benchmark::State& state) {
     state.SkipWithError(("no window: " + error).c_str());
     return;
   }
-  auto renderer = render::Renderer::Create(render::kDefaultFontPath, error);
+  auto renderer = render::Renderer::Create(error);
   if (!renderer) {
     state.SkipWithError(("no renderer: " + error).c_str());
     return;
   }
-  const auto dataDir = std::filesystem::temp_directory_path() / ("sweepday-render-bench-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dataDir);
   {
-    app::GameSession session({dataDir.string(), 1, kWidth, kHeight, true});
+    app::GameSession session({"", 1, kWidth, kHeight, true}, std::make_unique<platform::MemoryPrefs>());
     platform::PrefsStore::SetInt(keys::daytotal, kLargestMap);
     if (!session.Start(error)) {
       state.SkipWithError(error.c_str());
@@ -78,7 +75,6 @@ void BM_RenderFrameLargestMap(benchmark::State& state) {
     state.counters["bushes"] = app::GameState(session.world())["bushes"]["total"].get<double>();
     session.Close();
   }
-  std::filesystem::remove_all(dataDir);
 }
 BENCHMARK(BM_RenderFrameLargestMap)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

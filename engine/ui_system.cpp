@@ -123,16 +123,22 @@ bool UiSystem::PointerUp(Vec2 screenPoint, int pointerId) {
   return true;
 }
 
+std::optional<Vec2> UiSystem::ScreenCentre(const std::string& name) const {
+  GameObject* object = SceneManager::Find(name);
+  if (!object || !object->activeInHierarchy()) return std::nullopt;
+  Canvas* canvas = CanvasAbove(*object);
+  if (!canvas || std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) return std::nullopt;
+  return canvas->CanvasToScreen(FrameOf(*object).WorldRect().center());
+}
+
 UiSystem::TapResult UiSystem::TapObject(const std::string& name) {
   TapResult result;
-  GameObject* object = SceneManager::Find(name);
-  if (!object || !object->activeInHierarchy()) return result;
-  Canvas* canvas = CanvasAbove(*object);
-  if (!canvas || std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) return result;
+  const std::optional<Vec2> centre = ScreenCentre(name);
+  if (!centre) return result;
   result.found = true;
-  Vec2 point;
+  const Vec2 point = *centre;
   // A finger cannot reach what has slid off the screen.
-  if (!CentreOnScreen(*object, *canvas, point)) return result;
+  if (!OnScreen(point)) return result;
   if (const Graphic* hit = HitTest(point)) {
     result.hit = true;
     result.hitName = hit->gameObject().name;
@@ -142,8 +148,7 @@ UiSystem::TapResult UiSystem::TapObject(const std::string& name) {
   return result;
 }
 
-bool UiSystem::CentreOnScreen(const GameObject& object, const Canvas& canvas, Vec2& point) {
-  point = canvas.CanvasToScreen(FrameOf(object).WorldRect().center());
+bool UiSystem::OnScreen(Vec2 point) {
   const World& world = World::Current();
   return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(world.screenWidth()) &&
          point.y < static_cast<float>(world.screenHeight());
@@ -155,8 +160,8 @@ std::vector<std::string> UiSystem::ReachableButtons() const {
   for (const DrawItem& item : items) {
     const Button* button = item.graphic->gameObject().GetComponent<Button>();
     if (!button || !button->enabled() || !button->interactable || button->target() != item.graphic) continue;
-    Vec2 point;
-    if (!CentreOnScreen(button->gameObject(), *item.canvas, point)) continue;
+    const Vec2 point = item.canvas->CanvasToScreen(FrameOf(button->gameObject()).WorldRect().center());
+    if (!OnScreen(point)) continue;
     const Graphic* hit = HitTest(point, items);
     if (hit && ButtonFor(*hit) == button) names.push_back(button->gameObject().name);
   }

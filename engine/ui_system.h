@@ -2,6 +2,7 @@
 // the routing of taps - hit testing, button presses and clicks, and the floating joystick.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
   // A press and release at the centre of the named UI object, through hit testing, so whatever
   // covers the object (or a canvas whose tap detection is off) decides what the tap reaches.
   TapResult TapObject(const std::string& name);
+  // The centre of the named UI object on the screen, in pixels; none when it is not showing.
+  std::optional<Vec2> ScreenCentre(const std::string& name) const;
   // The names of the buttons that a tap at their centre would press now: on the screen,
   // switched on, interactable and not under a cover. In drawing order.
   std::vector<std::string> ReachableButtons() const;
@@ -62,7 +65,7 @@ private:
   Button* ButtonAt(Vec2 screenPoint) const;
   static Graphic* HitTest(Vec2 screenPoint, const std::vector<DrawItem>& items);
   // The screen point at the centre of object, or nothing when that lies off the screen.
-  static bool CentreOnScreen(const GameObject& object, const Canvas& canvas, Vec2& point);
+  static bool OnScreen(Vec2 point);
   std::vector<Pointer>::iterator FindPointer(int pointerId);
   // Lets go of what the pointer held without clicking.
   void Cancel(Pointer& pointer);

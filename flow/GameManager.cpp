@@ -78,7 +78,7 @@ void GameManager::NextDay() {
   Day::Maneger->NextDay();
   Request::RequestManager->NextDay();
   UIManeger::ins->NextDay();
-  if (BoostUI::BoostUIManager) BoostUI::BoostUIManager->NextDay();
+  BoostUI::BoostUIManager->NextDay();
   isdaycomplete = 0;
   PrefsStore::SetInt(keys::isdaycomplete, 0);
   PrefsStore::SetInt(keys::ischangecam, 0);

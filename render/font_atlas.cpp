@@ -2,9 +2,9 @@
 
 #include <stb/stb_truetype.h>
 
-#include <array>
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+
+#include "render/embedded_font.h"
 
 namespace render {
 namespace {
@@ -14,25 +14,17 @@ constexpr int kAtlasSize = 1024;
 constexpr int kSolidRows = 4;
 constexpr float kBakedSize = 56;
 
-struct Range {
-  char32_t first;
-  int count;
-};
-// Latin-1 and the few typographic marks game texts use (dashes, quotes, ellipsis).
-constexpr std::array<Range, 4> kRanges{{{32, 95}, {160, 96}, {0x2013, 2}, {0x2018, 15}}};
+constexpr const auto& kRanges = kBakedCharacters;
 
 }  // namespace
 
-std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& path, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = "cannot read the font " + path;
-    return nullptr;
-  }
-  const std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+std::unique_ptr<FontAtlas> FontAtlas::LoadGameFont(std::string& error) { return Load(EmbeddedFont(), error); }
+
+std::unique_ptr<FontAtlas> FontAtlas::Load(std::span<const unsigned char> data, std::string& error) {
   stbtt_fontinfo info;
-  if (data.empty() || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
-    error = path + " is not a TrueType font";
+  const int offset = data.empty() ? -1 : stbtt_GetFontOffsetForIndex(data.data(), 0);
+  if (offset < 0 || !stbtt_InitFont(&info, data.data(), offset)) {
+    error = "the font data is not a TrueType font";
     return nullptr;
   }
 
@@ -53,14 +45,14 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& path, std::string&
   }
   stbtt_pack_context pack;
   if (!stbtt_PackBegin(&pack, atlas->pixels_.data(), kAtlasSize, kAtlasSize - kSolidRows, kAtlasSize, 1, nullptr)) {
-    error = "cannot start packing the font " + path;
+    error = "cannot start packing the font";
     return nullptr;
   }
   stbtt_PackSetOversampling(&pack, 2, 2);
   const int packedAll = stbtt_PackFontRanges(&pack, data.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
   stbtt_PackEnd(&pack);
   if (!packedAll) {
-    error = "the glyphs of " + path + " do not fit the atlas";
+    error = "the font's glyphs do not fit the atlas";
     return nullptr;
   }
 

@@ -3,8 +3,10 @@
 // coverage, so solid rectangles and text share one texture and one draw call.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,7 +15,13 @@
 
 namespace render {
 
-inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+struct CharacterRange {
+  char32_t first;
+  int count;
+};
+// Latin-1 and the few typographic marks game texts use (dashes, quotes, ellipsis). The build
+// cuts the embedded font down to these.
+inline constexpr std::array<CharacterRange, 4> kBakedCharacters{{{32, 95}, {160, 96}, {0x2013, 2}, {0x2018, 15}}};
 
 struct Glyph {
   // Texture coordinates of the glyph's box in the bitmap.
@@ -27,8 +35,10 @@ struct Glyph {
 
 class FontAtlas {
 public:
-  // nullptr (and the reason) when the file cannot be read or is not a font.
-  static std::unique_ptr<FontAtlas> Load(const std::string& path, std::string& error);
+  // nullptr (and the reason) when the data is not a font.
+  static std::unique_ptr<FontAtlas> Load(std::span<const unsigned char> font, std::string& error);
+  // The game's own font, compiled into the program.
+  static std::unique_ptr<FontAtlas> LoadGameFont(std::string& error);
 
   int width() const { return width_; }
   int height() const { return height_; }

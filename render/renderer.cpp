@@ -17,10 +17,10 @@ constexpr float kSky[3] = {0.56f, 0.76f, 0.9f};
 
 }  // namespace
 
-std::unique_ptr<Renderer> Renderer::Create(const std::string& fontPath, std::string& error) {
+std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   std::unique_ptr<Renderer> r(new Renderer());
   std::string fontError;
-  r->font_ = FontAtlas::Load(fontPath, fontError);
+  r->font_ = FontAtlas::LoadGameFont(fontError);
   if (!r->font_) platform::Log::Write("Texts will not show: " + fontError);
   r->scene_ = SceneRenderer::Create(error);
   if (!r->scene_) return nullptr;

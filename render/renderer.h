@@ -26,7 +26,7 @@ class Renderer {
 public:
   // Needs a current OpenGL ES 3.0 (or WebGL2) context. nullptr (and the reason) on failure.
   // Without the font the game still draws, only without text (the reason goes to the log).
-  static std::unique_ptr<Renderer> Create(const std::string& fontPath, std::string& error);
+  static std::unique_ptr<Renderer> Create(std::string& error);
 
   // The font for overlays drawn by the app; null when it could not be loaded.
   const FontAtlas* font() const { return font_.get(); }

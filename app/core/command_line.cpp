@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
+#include "app/core/decimal.h"
 #include "app/core/excerpt.h"
 #include "app/core/script.h"
 
@@ -12,8 +14,15 @@ namespace {
 template <class Number>
 bool ParseNumber(const std::string& text, Number& out) {
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
+  if constexpr (std::is_floating_point_v<Number>) {
+    double value = 0;
+    if (ReadDecimal(text, value) != DecimalResult::Ok) return false;
+    out = static_cast<Number>(value);
+    return true;
+  } else {
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+  }
 }
 
 // Larger than any screen; a window this size still fits in memory.

@@ -1,38 +1,17 @@
 #include "app/core/game_session.h"
 
 #include "content/content.h"
-#include "engine/data_dir.h"
-#include "engine/memory_prefs.h"
-#include "engine/sqlite_prefs.h"
-#include "platform/log.h"
 
 namespace app {
 
 namespace {
 
-// A running copy of the game already holding the save refuses the start; any other failure
-// to open it falls back to memory (with a log line), so the game still plays.
-std::unique_ptr<platform::PrefsBackend> OpenStore(const std::string& dataDir, std::string& saveFile,
-                                                  std::string& refusal) {
-  saveFile = platform::SaveFilePath(dataDir.empty() ? platform::DefaultDataDir() : dataDir);
-  platform::SqlitePrefs::OpenFailure failure = platform::SqlitePrefs::OpenFailure::None;
-  if (auto store = platform::SqlitePrefs::Open(saveFile, failure)) return store;
-  if (failure == platform::SqlitePrefs::OpenFailure::InUse) {
-    refusal = "the save file " + saveFile + " is in use by another running copy of the game; close that one first";
-  } else {
-    platform::Log::Write("Progress will not be kept: no save file could be opened at " + saveFile +
-                         "; playing from memory");
-  }
-  saveFile.clear();
-  return std::make_unique<platform::MemoryPrefs>();
-}
-
 void CommitStore() { platform::PrefsStore::Backend().Commit(); }
 
 }  // namespace
 
-GameSession::GameSession(const SessionSettings& settings) {
-  store_ = OpenStore(settings.dataDir, saveFile_, startError_);
+GameSession::GameSession(const SessionSettings& settings, std::unique_ptr<platform::PrefsBackend> store)
+    : store_(std::move(store)) {
   platform::PrefsStore::Attach(store_.get());
   ads_.settings.autoComplete = settings.adsPlayOutByThemselves;
   platform::AdsSdk::Attach(&ads_);
@@ -45,10 +24,8 @@ GameSession::GameSession(const SessionSettings& settings) {
   world_ = std::make_unique<platform::World>(world);
   adDriver_ = std::make_unique<platform::AdNetworkDriver>(ads_);
   world_->AddExternalSystem(*adDriver_);
-  if (startError_.empty()) {
-    if (std::string contentError = content::RegisterContent(); !contentError.empty()) {
-      startError_ = "broken content: " + contentError;
-    }
+  if (std::string contentError = content::RegisterContent(); !contentError.empty()) {
+    startError_ = "broken content: " + contentError;
   }
 }
 

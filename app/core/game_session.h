@@ -25,7 +25,10 @@ struct SessionSettings {
 
 class GameSession {
 public:
+  // Opens the device's save in settings.dataDir (app/core/device_store.cpp).
   explicit GameSession(const SessionSettings& settings);
+  // Plays on a store opened elsewhere (the browser's); settings.dataDir is not used.
+  GameSession(const SessionSettings& settings, std::unique_ptr<platform::PrefsBackend> store);
   ~GameSession();
 
   platform::World& world() { return *world_; }
@@ -44,6 +47,14 @@ public:
   void Close();
 
 private:
+  struct OpenedStore {
+    std::unique_ptr<platform::PrefsBackend> store;
+    std::string saveFile;  // empty for memory
+    std::string refusal;   // why the game may not start on it, if it may not
+  };
+  static OpenedStore OpenDeviceStore(const std::string& dataDir);
+  GameSession(const SessionSettings& settings, OpenedStore opened);
+
   std::unique_ptr<platform::PrefsBackend> store_;
   std::string saveFile_;
   platform::SimulatedAdNetwork ads_;

@@ -1,12 +1,12 @@
 #include "app/core/script.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <vector>
 
+#include "app/core/decimal.h"
 #include "app/core/excerpt.h"
 
 namespace app {
@@ -21,10 +21,9 @@ std::string Show(double value) {
 // Empty when text is a finite decimal number, else what is wrong with it.
 std::string ParseNumber(const std::string& text, double& out) {
   double value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec == std::errc::result_out_of_range) return Quoted(text) + " is out of range";
-  if (ec != std::errc() || ptr != end) return Quoted(text) + " is not a number";
+  const DecimalResult read = ReadDecimal(text, value);
+  if (read == DecimalResult::OutOfRange) return Quoted(text) + " is out of range";
+  if (read != DecimalResult::Ok) return Quoted(text) + " is not a number";
   if (!std::isfinite(value)) return Quoted(text) + " is not a finite number";
   out = value;
   return "";

@@ -37,7 +37,7 @@ void ScriptRunner::BeforeFrame(GameSession& session) {
     }
     std::optional<std::string> line = source_();
     if (!line) {
-      finished_ = true;
+      finished_ = !openEnded_;
       return;
     }
     ++lineNumber_;

@@ -17,6 +17,9 @@ public:
   using LineSource = std::function<std::optional<std::string>()>;
   ScriptRunner(LineSource source, std::string sourceName, std::ostream& out, std::ostream& err);
 
+  // For a source that never ends (the browser page's command entry point): no line from it
+  // means none yet, and the game goes on until a quit.
+  void SetOpenEnded() { openEnded_ = true; }
   // Runs the commands that take no time and sets the joystick for the coming frame.
   void BeforeFrame(GameSession& session);
   bool finished() const { return finished_; }
@@ -36,6 +39,7 @@ private:
   int lineNumber_ = 0;
   std::optional<Command> active_;
   double activeStart_ = 0;
+  bool openEnded_ = false;
   bool finished_ = false;
   int exitCode_ = 0;
 };

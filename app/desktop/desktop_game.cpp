@@ -6,15 +6,13 @@
 #include <optional>
 #include <thread>
 
-#include "app/core/game_session.h"
 #include "app/core/script_file.h"
 #include "app/core/script_runner.h"
-#include "app/desktop/ad_overlay.h"
 #include "app/desktop/desktop_input.h"
 #include "app/desktop/desktop_window.h"
 #include "app/desktop/frame_schedule.h"
-#include "app/desktop/frame_stats_overlay.h"
 #include "app/desktop/sdl_audio_output.h"
+#include "app/frontend/game_loop.h"
 #include "engine/audio_system.h"
 #include "platform/log.h"
 #include "render/png_file.h"
@@ -34,11 +32,10 @@ public:
   Desktop(const CommandLine& options, DesktopWindow& window, render::Renderer& renderer)
       : options_(options),
         window_(window),
-        renderer_(renderer),
-        session_({options.dataDir, options.seed, options.width, options.height, false}),
-        input_(session_.world()),
-        ads_(session_.ads()),
-        overlayList_(renderer.font()) {}
+        loop_({options.dataDir, options.seed, options.width, options.height, false}),
+        input_(loop_.input()) {
+    loop_.SetRenderer(&renderer);
+  }
 
   int Run();
 
@@ -47,27 +44,16 @@ private:
   void UpdateSizes();
   void HandleEvents();
   void SetFocused(bool focused);
-  void DrawFrame(double frameSeconds);
   bool TakeScreenshot();
 
   const CommandLine& options_;
   DesktopWindow& window_;
-  render::Renderer& renderer_;
-  // Outlives the session, whose audio system submits to it until the world is gone.
+  // Outlives the loop's session, whose audio system submits to it until the world is gone.
   std::unique_ptr<SdlAudioOutput> audio_;
-  GameSession session_;
+  GameLoop loop_;
   DesktopInput input_;
-  AdOverlay ads_;
-  FrameStatsOverlay stats_;
-  render::UiDrawList overlayList_;
   std::ifstream scriptFile_;
-  std::optional<ScriptRunner> script_;
-  int pixelWidth_ = 1;
-  int pixelHeight_ = 1;
   bool running_ = true;
-  bool focused_ = true;
-  // Unscaled game seconds since the start: what --after counts.
-  double clock_ = 0;
 };
 
 bool Desktop::OpenScript(std::string& error) {
@@ -77,31 +63,29 @@ bool Desktop::OpenScript(std::string& error) {
     return false;
   }
   if (!OpenScriptFile(*options_.script, scriptFile_, error)) return false;
-  script_.emplace([this] { return ReadScriptLine(scriptFile_); }, *options_.script, std::cout, std::cerr);
+  loop_.SetScript(std::make_unique<ScriptRunner>([this] { return ReadScriptLine(scriptFile_); }, *options_.script,
+                                                 std::cout, std::cerr));
   return true;
 }
 
 void Desktop::UpdateSizes() {
   int windowWidth = 1;
   int windowHeight = 1;
+  int pixelWidth = 1;
+  int pixelHeight = 1;
   window_.WindowSize(windowWidth, windowHeight);
-  window_.PixelSize(pixelWidth_, pixelHeight_);
-  input_.SetSizes(windowWidth, windowHeight, pixelWidth_, pixelHeight_);
-  session_.world().SetScreenSize(pixelWidth_, pixelHeight_);
+  window_.PixelSize(pixelWidth, pixelHeight);
+  input_.SetSizes(windowWidth, windowHeight, pixelWidth, pixelHeight);
+  loop_.Resize(pixelWidth, pixelHeight);
 }
 
 void Desktop::SetFocused(bool focused) {
   // A scripted or photographed run is not a player's: it plays on whatever has the focus.
-  if (script_ || options_.screenshot || focused == focused_) return;
-  focused_ = focused;
-  session_.SetPaused(!focused);
-  if (audio_) audio_->SetPaused(!focused);
-  if (!focused) input_.LetGo();
+  if (options_.script || options_.screenshot) return;
+  if (loop_.SetFocused(focused) && audio_) audio_->SetPaused(!focused);
 }
 
 void Desktop::HandleEvents() {
-  // A video may have opened during the last frame or by the last event (a tap on a control).
-  input_.SetCovered(ads_.showing());
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) running_ = false;
@@ -110,23 +94,14 @@ void Desktop::HandleEvents() {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocused(false);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocused(true);
     }
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat) stats_.Toggle();
-    input_.Handle(event);
-    input_.SetCovered(ads_.showing());
+    if (const auto translated = input_.Translate(event)) loop_.Event(*translated);
   }
 }
 
-void Desktop::DrawFrame(double frameSeconds) {
-  overlayList_.Clear();
-  ads_.Paint(overlayList_, pixelWidth_, pixelHeight_);
-  stats_.Paint(overlayList_, pixelWidth_, pixelHeight_);
-  const render::FrameStats stats = renderer_.Draw(session_.world(), pixelWidth_, pixelHeight_, overlayList_);
-  stats_.Record(frameSeconds, stats);
-}
-
 bool Desktop::TakeScreenshot() {
-  const auto pixels = render::Renderer::ReadPixels(pixelWidth_, pixelHeight_);
-  if (!render::WritePng(*options_.screenshot, pixelWidth_, pixelHeight_, pixels)) {
+  const int width = loop_.pixelWidth();
+  const int height = loop_.pixelHeight();
+  if (!render::WritePng(*options_.screenshot, width, height, render::Renderer::ReadPixels(width, height))) {
     std::cerr << "sweepday: cannot write the screenshot " << *options_.screenshot << std::endl;
     return false;
   }
@@ -140,10 +115,8 @@ int Desktop::Run() {
   }
   UpdateSizes();
   audio_ = SdlAudioOutput::Open();
-  session_.world().audio().SetOutput(audio_.get());
-  input_.SetPressCapture(
-      [this](platform::Vec2 point) { return ads_.Press(point, pixelWidth_, pixelHeight_); });
-  if (std::string error; !session_.Start(error)) {
+  loop_.session().world().audio().SetOutput(audio_.get());
+  if (std::string error; !loop_.Start(error)) {
     std::cerr << "sweepday: " << error << std::endl;
     return 2;
   }
@@ -155,39 +128,32 @@ int Desktop::Run() {
   while (running_) {
     HandleEvents();
     if (!running_) break;
-    if (!focused_) {
+    if (!loop_.focused()) {
       SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
       last = Clock::now();
       continue;
     }
-    if (script_) {
-      script_->BeforeFrame(session_);
-      if (script_->finished()) break;
-    }
-    session_.Frame(frameSeconds);
-    if (session_.world().quitRequested) break;
-    clock_ += session_.world().unscaledDeltaTime();
-    DrawFrame(frameSeconds);
-    if (options_.screenshot && clock_ + 1e-9 >= options_.screenshotAfter) {
+    if (!loop_.Frame(frameSeconds)) break;
+    if (options_.screenshot && loop_.clock() + 1e-9 >= options_.screenshotAfter) {
       exitCode = TakeScreenshot() ? 0 : 1;
       break;
     }
     window_.Swap();
 
     // Where the swap does not wait for the display, keep to the game's frame rate.
-    std::this_thread::sleep_until(schedule.Next(Clock::now(), session_.world().targetFrameRate));
+    std::this_thread::sleep_until(schedule.Next(Clock::now(), loop_.session().world().targetFrameRate));
     const Clock::time_point now = Clock::now();
     frameSeconds = std::chrono::duration<double>(now - last).count();
     last = now;
   }
 
-  if (script_ && exitCode == 0) exitCode = script_->exitCode();
-  if (options_.screenshot && clock_ + 1e-9 < options_.screenshotAfter && exitCode == 0) {
+  const int loopExit = loop_.Shutdown();
+  if (exitCode == 0) exitCode = loopExit;
+  if (options_.screenshot && loop_.clock() + 1e-9 < options_.screenshotAfter && exitCode == 0) {
     std::cerr << "sweepday: the game closed before the screenshot was due" << std::endl;
     exitCode = 1;
   }
-  session_.Close();
-  session_.world().audio().SetOutput(nullptr);
+  loop_.session().world().audio().SetOutput(nullptr);
   return exitCode;
 }
 
@@ -202,7 +168,7 @@ int RunDesktop(const CommandLine& options) {
     platform::Log::EchoTo(nullptr);
     return 1;
   }
-  auto renderer = render::Renderer::Create(render::kDefaultFontPath, error);
+  auto renderer = render::Renderer::Create(error);
   if (!renderer) {
     std::cerr << "sweepday: the renderer cannot start: " << error << std::endl;
     platform::Log::EchoTo(nullptr);

@@ -45,7 +45,7 @@ SDL_Event Key(Uint32 type, SDL_Scancode key) {
 
 class DesktopInputTest : public ::testing::Test {
 protected:
-  DesktopInputTest() : input_(h_.world()) {
+  DesktopInputTest() : game_(h_.world()), input_(game_) {
     // A high-DPI window: 640 x 360 window units over 1280 x 720 pixels.
     input_.SetSizes(640, 360, 1280, 720);
   }
@@ -64,6 +64,7 @@ protected:
   Vec2 axes() { return {stick().Horizontal(), stick().Vertical()}; }
 
   testing_support::Harness h_;
+  app::GameInput game_;
   app::DesktopInput input_;
   int clicks_ = 0;
 };
@@ -109,7 +110,7 @@ TEST_F(DesktopInputTest, KeysHoldTheAxesWhileDownWithDiagonalsNoFasterThanStraig
   EXPECT_NEAR(axes().y, 0.7071f, 1e-4f);
   input_.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT));
   EXPECT_EQ(axes(), Vec2(0, 1));
-  input_.ReleaseKeys();
+  game_.ReleaseKeys();
   EXPECT_EQ(axes(), Vec2(0, 0));
 
   // Keys that do not steer leave a script's steering alone.
@@ -126,7 +127,7 @@ TEST_F(DesktopInputTest, ControlsTakeTheirTapsAndACapturedPressReachesNothing) {
   input_.Handle(Mouse(SDL_MOUSEBUTTONUP, 320, 180));
   EXPECT_EQ(clicks_, 1);
 
-  input_.SetPressCapture([](Vec2) { return true; });
+  game_.SetPressCapture([](Vec2) { return true; });
   input_.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 320, 180));
   input_.Handle(Mouse(SDL_MOUSEBUTTONUP, 320, 180));
   input_.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 20, 20));
@@ -183,7 +184,7 @@ TEST_F(DesktopInputTest, ACoverLetsGoOfWhatWasHeldAndKeysSteerNothingUnderIt) {
   input_.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_W));
   ASSERT_NE(axes(), Vec2(0, 0));
 
-  input_.SetCovered(true);
+  game_.SetCovered(true);
   EXPECT_FALSE(stick().held());
   EXPECT_EQ(axes(), Vec2(0, 0));
   // The rest of those presses, new presses and keys all stay away from the game.
@@ -197,7 +198,7 @@ TEST_F(DesktopInputTest, ACoverLetsGoOfWhatWasHeldAndKeysSteerNothingUnderIt) {
   input_.Handle(Mouse(SDL_MOUSEBUTTONUP, 20, 20));
   input_.Handle(Finger(SDL_FINGERUP, 1, 0.4f, 0.75f));
 
-  input_.SetCovered(false);
+  game_.SetCovered(false);
   input_.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 20, 20));
   EXPECT_TRUE(stick().held());
   input_.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_A));

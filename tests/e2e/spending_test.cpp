@@ -69,14 +69,16 @@ TEST_F(SpendingTest, BuysEachUpgradeWithMoneyScrewsAndAVideo) {
   EXPECT_EQ(capacities, (std::vector<float>{80, 105, 135, 170}));
   EXPECT_EQ(prices, (std::vector<std::string>{"500", "1000", "1500"}));
 
-  // Power's bar holds three upgrades: the third swaps the pump, bags and all.
+  // Power's bar holds three upgrades: the third swaps the pump, bags and all. The walks may have
+  // picked up a screw lying on the way.
+  const int screwsBefore = state["screws"].get<int>();
   for (const char* price : {"X2", "X2", "X2"}) {
     game.Send("tap BuyPower");
     EXPECT_EQ(game.State()["upgradePanel"]["prices"][0], price);
   }
   game.Send("wait 0.1");
   state = game.State();
-  EXPECT_EQ(state["screws"], 0);
+  EXPECT_EQ(state["screws"], screwsBefore - 5);
   EXPECT_EQ(state["levels"]["power"], 3);
   EXPECT_EQ(state["models"]["pump"], 1);
   EXPECT_EQ(state["upgradePanel"]["bars"][0], 0.0);
@@ -139,7 +141,6 @@ TEST_F(SpendingTest, ABoostTakenByVideoHoldsAcrossARestartAndTheZoneStaysSpent) 
   EXPECT_EQ(game.Quit(), 0);
 }
 
-// The screw step needs a screw taken today; until the maps carry screws the save says so.
 TEST_F(SpendingTest, TheTutorialLeadsToTheFirstPowerUpgradeAndResumesAtItsStoredStep) {
   {
     e2e::GameProcess game(Data());
@@ -154,11 +155,16 @@ TEST_F(SpendingTest, TheTutorialLeadsToTheFirstPowerUpgradeAndResumesAtItsStored
     EXPECT_EQ(game.State()["tutorial"]["step"], 1);
     game.Send(e2e::WalkTo(state["cartZone"]));
     game.Send("wait 0.5");
-    EXPECT_EQ(game.State()["tutorial"]["step"], 2);
+    state = game.State();
+    // A screw lying on the way may already have been taken, which ends the screw step at once.
+    EXPECT_EQ(state["tutorial"]["step"], state["mapScrews"]["collected"].get<int>() == 0 ? 2 : 3);
+    ASSERT_FALSE(state["mapScrews"]["lying"].empty());
+    const json screw = state["mapScrews"]["lying"][0];
+    game.Send("walkto " + std::to_string(screw[0].get<float>()) + " " + std::to_string(screw[1].get<float>()));
+    game.Send("wait 1");
+    EXPECT_EQ(game.State()["tutorial"]["step"], 3);
     EXPECT_EQ(game.Quit(), 0);
   }
-  Save(keys::totalscrewhadtake, 1);
-  Save(keys::screw, 1);
   for (int run = 0; run < 2; ++run) {
     e2e::GameProcess game(Data());
     game.Send("wait 1");

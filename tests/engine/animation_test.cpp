@@ -98,8 +98,8 @@ TEST_P(AnimationEventTest, EachEventRunsOncePerPass) {
   const EventCase& c = GetParam();
   std::map<std::string, int> fired;
   AnimationClip clip("clip", 1, c.loop);
-  for (auto [time, name] : {std::pair{0.0f, "start"}, {0.5f, "middle"}, {1.0f, "end"}})
-    clip.AddEvent(time, [&fired, name](GameObject&) { ++fired[name]; });
+  for (const auto& event : {std::pair{0.0f, "start"}, {0.5f, "middle"}, {1.0f, "end"}})
+    clip.AddEvent(event.first, [&fired, name = event.second](GameObject&) { ++fired[name]; });
   auto controller = std::make_shared<AnimatorController>();
   controller->AddState("state", clip);
   Animator& animator = MakeAnimator(controller);

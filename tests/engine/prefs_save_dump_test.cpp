@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -33,7 +32,7 @@ TEST(PrefsSaveDumpTest, OneTypedMemberPerKeyInKeyOrder) {
   EXPECT_EQ(dump["boostArea"], Json({{"type", "float"}, {"value", "inf"}}));
   EXPECT_EQ(dump["mass"]["type"], "float");
   const auto mass = static_cast<float>(dump["mass"]["value"].get<double>());
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(mass), std::bit_cast<std::uint32_t>(0.1f));
+  EXPECT_EQ(mass, 0.1f);
 }
 
 }  // namespace

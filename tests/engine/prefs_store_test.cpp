@@ -62,7 +62,7 @@ TEST_F(PrefsStoreTest, HasKeyAndDelete) {
 
 TEST(PrefsStoreDeathTest, UseWithoutBackendStopsWithClearMessage) {
   PrefsStore::Attach(nullptr);
-  EXPECT_DEATH(PrefsStore::GetInt("money"), "before a backend was attached");
+  EXPECT_DEATH_IF_SUPPORTED(PrefsStore::GetInt("money"), "before a backend was attached");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ class TextLayoutTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
     std::string error;
-    font_ = render::FontAtlas::Load(render::kDefaultFontPath, error).release();
+    font_ = render::FontAtlas::LoadGameFont(error).release();
     ASSERT_NE(font_, nullptr) << error;
   }
   static void TearDownTestSuite() {

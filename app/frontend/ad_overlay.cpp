@@ -1,4 +1,4 @@
-#include "app/desktop/ad_overlay.h"
+#include "app/frontend/ad_overlay.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/desktop/frame_stats_overlay.h"
+#include "app/frontend/frame_stats_overlay.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,0 +1,23 @@
+# The game's font, compiled into the renderer: DejaVu Sans (fonts-dejavu-core) cut down to
+# the characters the font atlas bakes (kBakedCharacters in render/font_atlas.h; a test checks
+# the two agree), so neither the desktop nor the browser reads a font file at run time.
+# Sets EMBEDDED_FONT, the generated source.
+find_file(GAME_FONT_SOURCE DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+find_program(PYFTSUBSET pyftsubset NO_CMAKE_FIND_ROOT_PATH)
+if(NOT GAME_FONT_SOURCE OR NOT PYFTSUBSET)
+  message(FATAL_ERROR "the game font needs fonts-dejavu-core and python3-fonttools: install the packages in scripts/deps.sh")
+endif()
+set(GAME_FONT_UNICODES "U+0020-007E,U+00A0-00FF,U+2013-2014,U+2018-2026")
+set(GAME_FONT_SUBSET ${CMAKE_BINARY_DIR}/generated/game_font.ttf)
+set(EMBEDDED_FONT ${CMAKE_BINARY_DIR}/generated/embedded_font.cpp)
+add_custom_command(
+  OUTPUT ${GAME_FONT_SUBSET}
+  COMMAND ${PYFTSUBSET} ${GAME_FONT_SOURCE} --unicodes=${GAME_FONT_UNICODES} --no-hinting
+          --layout-features=kern --output-file=${GAME_FONT_SUBSET}
+  DEPENDS ${GAME_FONT_SOURCE} ${CMAKE_SOURCE_DIR}/cmake/game_font.cmake
+  COMMENT "Cutting the game font down to the characters it draws")
+add_custom_command(
+  OUTPUT ${EMBEDDED_FONT}
+  COMMAND ${CMAKE_COMMAND} -DIN=${GAME_FONT_SUBSET} -DOUT=${EMBEDDED_FONT} -P ${CMAKE_SOURCE_DIR}/cmake/embed_font.cmake
+  DEPENDS ${GAME_FONT_SUBSET} ${CMAKE_SOURCE_DIR}/cmake/embed_font.cmake
+  COMMENT "Embedding the game font")

@@ -1,0 +1,108 @@
+# The browser build (Emscripten, preset "web"): the same engine, game and renderer as the
+# desktop, with WebGL2, html5 input, Web Audio and IndexedDB in place of SDL and SQLite, plus
+# the engine and game unit tests built for wasm32 and run under Node.
+#
+# Debian's header-only libraries live in /usr/include, which cannot go on the include path
+# whole (its C library headers would shadow Emscripten's), so each one gets a link in a
+# folder of its own; the stb implementations, which Debian ships only as a host library,
+# are compiled here from its headers.
+
+set(WEB_HOST_INCLUDE ${CMAKE_BINARY_DIR}/host-include)
+foreach(dir glm nlohmann stb)
+  if(NOT EXISTS /usr/include/${dir})
+    message(FATAL_ERROR "/usr/include/${dir} is missing: install the packages in scripts/deps.sh")
+  endif()
+  file(MAKE_DIRECTORY ${WEB_HOST_INCLUDE})
+  file(CREATE_LINK /usr/include/${dir} ${WEB_HOST_INCLUDE}/${dir} SYMBOLIC)
+endforeach()
+
+set(STB_IMPLEMENTATION ${CMAKE_BINARY_DIR}/generated/stb_implementation.c)
+file(CONFIGURE OUTPUT ${STB_IMPLEMENTATION} CONTENT
+  "#define STB_TRUETYPE_IMPLEMENTATION\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb/stb_truetype.h>\n#include <stb/stb_image_write.h>\n")
+
+# Headers the toolchain's standard library lacks, written into the build folder.
+include(CheckIncludeFileCXX)
+set(CMAKE_REQUIRED_FLAGS -std=c++20)
+set(WEB_SHIMS ${CMAKE_BINARY_DIR}/shims)
+foreach(header coroutine source_location)
+  check_include_file_cxx(${header} HAVE_STD_${header})
+  if(NOT HAVE_STD_${header})
+    configure_file(cmake/shims/${header}.in ${WEB_SHIMS}/${header} COPYONLY)
+  endif()
+endforeach()
+unset(CMAKE_REQUIRED_FLAGS)
+include_directories(SYSTEM ${WEB_SHIMS})
+
+# Content errors are reported through exceptions, so they stay on, as native wasm exceptions.
+# Every byte is downloaded on a phone: optimise for size hardest.
+add_compile_options(-fwasm-exceptions -Oz)
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1 -Oz)
+
+file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
+list(FILTER ENGINE_SOURCES EXCLUDE REGEX "engine/sqlite_prefs\\.cpp$")
+add_library(sweepday_engine STATIC ${ENGINE_SOURCES})
+target_include_directories(sweepday_engine PUBLIC ${CMAKE_SOURCE_DIR})
+target_include_directories(sweepday_engine SYSTEM PUBLIC ${WEB_HOST_INCLUDE})
+target_compile_definitions(sweepday_engine PUBLIC GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+
+include(cmake/game_sources.cmake)
+add_library(sweepday_game STATIC ${GAME_SOURCES} ${EMBEDDED_CONTENT})
+target_link_libraries(sweepday_game PUBLIC sweepday_engine)
+
+file(GLOB APP_CORE_SOURCES CONFIGURE_DEPENDS app/core/*.cpp)
+list(FILTER APP_CORE_SOURCES EXCLUDE REGEX "app/core/(device_store|headless|window_module)\\.cpp$")
+add_library(sweepday_app_core STATIC ${APP_CORE_SOURCES})
+target_link_libraries(sweepday_app_core PUBLIC sweepday_game)
+
+file(GLOB RENDER_SOURCES CONFIGURE_DEPENDS render/*.cpp)
+include(cmake/game_font.cmake)
+add_library(sweepday_render STATIC ${RENDER_SOURCES} ${EMBEDDED_FONT} ${STB_IMPLEMENTATION})
+target_link_libraries(sweepday_render PUBLIC sweepday_engine)
+set_source_files_properties(${STB_IMPLEMENTATION} PROPERTIES COMPILE_OPTIONS "-w")
+
+file(GLOB FRONTEND_SOURCES CONFIGURE_DEPENDS app/frontend/*.cpp)
+add_library(sweepday_frontend STATIC ${FRONTEND_SOURCES})
+target_link_libraries(sweepday_frontend PUBLIC sweepday_app_core sweepday_render)
+
+# The browser's side of the game: input, sound and the save, then the program itself.
+add_library(sweepday_web STATIC app/web/web_input.cpp app/web/web_audio_output.cpp app/web/web_store.cpp
+                                app/web/web_store_page.cpp)
+target_link_libraries(sweepday_web PUBLIC sweepday_frontend)
+
+add_executable(sweepday app/web/web_game.cpp)
+target_link_libraries(sweepday PRIVATE sweepday_web)
+set_target_properties(sweepday PROPERTIES SUFFIX ".js")
+target_link_options(sweepday PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -sINITIAL_MEMORY=33554432 -sFILESYSTEM=0
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_sweepday_start,_sweepday_state,_sweepday_command,_sweepday_ui_point,_sweepday_frame_costs
+  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString)
+# The site the browser loads: the page, its manifest, icon and service worker, the program;
+# its download size is checked here, and the build fails above the limit.
+set(WEB_PAGE_FILES app/web/page/index.html app/web/page/manifest.webmanifest app/web/page/icon.svg
+                   app/web/page/sw.js.in)
+add_custom_command(TARGET sweepday POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/app/web/page -DPROGRAM=$<TARGET_FILE_DIR:sweepday>
+          -DSITE=${CMAKE_BINARY_DIR}/site -DLIMIT_BYTES=409600 -DTARGET_BYTES=307200
+          -P ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
+  COMMENT "Assembling the web site in ${CMAKE_BINARY_DIR}/site")
+
+# GoogleTest from Debian's sources.
+set(GTEST_ROOT_DIR /usr/src/googletest/googletest)
+add_library(web_gtest STATIC ${GTEST_ROOT_DIR}/src/gtest-all.cc ${GTEST_ROOT_DIR}/src/gtest_main.cc)
+target_include_directories(web_gtest SYSTEM PUBLIC ${GTEST_ROOT_DIR}/include PRIVATE ${GTEST_ROOT_DIR})
+
+enable_testing()
+# The suites that need a process, SDL or SQLite of the desktop stay native.
+file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
+list(FILTER TEST_SOURCES EXCLUDE REGEX "tests/(e2e|desktop|crash|fuzz)/|tests/engine/sqlite_prefs_test\\.cpp$")
+add_executable(sweepday_tests ${TEST_SOURCES})
+target_link_libraries(sweepday_tests PRIVATE sweepday_web web_gtest)
+target_compile_definitions(sweepday_tests PRIVATE SWEEPDAY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+# Node with the real file system (the data-directory tests use it); Node's own fetch would
+# try to load the wasm by URL, which this Emscripten does not expect.
+target_link_options(sweepday_tests PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+add_test(NAME wasm_unit_tests COMMAND node --no-experimental-fetch $<TARGET_FILE:sweepday_tests>)
+set_tests_properties(wasm_unit_tests PROPERTIES TIMEOUT 900)
+# The site in headless Chromium (tests/browser; `npm ci` there installs the pinned driver).
+add_test(NAME browser_tests COMMAND node --test --test-concurrency=1 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/browser)
+set_tests_properties(browser_tests PROPERTIES ENVIRONMENT SWEEPDAY_SITE=${CMAKE_BINARY_DIR}/site TIMEOUT 600)

@@ -1,0 +1,158 @@
+// What the browser tests share: the site server, Chromium from the system (started by us,
+// so a test can kill the whole browser), a phone-sized touch page, and touches through CDP.
+import { spawn, execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync, existsSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve, dirname } from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const repo = resolve(here, "../..");
+export const site = process.env.SWEEPDAY_SITE ?? join(repo, "build/web/site");
+
+// A phone in portrait: CSS pixels, device pixel ratio 3.
+export const phone = { width: 390, height: 844, scale: 3 };
+
+// Reads lines from a child's output until one matches; the match, or a rejection after `ms`.
+function waitForLine(stream, pattern, ms, what) {
+  return new Promise((resolvePromise, reject) => {
+    let text = "";
+    const timer = setTimeout(() => reject(new Error(`${what}: no ${pattern} within ${ms} ms; got: ${text}`)), ms);
+    stream.on("data", (chunk) => {
+      text += chunk;
+      const match = text.match(pattern);
+      if (match) {
+        clearTimeout(timer);
+        resolvePromise(match);
+      }
+    });
+  });
+}
+
+export async function startServer() {
+  if (!existsSync(join(site, "sweepday.wasm"))) throw new Error(`no web build in ${site}: build the web preset first`);
+  const child = spawn(process.execPath, [join(repo, "scripts/serve_web.mjs"), site, "--port", "0"], {
+    stdio: ["ignore", "pipe", "inherit"],
+  });
+  const [, url] = await waitForLine(child.stdout, /serving (\S+)/, 10000, "the site server");
+  return { url, stop: () => child.kill("SIGKILL") };
+}
+
+export function chromiumPath() {
+  return process.env.CHROMIUM ?? execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+}
+
+export function newProfile() {
+  return mkdtempSync(join(tmpdir(), "sweepday-profile-"));
+}
+
+export function removeProfile(dir) {
+  rmSync(dir, { recursive: true, force: true });
+}
+
+// Chromium on a profile folder, headless with software WebGL, in a process group of its own
+// so that kill() takes the whole browser down at once, as a crash or a phone's OOM killer does.
+export async function launchBrowser(profile) {
+  const args = [
+    "--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader",
+    "--remote-debugging-port=0", `--user-data-dir=${profile}`, "about:blank",
+  ];
+  if (process.getuid && process.getuid() === 0) args.unshift("--no-sandbox");
+  const child = spawn(chromiumPath(), args, { detached: true, stdio: ["ignore", "ignore", "pipe"] });
+  const exited = new Promise((resolvePromise) => child.on("exit", resolvePromise));
+  const [, endpoint] = await waitForLine(child.stderr, /DevTools listening on (ws:\S+)/, 30000, "chromium");
+  const browser = await chromium.connectOverCDP(endpoint);
+  return {
+    browser,
+    context: browser.contexts()[0],
+    kill: async () => {
+      try { process.kill(-child.pid, "SIGKILL"); } catch {}
+      await exited;
+    },
+    close: async () => {
+      await browser.close().catch(() => {});
+      try { process.kill(-child.pid, "SIGKILL"); } catch {}
+      await exited;
+    },
+  };
+}
+
+// A page the size of a phone that takes touches, with the game's console kept for messages.
+export async function openGame(context, url) {
+  const page = context.pages()[0] ?? (await context.newPage());
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Emulation.setDeviceMetricsOverride", {
+    width: phone.width, height: phone.height, deviceScaleFactor: phone.scale, mobile: true,
+  });
+  await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+  const log = [];
+  page.on("console", (message) => log.push(message.text()));
+  page.on("pageerror", (error) => log.push(String(error)));
+  if (url) await page.goto(url);
+  return { page, cdp, log };
+}
+
+// Waits until the game has drawn and its scene is the one named.
+export async function waitForScene(page, scene, ms = 20000) {
+  await page.waitForFunction(
+    (name) => window.sweepdayFirstFrameAt && window.sweepday_state && window.sweepday_state()?.scene === name,
+    scene, { timeout: ms, polling: 100 });
+}
+
+// One finger: down at `from`, through `steps` moves to `to` over `ms`, held there, lifted.
+export async function touchDrag(cdp, from, to, { steps = 10, ms = 300, holdMs = 0 } = {}) {
+  const point = (p) => [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(from) });
+  for (let i = 1; i <= steps; ++i) {
+    const at = { x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps };
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: point(at) });
+    await new Promise((r) => setTimeout(r, ms / steps));
+  }
+  const until = Date.now() + holdMs;
+  while (Date.now() < until) {
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: point(to) });
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+export async function touchTap(cdp, at) {
+  await touchDrag(cdp, at, at, { steps: 1, ms: 50 });
+}
+
+// Seeds the game's IndexedDB save of the site's origin with [key, type, value] entries before
+// the game has opened it, from a page of the same origin that is not the game.
+export async function seedSave(page, url, entries) {
+  await page.goto(new URL("manifest.webmanifest", url).href);
+  await page.evaluate((list) => new Promise((resolvePromise, reject) => {
+    const request = indexedDB.open("sweepday", 1);
+    request.onupgradeneeded = () => request.result.createObjectStore("prefs");
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const transaction = request.result.transaction("prefs", "readwrite");
+      for (const [key, type, value] of list) transaction.objectStore("prefs").put([type, value], key);
+      transaction.oncomplete = () => { request.result.close(); resolvePromise(); };
+      transaction.onerror = () => reject(transaction.error);
+    };
+  }), entries);
+}
+
+// How a screenshot spreads over colours: the share of its most common colour (quantised) and
+// how many colours it has. A blank or single-colour page has one colour at share 1.
+export async function screenshotColours(page, png) {
+  return page.evaluate(async (data) => {
+    const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    const counts = new Map();
+    for (let i = 0; i < pixels.length; i += 4) {
+      const key = ((pixels[i] >> 4) << 8) | ((pixels[i + 1] >> 4) << 4) | (pixels[i + 2] >> 4);
+      counts.set(key, (counts.get(key) ?? 0) + 1);
+    }
+    return { colours: counts.size, topShare: Math.max(...counts.values()) / (pixels.length / 4) };
+  }, png.toString("base64"));
+}
