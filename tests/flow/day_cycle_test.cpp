@@ -52,7 +52,11 @@ TEST(DayCycleUnitTest, CompletingTheDayAgainLogsNothingMoreAndSkipsNoMap) {
 
 // Moving on before the next map has loaded: the counters change at once, the map when it arrives.
 TEST(DayCycleUnitTest, TheInPlaceChangeOfDayWaitsForTheNextMapAndPutsThePlayerBackAtTheStart) {
-  testing_support::BootedGame game([] { PrefsStore::SetInt(keys::totalupdate, 1); });
+  testing_support::BootedGame game([] {
+    PrefsStore::SetInt(keys::totalupdate, 1);
+    PrefsStore::SetInt(keys::ishasboost, 1);
+    PrefsStore::SetFloat(keys::boostArea, 0.5f);
+  });
   ASSERT_TRUE(game.RunUntilGameDay());
   game.h.RunFor(1);
   platform::GameObject& oldMap = *GameManager::Maneger->day;
@@ -67,6 +71,8 @@ TEST(DayCycleUnitTest, TheInPlaceChangeOfDayWaitsForTheNextMapAndPutsThePlayerBa
   EXPECT_EQ(PlayerManeger::Maneger->PumpLv, 2);
   EXPECT_EQ(Player::PlayerManager->transform().position(), platform::Vec3(0, 0, 0));
   EXPECT_TRUE(Request::RequestManager->turnOff) << "the request panel slides out";
+  EXPECT_EQ(PrefsStore::GetInt(keys::ishasboost), 0) << "the day's boost is over";
+  EXPECT_EQ(PrefsStore::GetFloat(keys::boostArea), 0.0f);
   EXPECT_FALSE(UIManeger::ins->Daycomplete->activeSelf());
 
   game.h.RunFor(0.5);
