@@ -75,6 +75,8 @@ void BuildWallet(platform::Scene& scene, GameObject& canvas) {
 }
 
 void BuildDayLabel(GameObject& canvas, DayComplete& dayComplete) {
+  // A panel of its own keeps the label readable over the pale sky of the map's first view.
+  AddImage(canvas, "DayPanel", {0.5f, 1}, {0, -50}, {240, 76}, kPanelColor).raycastTarget = false;
   platform::Text& label = AddText(canvas, "DayLabel", {0.5f, 1}, {0, -50}, {320, 70}, "DAY 1", 48);
   label.color = kTextColor;
   auto& animator = label.gameObject().AddComponent<platform::Animator>();
