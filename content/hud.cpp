@@ -104,11 +104,13 @@ DayComplete& BuildUiManager(GameObject& canvas) {
   auto& manager = canvas.AddComponent<UIManeger>();
   manager.canvasRect = canvas.GetComponent<platform::RectTransform>();
   manager.tapInput = canvas.GetComponent<platform::Canvas>();
-  GameObject& nextDay = BuildNextDayPanel(canvas, manager);
+  // Over the HUD and the tutorial's hints: the day's end is what the player looks at.
+  GameObject& days = AddCanvas(*canvas.scene(), "DayPanels", 20);
+  GameObject& nextDay = BuildNextDayPanel(days, manager);
   manager.Nextday = &nextDay;
-  GameObject& panel = BuildDayCompletePanel(canvas, nextDay);
+  GameObject& panel = BuildDayCompletePanel(days, nextDay);
   manager.Daycomplete = &panel;
-  manager.DiaLog = &BuildMoneyDialog(canvas);
+  manager.DiaLog = &BuildMoneyDialog(days);
   return *panel.GetComponent<DayComplete>();
 }
 
