@@ -21,6 +21,9 @@ using platform::Vec3;
 constexpr platform::Color kZoneColor{0.95f, 0.8f, 0.25f, 1};
 constexpr platform::Color kCartColor{0.2f, 0.5f, 0.3f, 1};
 constexpr platform::Color kLidColor{0.15f, 0.4f, 0.25f, 1};
+constexpr platform::Color kCabColor{0.96f, 0.96f, 0.93f, 1};
+constexpr platform::Color kGlassColor{0.35f, 0.55f, 0.75f, 1};
+constexpr platform::Color kStripeColor{1.0f, 0.8f, 0.24f, 1};
 constexpr platform::Color kWheelColor{0.12f, 0.12f, 0.14f, 1};
 constexpr platform::Color kDumpColor{0.35f, 0.3f, 0.25f, 1};
 constexpr Vec3 kZoneSize{3, 2, 3};
@@ -77,8 +80,16 @@ Cart AddCart(GameObject& map, const CartData& cart, GameObject& dumpPoint) {
   GameObject& landing = AddPoint(body, "BagTargetPoint", {0, 1.0f, 0});
   GameObject& hinge = AddPoint(body, "LidHinge", {0, 1.2f, -1.2f});
   AddShape(hinge, "Lid", MeshShape::Cube, {1.6f, 0.1f, 2.4f}, kLidColor, {0, 0.05f, 1.2f});
+  // The cab in front makes the box a small garbage truck.
+  AddShape(body, "Cab", MeshShape::Cube, {1.5f, 1.1f, 0.95f}, kCabColor, {0, 0.75f, 1.7f});
+  AddShape(body, "Windscreen", MeshShape::Cube, {1.3f, 0.45f, 0.05f}, kGlassColor, {0, 1.0f, 2.18f});
+  AddShape(body, "Bumper", MeshShape::Cube, {1.6f, 0.18f, 0.12f}, kWheelColor, {0, 0.3f, 2.2f});
+  for (const float x : {-0.55f, 0.55f})
+    AddShape(body, "Headlight", MeshShape::Sphere, {0.2f, 0.2f, 0.08f}, {1.0f, 0.95f, 0.7f, 1}, {x, 0.55f, 2.18f});
+  AddShape(body, "Stripe", MeshShape::Cube, {1.64f, 0.16f, 2.2f}, kStripeColor, {0, 0.85f, 0});
+  AddShape(body, "Beacon", MeshShape::Sphere, {0.25f, 0.2f, 0.25f}, {1.0f, 0.6f, 0.1f, 1}, {0, 1.38f, 1.7f});
   for (const float x : {-0.85f, 0.85f})
-    for (const float z : {-0.8f, 0.8f})
+    for (const float z : {-0.8f, 0.8f, 1.7f})
       AddShape(root, "Wheel", MeshShape::Cylinder, {0.5f, 0.15f, 0.5f}, kWheelColor, {x, 0.25f, z})
           .transform.SetLocalEulerAngles({0, 0, 90});
 
