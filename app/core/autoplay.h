@@ -4,6 +4,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -29,14 +30,14 @@ private:
     float x = 0;
     float z = 0;
   };
-  std::string Decide(const nlohmann::json& state);
-  std::string ChoreLine(const nlohmann::json& state);
-  std::string UpgradeLine(const nlohmann::json& state);
-  std::string RewardLine(const nlohmann::json& state);
-  std::string WalkTo(const nlohmann::json& state, Point target, const std::string& goal, bool skippable);
-  void Account(const nlohmann::json& state);
-  void StartDay(const nlohmann::json& state);
-  void ReportDay(const nlohmann::json& state);
+  std::string Decide(nlohmann::json& state);
+  std::string ChoreLine(nlohmann::json& state);
+  std::string UpgradeLine(nlohmann::json& state);
+  std::string RewardLine(nlohmann::json& state);
+  std::string WalkTo(nlohmann::json& state, Point target, const std::string& goal, bool skippable);
+  void Account(nlohmann::json& state);
+  void StartDay(nlohmann::json& state);
+  void ReportDay(nlohmann::json& state);
 
   GameSession& session_;
   int days_;
@@ -51,23 +52,39 @@ private:
   std::string dayLabel_;
   int map_ = -1;
   double dayStart_ = 0;
+  bool settled_ = false;
+  int walletAtStart_ = 0;
   int lastMoney_ = 0;
-  long earned_ = 0;
   long spent_ = 0;
   int videosAtStart_ = 0;
+  // The day just finished, reported once the next one has settled and shows its values.
+  struct Finished {
+    std::string label;
+    int map;
+    double seconds;
+    int walletAtStart;
+    long spent;
+    int videosAtStart;
+  };
+  std::optional<Finished> finished_;
 
   // What has been tried today, so that a refused tap is not repeated for ever.
   int boostTries_ = 0;
   bool freePowerAsked_ = false;
   int rewardTries_[3] = {0, 0, 0};
   bool offerAsked_ = false;
+  double coinSeconds_ = 0;  // spent walking to coins today
   std::pair<int, int> upgradeRefused_{-1, -1};  // the money and screws at the last visit that bought nothing
 
-  // A walk that makes no headway for a while gives up its target for the rest of the day.
-  std::pair<float, float> walkTarget_{1e9f, 1e9f};
-  float walkBest_ = 0;
-  double walkBestTime_ = 0;
-  std::set<std::pair<int, int>> unreachable_;
+  // A target that a walk has not come closer to for a while is given up for the rest of the day.
+  using Key = std::pair<int, int>;  // a target's position in tenths of a unit
+  struct Headway {
+    float best = 0;     // the closest the player has come
+    double walked = 0;  // seconds walked toward it since
+    int sidesteps = 0;
+  };
+  std::map<Key, Headway> headway_;
+  std::set<Key> unreachable_;
 };
 
 }  // namespace app
