@@ -25,6 +25,9 @@ bool ParseNumber(const std::string& text, Number& out) {
   }
 }
 
+// A few months of play: enough for any soak, small enough to finish.
+constexpr int kMaxDays = 10000;
+
 // Larger than any screen; a window this size still fits in memory.
 constexpr int kMaxWindowSide = 16384;
 
@@ -39,8 +42,9 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 const char* Usage() {
   return "usage: sweepday [--size WxH] [--fullscreen] [--data-dir DIR] [--seed N] [--script FILE|-]\n"
-         "                [--screenshot FILE --after SECONDS]\n"
+         "                [--screenshot FILE --after SECONDS] [--autoplay [--days N]]\n"
          "       sweepday --headless [--data-dir DIR] [--seed N] [--script FILE|-]\n"
+         "       sweepday --headless --autoplay [--days N] [--data-dir DIR] [--seed N]\n"
          "       sweepday --print-save [--data-dir DIR]\n";
 }
 
@@ -77,6 +81,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       const auto* v = value("a file name or -");
       if (!v) return result;
       o.script = *v;
+    } else if (arg == "--autoplay") {
+      o.autoplay = true;
+    } else if (arg == "--days") {
+      const auto* v = value("a number of days");
+      if (!v) return result;
+      if (!ParseNumber(*v, o.days) || o.days < 1 || o.days > kMaxDays) {
+        result.error = "--days needs a whole number from 1 to " + std::to_string(kMaxDays) + ", got " + Quoted(*v);
+        return result;
+      }
     } else if (arg == "--size") {
       const auto* v = value("a size such as 1280x720");
       if (!v) return result;
@@ -110,6 +123,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (o.headless && o.printSave) result.error = "--headless and --print-save cannot be combined";
+  else if (o.autoplay && o.script) result.error = "--autoplay plays by itself and takes no --script";
+  else if (o.days > 0 && !o.autoplay) result.error = "--days is for --autoplay";
   return result;
 }
 

@@ -14,6 +14,8 @@ struct CommandLine {
   std::string dataDir;  // empty: the user's data directory
   std::uint64_t seed = 1;
   std::optional<std::string> script;  // "-" reads standard input
+  bool autoplay = false;
+  int days = 0;  // days the autopilot plays; 0 plays on until the game is closed
   int width = 1280;
   int height = 720;
   bool fullscreen = false;

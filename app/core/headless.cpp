@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/core/autoplay.h"
 #include "app/core/game_session.h"
 #include "app/core/script_file.h"
 #include "app/core/script_runner.h"
@@ -22,16 +23,19 @@ constexpr double kHeadlessFrame = 1.0 / 60.0;
 int RunHeadless(const CommandLine& options) {
   const std::string scriptName = options.script.value_or("-");
   std::ifstream file;
-  if (std::string error; scriptName != "-" && !OpenScriptFile(scriptName, file, error)) {
+  if (std::string error; !options.autoplay && scriptName != "-" && !OpenScriptFile(scriptName, file, error)) {
     std::cerr << error << std::endl;
     return 2;
   }
   std::istream& in = scriptName == "-" ? std::cin : file;
-  ScriptRunner runner([&in] { return ReadScriptLine(in); }, scriptName == "-" ? "stdin" : scriptName, std::cout,
-                      std::cerr);
 
   platform::Log::EchoTo(stderr);
   GameSession session({options.dataDir, options.seed, options.width, options.height, true});
+  Autoplay autoplay(session, options.days, std::cout, std::cerr);
+  ScriptRunner::LineSource source = [&in] { return ReadScriptLine(in); };
+  if (options.autoplay) source = [&autoplay] { return autoplay.NextLine(); };
+  ScriptRunner runner(std::move(source), options.autoplay ? "autoplay" : scriptName == "-" ? "stdin" : scriptName,
+                      std::cout, std::cerr);
   if (std::string error; !session.Start(error)) {
     std::cerr << "sweepday: " << error << std::endl;
     return 2;
@@ -43,7 +47,7 @@ int RunHeadless(const CommandLine& options) {
   }
   session.Close();
   platform::Log::EchoTo(nullptr);
-  return runner.exitCode();
+  return autoplay.stuck() ? 1 : runner.exitCode();
 }
 
 int PrintSave(const CommandLine& options) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/core/autoplay.h"
 #include "app/core/script_file.h"
 #include "app/core/script_runner.h"
 #include "app/desktop/desktop_input.h"
@@ -53,10 +54,17 @@ private:
   GameLoop loop_;
   DesktopInput input_;
   std::ifstream scriptFile_;
+  std::unique_ptr<Autoplay> autoplay_;
   bool running_ = true;
 };
 
 bool Desktop::OpenScript(std::string& error) {
+  if (options_.autoplay) {
+    autoplay_ = std::make_unique<Autoplay>(loop_.session(), options_.days, std::cout, std::cerr);
+    loop_.SetScript(std::make_unique<ScriptRunner>([this] { return autoplay_->NextLine(); }, "autoplay", std::cout,
+                                                   std::cerr));
+    return true;
+  }
   if (!options_.script) return true;
   if (*options_.script == "-") {
     error = "the window reads its script from a file (--script FILE); use --headless for standard input";
@@ -81,7 +89,7 @@ void Desktop::UpdateSizes() {
 
 void Desktop::SetFocused(bool focused) {
   // A scripted or photographed run is not a player's: it plays on whatever has the focus.
-  if (options_.script || options_.screenshot) return;
+  if (options_.script || options_.screenshot || options_.autoplay) return;
   if (loop_.SetFocused(focused) && audio_) audio_->SetPaused(!focused);
 }
 
@@ -148,7 +156,7 @@ int Desktop::Run() {
   }
 
   const int loopExit = loop_.Shutdown();
-  if (exitCode == 0) exitCode = loopExit;
+  if (exitCode == 0) exitCode = autoplay_ && autoplay_->stuck() ? 1 : loopExit;
   if (options_.screenshot && loop_.clock() + 1e-9 < options_.screenshotAfter && exitCode == 0) {
     std::cerr << "sweepday: the game closed before the screenshot was due" << std::endl;
     exitCode = 1;

@@ -50,6 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"UnknownOption", "--fast", "unknown option '--fast'"},
                       BadLine{"SizeTooLarge", "--size 100000x720", "--size: each side must be at most 16384, got '100000x720'"},
                       BadLine{"AfterTooLong", "--after 1e30", "--after must be at most 3600 seconds, got '1e30'"},
+                      BadLine{"DaysZero", "--autoplay --days 0", "--days needs a whole number from 1 to 10000, got '0'"},
+                      BadLine{"DaysTooMany", "--autoplay --days 10001", "--days needs a whole number from 1 to 10000, got '10001'"},
+                      BadLine{"DaysWithoutAutoplay", "--headless --days 3", "--days is for --autoplay"},
+                      BadLine{"AutoplayAndScript", "--autoplay --script a.txt", "--autoplay plays by itself and takes no --script"},
                       BadLine{"EscapeCodesQuotedSafely", "--\x1b]0;title\x07", "unknown option '--\\x1b]0;title\\x07'"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -139,7 +139,8 @@ TEST_P(MapScreenshotTest, ShowsTheMapWithTheCleanerInView) {
   EXPECT_GT(orange, 400);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, MapScreenshotTest, ::testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Maps, MapScreenshotTest, ::testing::Range(0, 10),
+                         [](const auto& info) { return "Map" + std::to_string(info.param); });
 
 TEST(WindowWithoutDisplayTest, SaysSoClearly) {
   const e2e::RunResult run = e2e::RunSweepday("--size 320x200", true, "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");

@@ -1,0 +1,335 @@
+#include "app/core/autoplay.h"
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+#include "app/core/game_state.h"
+
+namespace app {
+namespace {
+
+using nlohmann::json;
+
+// Far longer than any day should take: past it the player is stuck, not slow.
+constexpr double kDayLimitSeconds = 1200;
+constexpr double kSettleSeconds = 1;
+constexpr float kArrival = 0.5f;
+// A walk that has not come this much closer in kHeadwaySeconds is blocked.
+constexpr float kHeadway = 0.3f;
+constexpr double kHeadwaySeconds = 4;
+constexpr int kSidesteps = 4;
+constexpr float kNearCoin = 4;
+constexpr double kCoinSecondsPerDay = 45;
+constexpr int kTapTries = 3;
+// The client is talked to from a step in front of it, not from inside its figure.
+constexpr float kTalkDistance = 1.2f;
+
+bool Has(json& state, const std::string& control) {
+  for (const auto& name : state.value("controls", json::array()))
+    if (name == control) return true;
+  return false;
+}
+
+float Number(const json& value) { return value.is_number() ? value.get<float>() : 0.0f; }
+int Whole(const json& value) { return value.is_number() ? value.get<int>() : 0; }
+bool Flag(const json& value) { return value.is_boolean() ? value.get<bool>() : Whole(value) != 0; }
+
+// Money prices read as numbers; the power price is "X" and a count of screws.
+int Price(const json& label, bool screws) {
+  if (!label.is_string()) return std::numeric_limits<int>::max();
+  std::string text = label.get<std::string>();
+  if (screws && !text.empty() && text[0] == 'X') text.erase(0, 1);
+  try {
+    std::size_t used = 0;
+    const int value = std::stoi(text, &used);
+    return used == text.size() ? value : std::numeric_limits<int>::max();
+  } catch (const std::exception&) {
+    return std::numeric_limits<int>::max();
+  }
+}
+
+int DayNumber(const std::string& label) {
+  const auto space = label.rfind(' ');
+  return space == std::string::npos ? 0 : Price(json(label.substr(space + 1)), false);
+}
+
+std::string Fixed(float value) {
+  std::ostringstream text;
+  text.precision(3);
+  text << std::fixed << value;
+  return text.str();
+}
+
+}  // namespace
+
+Autoplay::Autoplay(GameSession& session, int days, std::ostream& out, std::ostream& err)
+    : session_(session), days_(days), out_(out), err_(err) {}
+
+std::optional<std::string> Autoplay::NextLine() {
+  if (!started_) {
+    started_ = true;
+    return "ads watch";
+  }
+  json state = GameState(session_.world());
+  Account(state);
+  if (days_ > 0 && daysDone_ >= days_) return "quit";
+  const double now = Number(state["time"]);
+  if (!dayLabel_.empty() && now - dayStart_ > kDayLimitSeconds) {
+    err_ << "autoplay: " << dayLabel_ << " (map " << map_ << ") not finished after "
+         << static_cast<int>(kDayLimitSeconds) << " s of game time, waiting for " << goal_ << std::endl;
+    stuck_ = true;
+    return "quit";
+  }
+  std::string line = Decide(state);
+  return line;
+}
+
+void Autoplay::Account(json& state) {
+  // A scene being built shows no wallet, or an empty one, and a new day's values load over its
+  // first frames: a day is measured from a moment after it has settled to the next one.
+  const bool playing = state.value("scene", "") == "GameDay" && state.contains("money") && state["day"].is_string();
+  const double now = Number(state["time"]);
+  if (playing && state["day"] != dayLabel_) {
+    if (!dayLabel_.empty()) finished_ = Finished{dayLabel_, map_, now - dayStart_, walletAtStart_, spent_, videosAtStart_};
+    StartDay(state);
+    return;
+  }
+  if (!playing) return;
+  const int money = Whole(state["money"]);
+  if (!settled_) {
+    if (now - dayStart_ < kSettleSeconds) return;
+    settled_ = true;
+    if (finished_) ReportDay(state);
+    finished_.reset();
+    walletAtStart_ = money;
+    videosAtStart_ = Whole(state["ads"]["rewarded"]["shows"]);
+  } else if (money < lastMoney_) {
+    spent_ += lastMoney_ - money;
+  }
+  lastMoney_ = money;
+}
+
+void Autoplay::StartDay(json& state) {
+  dayLabel_ = state["day"];
+  map_ = Whole(state["map"]);
+  dayStart_ = Number(state["time"]);
+  settled_ = false;
+  spent_ = 0;
+  boostTries_ = 0;
+  freePowerAsked_ = false;
+  for (int& tries : rewardTries_) tries = 0;
+  offerAsked_ = false;
+  upgradeRefused_ = {-1, -1};
+  unreachable_.clear();
+  headway_.clear();
+  coinSeconds_ = 0;
+}
+
+void Autoplay::ReportDay(json& state) {
+  ++daysDone_;
+  const Finished& day = *finished_;
+  const int money = Whole(state["money"]);
+  const json line = {{"day", DayNumber(day.label)},
+                     {"map", day.map},
+                     {"seconds", std::round(day.seconds * 10) / 10},
+                     {"earned", money - day.walletAtStart + day.spent},
+                     {"spent", day.spent},
+                     {"money", money},
+                     {"screws", state["screws"]},
+                     {"levels", state["levels"]},
+                     {"models", state["models"]},
+                     {"videos", Whole(state["ads"]["rewarded"]["shows"]) - day.videosAtStart}};
+  out_ << line.dump() << std::endl;
+}
+
+std::string Autoplay::WalkTo(json& state, Point target, const std::string& goal, bool skippable) {
+  goal_ = goal;
+  const float px = Number(state["player"]["x"]);
+  const float pz = Number(state["player"]["z"]);
+  const float dx = target.x - px;
+  const float dz = target.z - pz;
+  const float distance = std::hypot(dx, dz);
+  if (distance <= kArrival) return "wait 0.25";
+  // Headway is kept per target, so that a walk interrupted by another errand keeps its record.
+  const Key key{static_cast<int>(std::lround(target.x * 10)), static_cast<int>(std::lround(target.z * 10))};
+  const float seconds = distance < 2 ? 0.1f : 0.25f;
+  Headway& headway = headway_.try_emplace(key, Headway{distance, 0}).first->second;
+  if (distance < headway.best - kHeadway) headway = {distance, 0};
+  headway.walked += seconds;
+  if (headway.walked > kHeadwaySeconds) {
+    const int sidesteps = headway.sidesteps + 1;
+    headway = {distance, 0, sidesteps};
+    if (sidesteps > kSidesteps && skippable) {
+      unreachable_.insert(key);
+      return "wait 0.1";
+    }
+    // Something stands in the way: step aside, one way then the other, and head for it again.
+    const float side = sidesteps % 2 ? 1.0f : -1.0f;
+    return "stick " + Fixed(-side * dz / distance) + " " + Fixed(side * dx / distance) + " 0.6";
+  }
+  return "stick " + Fixed(dx / distance) + " " + Fixed(dz / distance) + " " + Fixed(seconds);
+}
+
+std::string Autoplay::Decide(json& state) {
+  const std::string scene = state.value("scene", "");
+  if (scene != "GameDay") {
+    goal_ = "the game scene (the scene is " + scene + ")";
+    return "wait 0.5";
+  }
+  if (!settled_) {
+    goal_ = "the day to begin";
+    return "wait 0.25";
+  }
+  if (Flag(state["ads"]["showing"])) {
+    goal_ = "the video to end";
+    return "wait 0.25";
+  }
+  json& panels = state["panels"];
+  if (Flag(panels["moneyDialog"])) {
+    goal_ = "the money dialog to close";
+    if (!offerAsked_ && Has(state, "TakeMoney")) {
+      offerAsked_ = true;
+      return "tap TakeMoney";
+    }
+    return Has(state, "LostIt") ? "tap LostIt" : "wait 0.25";
+  }
+  if (Flag(panels["nextDay"])) {
+    goal_ = "the next-day panel to close";
+    return Has(state, "Continue") ? "tap Continue" : "wait 0.25";
+  }
+  auto skipped = [&](float x, float z) {
+    return unreachable_.count(Key{static_cast<int>(std::lround(x * 10)), static_cast<int>(std::lround(z * 10))}) > 0;
+  };
+  auto nearest = [&](const json& points, auto usable) -> std::optional<Point> {
+    std::optional<Point> best;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const auto& p : points) {
+      const Point at = p.is_array() ? Point{Number(p[0]), Number(p[1])} : Point{Number(p["x"]), Number(p["z"])};
+      if (!usable(p) || skipped(at.x, at.z)) continue;
+      const float d = std::hypot(at.x - Number(state["player"]["x"]), at.z - Number(state["player"]["z"]));
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = at;
+      }
+    }
+    return best;
+  };
+  auto any = [](const json&) { return true; };
+
+  if (Flag(state["full"])) {
+    json zones = json::array({state["cartZone"]});
+    if (state["dropZone"].is_object()) zones.push_back(state["dropZone"]);
+    // The cart takes bags only while it is home; a drop zone always does.
+    const bool cartHome = state.value("cart", "") == "home";
+    const auto zone = nearest(zones, [&](const json& z) { return cartHome || z != state["cartZone"] || zones.size() == 1; });
+    if (zone) return WalkTo(state, *zone, "the pump to be emptied", false);
+  }
+  // On the pad, spend before chasing the coins that keep coming.
+  if (Flag(state["upgradePanel"]["shown"]))
+    if (std::string buy = UpgradeLine(state); buy.rfind("tap ", 0) == 0) return buy;
+  // Coins close by are picked up on the way; the rest wait until the cleaning is done, or the
+  // cleaner would run to the spawner for every coin it throws.
+  // The spawner keeps throwing while its budget lasts, and what is left on the ground is offered
+  // again at the end of the day, so coin chasing gets a bounded share of the day.
+  const auto coin = coinSeconds_ < kCoinSecondsPerDay ? nearest(state.value("coins", json::array()), any) : std::nullopt;
+  auto chase = [&](Point p) {
+    coinSeconds_ += 0.25;
+    return WalkTo(state, p, "a coin to be picked up", true);
+  };
+  auto away = [&](Point p) { return std::hypot(p.x - Number(state["player"]["x"]), p.z - Number(state["player"]["z"])); };
+  if (coin && away(*coin) < kNearCoin) return chase(*coin);
+  if (std::string chore = ChoreLine(state); !chore.empty()) return chore;
+  if (const auto screw = nearest(state["mapScrews"]["lying"], any))
+    return WalkTo(state, *screw, "a screw to be picked up", true);
+
+  json& requests = state["requests"];
+  const int power = Whole(state["levels"]["power"]);
+  const auto bush = nearest(state["bushes"]["lying"],
+                            [&](const json& b) { return Whole(b[2]) <= power; });
+  if (bush && !Whole(requests[2]["checked"])) return WalkTo(state, *bush, "a bush to be cleaned", true);
+  if (coin) return chase(*coin);
+  if (std::string reward = RewardLine(state); !reward.empty()) return reward;
+  if (Whole(state["isdaycomplete"])) {
+    goal_ = "the day-complete panel to close";
+    if (Has(state, "Next")) return "tap Next";
+    return WalkTo(state, Point{0, 0}, "the day-complete panel to show its button, away from the client", false);
+  }
+  // Perhaps the way is clear now (the cart has moved, a coin has landed): try the given-up targets again.
+  if (!unreachable_.empty()) {
+    unreachable_.clear();
+    headway_.clear();
+    return "wait 0.1";
+  }
+  json& bushes = state["bushes"];
+  int above = 0;
+  for (const auto& b : bushes["lying"]) above += Whole(b[2]) > power;
+  goal_ = "requests 1 and 2: " + std::to_string(Whole(bushes["cleaned"])) + " of " +
+          std::to_string(Whole(bushes["total"])) + " bushes cleaned, " + std::to_string(above) +
+          " lying above power " + std::to_string(power) + ", " +
+          std::to_string(state["mapScrews"]["lying"].size()) + " screws out of reach";
+  return "wait 1";
+}
+
+std::string Autoplay::ChoreLine(json& state) {
+  json& boost = state["boost"];
+  if (state["boostZone"].is_object() && Whole(boost["ishasboost"]) == 0 && boostTries_ < kTapTries) {
+    const Point pad{Number(state["boostZone"]["x"]), Number(state["boostZone"]["z"])};
+    std::string walk = WalkTo(state, pad, "the day's boost", false);
+    if (!Flag(boost["shown"]) || !Has(state, "BoostSpeed")) return walk;
+    ++boostTries_;
+    return "tap BoostSpeed";
+  }
+  return UpgradeLine(state);
+}
+
+std::string Autoplay::UpgradeLine(json& state) {
+  json& panel = state["upgradePanel"];
+  if (!state["upgradeZone"].is_object() || !panel.is_object()) return "";
+  const int money = Whole(state["money"]);
+  const int screws = Whole(state["screws"]);
+  json& prices = panel["prices"];
+  const int rangePrice = Price(prices[1], false);
+  const int capacityPrice = Price(prices[2], false);
+  const bool affordable =
+      Price(prices[0], true) <= screws || rangePrice <= money || capacityPrice <= money || !freePowerAsked_;
+  if (!affordable || upgradeRefused_ == std::make_pair(money, screws)) return "";
+  const Point pad{Number(state["upgradeZone"]["x"]), Number(state["upgradeZone"]["z"])};
+  std::string walk = WalkTo(state, pad, "the upgrade panel", false);
+  if (!Flag(panel["shown"])) return walk;
+  json& controls = panel["controls"];
+  auto buys = [&](int i) { return controls[i] == "buy" || controls[i] == "both"; };
+  if (buys(0) && Has(state, "BuyPower")) return "tap BuyPower";
+  // Range and capacity alternate: the cheaper first, range on a tie.
+  const bool range = buys(1) && Has(state, "BuyRange");
+  const bool capacity = buys(2) && Has(state, "BuyCapacity");
+  if (range && (!capacity || rangePrice <= capacityPrice)) return "tap BuyRange";
+  if (capacity) return "tap BuyCapacity";
+  if (!freePowerAsked_) {
+    freePowerAsked_ = true;
+    if (controls[0] != "buy" && !Flag(panel["Dissabled"]) && Has(state, "FreePower")) return "tap FreePower";
+  }
+  // The labels promised more than the panel offers: come back when the wallet has changed.
+  upgradeRefused_ = {money, screws};
+  return "";
+}
+
+std::string Autoplay::RewardLine(json& state) {
+  json& requests = state["requests"];
+  int pending = -1;
+  for (int i = 0; i < 3 && pending < 0; ++i)
+    if (Whole(requests[i]["checked"]) && !Whole(requests[i]["taken"]) && rewardTries_[i] < kTapTries) pending = i;
+  if (pending < 0 || !state["client"].is_object()) return "";
+  const float cx = Number(state["client"]["x"]);
+  const float cz = Number(state["client"]["z"]);
+  const float reach = std::hypot(cx, cz);
+  const Point front = reach > kTalkDistance ? Point{cx * (1 - kTalkDistance / reach), cz * (1 - kTalkDistance / reach)}
+                                            : Point{cx, cz};
+  std::string walk = WalkTo(state, front, "the client's reward " + std::to_string(pending + 1), false);
+  if (!Flag(state["panels"]["requests"])) return walk;
+  ++rewardTries_[pending];
+  const std::string button = "Reward" + std::to_string(pending + 1);
+  return Has(state, button) ? "tap " + button : "wait 0.25";
+}
+
+}  // namespace app
