@@ -23,20 +23,28 @@ void Bush::CheckBush() {
   }
   if (static_cast<float>(PlayerManeger::Maneger->PumpLv) - level < 0) {
     OgMaterial = bushRenderer->material;
+    pieceLooks_.clear();
+    for (const auto& piece : pieces) pieceLooks_.push_back(piece ? piece->material : nullptr);
     if (powerSubscription_ == 0) {
       platform::Ref<Bush> self = this;
       powerSubscription_ = UpdateScript::CheckBush.Add([self] {
         if (self) self->CheckCanClean();
       });
     }
-    bushRenderer->material = BlackMaterial;
+    ShowTooStrong(true);
   }
+}
+
+void Bush::ShowTooStrong(bool tooStrong) {
+  bushRenderer->material = tooStrong ? BlackMaterial : OgMaterial;
+  for (std::size_t i = 0; i < pieces.size() && i < pieceLooks_.size(); ++i)
+    if (pieces[i]) pieces[i]->material = tooStrong ? BlackMaterial : pieceLooks_[i];
 }
 
 void Bush::OnDestroy() { UpdateScript::CheckBush.Remove(powerSubscription_); }
 
 void Bush::CheckCanClean() {
-  bushRenderer->material = static_cast<float>(PlayerManeger::Maneger->PumpLv) - level >= 0 ? OgMaterial : BlackMaterial;
+  ShowTooStrong(static_cast<float>(PlayerManeger::Maneger->PumpLv) - level < 0);
 }
 
 void Bush::CleanBush(const platform::Vec3& center, bool canclean) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/event.h"
@@ -19,6 +20,8 @@ public:
   std::shared_ptr<const platform::Material> BlackMaterial;
   platform::Ref<platform::GameObject> bush;
   platform::Ref<platform::MeshRenderer> bushRenderer;
+  // The rest of the pile's look, darkened together with bushRenderer.
+  std::vector<platform::Ref<platform::MeshRenderer>> pieces;
   float id = 0;
 
   void CheckBush();
@@ -30,5 +33,8 @@ public:
   void OnDestroy() override;
 
 private:
+  void ShowTooStrong(bool tooStrong);
+
   platform::Event<>::Id powerSubscription_ = 0;
+  std::vector<std::shared_ptr<const platform::Material>> pieceLooks_;
 };

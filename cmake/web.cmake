@@ -92,9 +92,9 @@ add_library(web_gtest STATIC ${GTEST_ROOT_DIR}/src/gtest-all.cc ${GTEST_ROOT_DIR
 target_include_directories(web_gtest SYSTEM PUBLIC ${GTEST_ROOT_DIR}/include PRIVATE ${GTEST_ROOT_DIR})
 
 enable_testing()
-# The suites that need a process, SDL or SQLite of the desktop stay native.
+# The suites that need a process, SDL or SQLite (the store, the session on a device's save) stay native.
 file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
-list(FILTER TEST_SOURCES EXCLUDE REGEX "tests/(e2e|desktop|crash|fuzz)/|tests/engine/sqlite_prefs_test\\.cpp$")
+list(FILTER TEST_SOURCES EXCLUDE REGEX "tests/(e2e|desktop|crash|fuzz)/|tests/engine/sqlite_prefs_test\\.cpp$|tests/app/game_session_test\\.cpp$")
 add_executable(sweepday_tests ${TEST_SOURCES})
 target_link_libraries(sweepday_tests PRIVATE sweepday_web web_gtest)
 target_compile_definitions(sweepday_tests PRIVATE SWEEPDAY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

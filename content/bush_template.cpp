@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "cleaning/Bush.h"
-#include "content/shapes.h"
+#include "content/garbage_pile_model.h"
 #include "platform/animation.h"
 #include "platform/physics.h"
 
@@ -29,14 +29,16 @@ std::shared_ptr<const platform::AnimatorController> BushAnimations() {
 
 }  // namespace
 
-platform::Template BushTemplate(const std::string& kindName, const BushData& bushes) {
+platform::Template BushTemplate(const std::string& kindName, const BushData& bushes, std::uint32_t seed) {
   const BushKind kind = bushes.kinds.at(kindName);
   const float radius = bushes.colliderRadius;
   const auto dark = platform::Material::Make("bush dark", bushes.darkColor);
-  return {"Bush_" + kindName, [kind, radius, dark](platform::GameObject& root) {
+  // Each pile built from this template looks different from the last.
+  auto built = std::make_shared<std::uint32_t>(0);
+  return {"Bush_" + kindName, [kind, radius, dark, seed, built](platform::GameObject& root) {
             root.tag = "Bush";
-            platform::GameObject& visual = AddShape(root, "Visual", kind.shape, kind.size, kind.color,
-                                                    {0, kind.size.y * 0.5f, 0});
+            platform::GameObject& visual = root.scene()->CreateObject("Visual", &root.transform);
+            const GarbagePile pile = BuildGarbagePile(visual, kind, seed * 7919u + (*built)++);
             auto& collider = root.AddComponent<platform::SphereCollider>();
             collider.radius = radius;
             auto& animator = root.AddComponent<platform::Animator>();
@@ -46,8 +48,11 @@ platform::Template BushTemplate(const std::string& kindName, const BushData& bus
             bush.level = kind.level;
             bush.mass = kind.mass;
             bush.BlackMaterial = dark;
-            bush.bush = &visual;
-            bush.bushRenderer = visual.GetComponent<platform::MeshRenderer>();
+            // Spawned piles get a random turn on every axis; a heap tipped on its side would
+            // float, so the turn lands on an empty pivot and the seed varies the look instead.
+            bush.bush = &root.scene()->CreateObject("Turn", &visual.transform);
+            bush.bushRenderer = pile.patch;
+            for (platform::MeshRenderer* piece : pile.pieces) bush.pieces.emplace_back(piece);
           }};
 }
 

@@ -1,7 +1,8 @@
 // The bush template: a garbage patch of one kind, with its trigger-detected collider, its
-// shaking animation and the dark look it shows while too strong.
+// shaking animation and the dark look it shows while too strong. The seed picks the pile's look.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "content/game_data.h"
@@ -9,6 +10,6 @@
 
 namespace content {
 
-platform::Template BushTemplate(const std::string& kindName, const BushData& bushes);
+platform::Template BushTemplate(const std::string& kindName, const BushData& bushes, std::uint32_t seed = 0);
 
 }  // namespace content

@@ -17,6 +17,7 @@ constexpr float kMaxCoordinate = 10000;
 constexpr float kMaxObjectSize = 100;
 constexpr float kMaxMapSize = 2000;
 constexpr std::size_t kMaxScrews = 200;
+constexpr std::size_t kMaxProps = 400;
 constexpr int kMaxScrewId = 1000000;
 constexpr int kMaxBushLevel = 100;
 constexpr int kMaxBushMass = 1000;
@@ -133,6 +134,20 @@ std::vector<PlacedScrew> ReadScrews(const Field& screws, float size) {
   return placed;
 }
 
+std::vector<PlacedProp> ReadProps(const Field& props, float size) {
+  if (props.Size() > kMaxProps) props.Fail("expected at most " + std::to_string(kMaxProps) + " props");
+  std::vector<PlacedProp> placed;
+  for (std::size_t i = 0; i < props.Size(); ++i) {
+    const Field prop = props[i];
+    const std::string kind = prop["kind"].String();
+    const auto& kinds = PropKinds();
+    if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) prop["kind"].Fail("unknown prop kind '" + kind + "'");
+    placed.push_back({kind, PointOnMap(prop["position"], size), prop.Has("turn") ? prop["turn"].NumberIn(-360, 360) : 0.0f,
+                      prop.Has("solid") && prop["solid"].Boolean()});
+  }
+  return placed;
+}
+
 // An application key of the ad network: exactly 8 hexadecimal characters.
 std::string AdKey(const Field& field) {
   const std::string key = field.String();
@@ -179,7 +194,8 @@ MapData ReadMap(const ContentFile& file, const BushData& bushes, std::size_t sta
               root["boostZone"].Vec3In(-kMaxCoordinate, kMaxCoordinate),
               ReadScrews(root["screws"], mapSize),
               {PointOnMap(root["client"]["position"], mapSize), root["client"]["facing"].NumberIn(-360, 360)},
-              ReadDay(root["day"], stageCount)};
+              ReadDay(root["day"], stageCount),
+              {}};
   if (root.Has("dustBox")) map.dustBox = root["dustBox"].Vec3In(-kMaxCoordinate, kMaxCoordinate);
   if (map.density <= 0) root["density"].Fail("must be positive");
   if (map.density > kMaxDensity) root["density"].Fail("must be at most " + std::to_string(kMaxDensity));
@@ -202,6 +218,7 @@ MapData ReadMap(const ContentFile& file, const BushData& bushes, std::size_t sta
     if (total > kMaxBushesPerMap) count.Fail("more than " + std::to_string(kMaxBushesPerMap) + " bushes on the map");
   }
   if (total > kMaxBushesPerMap) placed.Fail("more than " + std::to_string(kMaxBushesPerMap) + " bushes on the map");
+  if (root.Has("props")) map.props = ReadProps(root["props"], mapSize);
   return map;
 }
 

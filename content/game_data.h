@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/prop_models.h"
 #include "platform/color.h"
 #include "platform/math.h"
 #include "platform/rendering.h"
@@ -99,6 +100,8 @@ struct MapData {
   std::vector<PlacedScrew> screws;
   ClientData client;
   DaySettings day;
+  // Optional: the map's setting, drawn around the play area.
+  std::vector<PlacedProp> props;
 };
 
 struct StageData {

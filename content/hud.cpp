@@ -75,6 +75,8 @@ void BuildWallet(platform::Scene& scene, GameObject& canvas) {
 }
 
 void BuildDayLabel(GameObject& canvas, DayComplete& dayComplete) {
+  // A panel of its own keeps the label readable over the pale sky of the map's first view.
+  AddImage(canvas, "DayPanel", {0.5f, 1}, {0, -50}, {240, 76}, kPanelColor).raycastTarget = false;
   platform::Text& label = AddText(canvas, "DayLabel", {0.5f, 1}, {0, -50}, {320, 70}, "DAY 1", 48);
   label.color = kTextColor;
   auto& animator = label.gameObject().AddComponent<platform::Animator>();
@@ -102,11 +104,13 @@ DayComplete& BuildUiManager(GameObject& canvas) {
   auto& manager = canvas.AddComponent<UIManeger>();
   manager.canvasRect = canvas.GetComponent<platform::RectTransform>();
   manager.tapInput = canvas.GetComponent<platform::Canvas>();
-  GameObject& nextDay = BuildNextDayPanel(canvas, manager);
+  // Over the HUD and the tutorial's hints: the day's end is what the player looks at.
+  GameObject& days = AddCanvas(*canvas.scene(), "DayPanels", 20);
+  GameObject& nextDay = BuildNextDayPanel(days, manager);
   manager.Nextday = &nextDay;
-  GameObject& panel = BuildDayCompletePanel(canvas, nextDay);
+  GameObject& panel = BuildDayCompletePanel(days, nextDay);
   manager.Daycomplete = &panel;
-  manager.DiaLog = &BuildMoneyDialog(canvas);
+  manager.DiaLog = &BuildMoneyDialog(days);
   return *panel.GetComponent<DayComplete>();
 }
 

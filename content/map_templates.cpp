@@ -1,5 +1,6 @@
 #include "content/map_templates.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "content/cart_builder.h"
 #include "content/client_builder.h"
 #include "content/fence_builder.h"
+#include "content/prop_models.h"
 #include "content/money_spawner.h"
 #include "content/progression_zones.h"
 #include "content/screw_builder.h"
@@ -76,11 +78,13 @@ platform::Template MapTemplate(int index, const MapData& map, const BushData& bu
                 .GetComponent<platform::MeshRenderer>()
                 ->castShadows = false;
             BuildFence(root, map.size);
+            platform::GameObject& props = scene.CreateObject("Props", &root.transform);
+            for (const PlacedProp& prop : map.props) BuildProp(props, prop);
             root.AddComponent<BushManeger>();
 
             platform::GameObject& placed = scene.CreateObject("Bushes", &root.transform);
             for (std::size_t i = 0; i < map.bushes.size(); ++i) {
-              const auto source = BushTemplate(map.bushes[i].kind, bushes);
+              const auto source = BushTemplate(map.bushes[i].kind, bushes, static_cast<std::uint32_t>(i));
               platform::GameObject& bush = scene.CreateObject(source.name, &placed.transform);
               source.build(bush);
               bush.transform.SetLocalPosition(map.bushes[i].position);
@@ -89,7 +93,7 @@ platform::Template MapTemplate(int index, const MapData& map, const BushData& bu
             auto& spawner = scene.CreateObject("BushGroups", &root.transform).AddComponent<SpawnBush>();
             spawner.n = map.density;
             for (std::size_t g = 0; g < map.groups.size(); ++g) {
-              spawner.bush.push_back(BushTemplate(map.groups[g].kind, bushes));
+              spawner.bush.push_back(BushTemplate(map.groups[g].kind, bushes, static_cast<std::uint32_t>(1000 + g)));
               spawner.pos.push_back(map.groups[g].center);
               spawner.count.push_back(map.groups[g].count);
               spawner.gameObjects.push_back(

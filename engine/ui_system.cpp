@@ -55,8 +55,9 @@ std::vector<UiSystem::DrawItem> UiSystem::DrawOrder() const {
   return items;
 }
 
-Graphic* UiSystem::HitTest(Vec2 screenPoint) const {
-  const auto items = DrawOrder();
+Graphic* UiSystem::HitTest(Vec2 screenPoint) const { return HitTest(screenPoint, DrawOrder()); }
+
+Graphic* UiSystem::HitTest(Vec2 screenPoint, const std::vector<DrawItem>& items) {
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if (!it->canvas->tapDetection || !it->graphic->raycastTarget) continue;
     if (it->graphic->WorldRect().Contains(it->canvas->ScreenToCanvas(screenPoint))) return it->graphic;
@@ -155,12 +156,14 @@ bool UiSystem::OnScreen(Vec2 point) {
 
 std::vector<std::string> UiSystem::ReachableButtons() const {
   std::vector<std::string> names;
-  for (const DrawItem& item : DrawOrder()) {
+  const auto items = DrawOrder();
+  for (const DrawItem& item : items) {
     const Button* button = item.graphic->gameObject().GetComponent<Button>();
     if (!button || !button->enabled() || !button->interactable || button->target() != item.graphic) continue;
     const Vec2 point = item.canvas->CanvasToScreen(FrameOf(button->gameObject()).WorldRect().center());
-    if (OnScreen(point) && ButtonAt(point) == button)
-      names.push_back(button->gameObject().name);
+    if (!OnScreen(point)) continue;
+    const Graphic* hit = HitTest(point, items);
+    if (hit && ButtonFor(*hit) == button) names.push_back(button->gameObject().name);
   }
   return names;
 }

@@ -63,6 +63,7 @@ private:
     bool joystick = false;
   };
   Button* ButtonAt(Vec2 screenPoint) const;
+  static Graphic* HitTest(Vec2 screenPoint, const std::vector<DrawItem>& items);
   // The screen point at the centre of object, or nothing when that lies off the screen.
   static bool OnScreen(Vec2 point);
   std::vector<Pointer>::iterator FindPointer(int pointerId);

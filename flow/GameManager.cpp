@@ -15,6 +15,7 @@
 #include "platform/scene.h"
 #include "presentation/SoundManeger.h"
 #include "presentation/UIManeger.h"
+#include "progression/BoostUI.h"
 #include "progression/Request.h"
 
 using platform::PrefsStore;
@@ -77,6 +78,7 @@ void GameManager::NextDay() {
   Day::Maneger->NextDay();
   Request::RequestManager->NextDay();
   UIManeger::ins->NextDay();
+  BoostUI::BoostUIManager->NextDay();
   isdaycomplete = 0;
   PrefsStore::SetInt(keys::isdaycomplete, 0);
   PrefsStore::SetInt(keys::ischangecam, 0);

@@ -3,6 +3,7 @@
 #include "cleaning/Player.h"
 #include "cleaning/PlayerManeger.h"
 #include "cleaning/Pump.h"
+#include "disposal/ScrewManeger.h"
 #include "flow/SavedKeys.h"
 #include "flow/SavedValues.h"
 #include "platform/prefs_store.h"
@@ -58,9 +59,8 @@ void Tutorial::Step1() {
   if (Pump::PumpManeger->prefabBags.empty()) Advance();
 }
 
-// The day's screw count is stored at every screw taken, so the stored value is today's count.
 void Tutorial::Step2() {
-  if (PrefsStore::GetInt(keys::totalscrewhadtake) >= 1) Advance();
+  if (ScrewManeger::Maneger->totalscrewhadtake >= 1) Advance();
 }
 
 // Not stored: a restart during the next step comes back here and passes again at once when

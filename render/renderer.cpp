@@ -13,7 +13,7 @@
 namespace render {
 namespace {
 
-constexpr float kSky[3] = {0.56f, 0.76f, 0.9f};
+constexpr float kSky[3] = {0.91f, 0.965f, 1.0f};
 
 }  // namespace
 

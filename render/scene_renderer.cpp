@@ -13,10 +13,16 @@ namespace {
 using platform::Mat4;
 using platform::Vec3;
 
-constexpr int kShadowMapSize = 2048;
+// The map covers only what the camera sees, so a small one keeps the shadows' edges fine.
+constexpr int kShadowMapSize = 1024;
 // The way the sunlight travels: down, and away from the default camera toward its right.
 const Vec3 kLightDirection = glm::normalize(Vec3(0.35f, -1.0f, 0.45f));
-constexpr float kAmbient = 0.45f;
+// A warm sun, a cool sky light from above and a warmer bounce from below, the same on every map.
+const Vec3 kKeyLight = Vec3(1.0f, 0.945f, 0.84f) * 0.62f;
+const Vec3 kSkyAmbient = Vec3(0.725f, 0.83f, 0.94f) * 0.5f;
+const Vec3 kGroundAmbient = Vec3(0.62f, 0.56f, 0.5f) * 0.45f;
+const Vec3 kHorizon(0.91f, 0.965f, 1.0f);
+const Vec3 kZenith(0.56f, 0.83f, 1.0f);
 // How far the shadows reach from the camera, and how tall a caster may be.
 constexpr float kShadowDistance = 70;
 constexpr float kCasterHeight = 6;
@@ -38,7 +44,9 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
   if (r->lit_) r->depth_ = GlProgram::Build("shadow", shaders::kDepthVertex, shaders::kDepthFragment, error);
   if (r->depth_)
     r->particle_ = GlProgram::Build("particle", shaders::kParticleVertex, shaders::kParticleFragment, error);
-  if (!r->particle_) return nullptr;
+  if (r->particle_) r->sky_ = GlProgram::Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error);
+  if (!r->sky_) return nullptr;
+  glGenVertexArrays(1, &r->skyArray_);
   r->meshes_ = std::make_unique<GlMeshSet>();
 
   NoGlErrors();  // what came before is not the shadow map's
@@ -91,6 +99,7 @@ SceneRenderer::~SceneRenderer() {
   glDeleteBuffers(1, &particleCorners_);
   glDeleteBuffers(1, &particleInstances_);
   glDeleteVertexArrays(1, &particleArray_);
+  glDeleteVertexArrays(1, &skyArray_);
 }
 
 int SceneRenderer::DrawShadowMap(const SceneDrawList& scene) {
@@ -141,6 +150,22 @@ int SceneRenderer::DrawParticles(const SceneDrawList& scene, const platform::Cam
   return 1;
 }
 
+int SceneRenderer::DrawSky(const Mat4& viewProjection) {
+  glUseProgram(sky_->id());
+  glUniformMatrix4fv(sky_->Uniform("uInverseViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(glm::inverse(viewProjection)));
+  glUniform3fv(sky_->Uniform("uHorizon"), 1, glm::value_ptr(kHorizon));
+  glUniform3fv(sky_->Uniform("uZenith"), 1, glm::value_ptr(kZenith));
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(skyArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+  return 1;
+}
+
 int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& camera, int width, int height) {
   const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
   const ViewProjection view = CameraMatrices(camera, aspect);
@@ -167,7 +192,11 @@ int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& came
   const Mat4 shadowMatrix = kClipToTexture * sunMatrix;
   glUniformMatrix4fv(lit_->Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix));
   glUniform3fv(lit_->Uniform("uToLight"), 1, glm::value_ptr(-kLightDirection));
-  glUniform1f(lit_->Uniform("uAmbient"), kAmbient);
+  glUniform3fv(lit_->Uniform("uCamera"), 1, glm::value_ptr(camera.position));
+  glUniform3fv(lit_->Uniform("uKey"), 1, glm::value_ptr(kKeyLight));
+  glUniform3fv(lit_->Uniform("uSkyAmbient"), 1, glm::value_ptr(kSkyAmbient));
+  glUniform3fv(lit_->Uniform("uGroundAmbient"), 1, glm::value_ptr(kGroundAmbient));
+  glUniform3fv(lit_->Uniform("uHorizon"), 1, glm::value_ptr(kHorizon));
   glUniform1f(lit_->Uniform("uTexel"), 1.0f / kShadowMapSize);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
@@ -175,6 +204,12 @@ int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& came
   glUniform1i(lit_->Uniform("uShadows"), shadows_ ? 1 : 0);
   for (int s = 0; s < kMeshShapeCount; ++s)
     calls += meshes_->Draw(static_cast<platform::MeshShape>(s), scene.opaque[static_cast<std::size_t>(s)]);
+
+  // After the opaque meshes, so only the pixels they left empty pay for the sky.
+  glDisable(GL_CULL_FACE);
+  calls += DrawSky(viewProjection);
+  glEnable(GL_CULL_FACE);
+  glUseProgram(lit_->id());
 
   glEnable(GL_BLEND);
   BlendOverOpaque();

@@ -1,5 +1,5 @@
 // Draws the 3D scene from a draw list: the sun's shadow map of the casters, the lit opaque
-// meshes, the see-through meshes far to near, then the particles as camera-facing quads.
+// meshes, the sky's gradient behind them, the see-through meshes far to near, then the particles as camera-facing quads.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -31,16 +31,19 @@ private:
   SceneRenderer() = default;
   int DrawShadowMap(const SceneDrawList& scene);
   int DrawSeeThrough(const SceneDrawList& scene);
+  int DrawSky(const platform::Mat4& viewProjection);
   int DrawParticles(const SceneDrawList& scene, const platform::Camera& camera);
 
   std::unique_ptr<GlProgram> lit_;
   std::unique_ptr<GlProgram> depth_;
   std::unique_ptr<GlProgram> particle_;
+  std::unique_ptr<GlProgram> sky_;
   std::unique_ptr<GlMeshSet> meshes_;
   bool shadows_ = false;
   GLuint shadowTexture_ = 0;
   GLuint shadowFramebuffer_ = 0;
   GLuint particleArray_ = 0;
+  GLuint skyArray_ = 0;
   GLuint particleCorners_ = 0;
   GLuint particleInstances_ = 0;
   std::vector<float> particleStaging_;

@@ -13,12 +13,14 @@ uniform mat4 uShadowMatrix;
 out vec3 vNormal;
 out vec4 vColor;
 out vec3 vShadow;
+out vec3 vWorld;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vNormal = aNormalMatrix * aNormal;
   vColor = aColor;
   vec4 shadow = uShadowMatrix * world;
   vShadow = shadow.xyz / shadow.w;
+  vWorld = world.xyz;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -29,28 +31,69 @@ precision highp sampler2DShadow;
 uniform sampler2DShadow uShadowMap;
 uniform bool uShadows;
 uniform vec3 uToLight;
-uniform float uAmbient;
+uniform vec3 uCamera;
+uniform vec3 uKey;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uHorizon;
 uniform float uTexel;
 in vec3 vNormal;
 in vec4 vColor;
 in vec3 vShadow;
+in vec3 vWorld;
 out vec4 fragColor;
 float Lit() {
   if (!uShadows) return 1.0;
   if (vShadow.x <= 0.0 || vShadow.x >= 1.0 || vShadow.y <= 0.0 || vShadow.y >= 1.0 || vShadow.z >= 1.0) return 1.0;
-  // Four taps soften the map's stair steps.
-  float depth = vShadow.z - 0.002;
-  float sum = texture(uShadowMap, vec3(vShadow.xy + vec2(-0.5, -0.5) * uTexel, depth));
-  sum += texture(uShadowMap, vec3(vShadow.xy + vec2(0.5, -0.5) * uTexel, depth));
-  sum += texture(uShadowMap, vec3(vShadow.xy + vec2(-0.5, 0.5) * uTexel, depth));
-  sum += texture(uShadowMap, vec3(vShadow.xy + vec2(0.5, 0.5) * uTexel, depth));
+  // Four filtered taps a texel apart give the shadow a soft edge.
+  float depth = vShadow.z - 0.003;
+  float sum = texture(uShadowMap, vec3(vShadow.xy + vec2(-1.0, -1.0) * uTexel, depth));
+  sum += texture(uShadowMap, vec3(vShadow.xy + vec2(1.0, -1.0) * uTexel, depth));
+  sum += texture(uShadowMap, vec3(vShadow.xy + vec2(-1.0, 1.0) * uTexel, depth));
+  sum += texture(uShadowMap, vec3(vShadow.xy + vec2(1.0, 1.0) * uTexel, depth));
   return sum * 0.25;
 }
 void main() {
   vec3 normal = normalize(vNormal);
+  vec3 toEye = normalize(uCamera - vWorld);
   float diffuse = max(dot(normal, uToLight), 0.0);
-  float light = uAmbient + (1.0 - uAmbient) * diffuse * Lit();
-  fragColor = vec4(vColor.rgb * light, vColor.a);
+  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5);
+  // The feet of things darken toward the ground they stand on.
+  float side = 1.0 - clamp(normal.y, 0.0, 1.0);
+  float contact = 1.0 - 0.35 * side * (1.0 - smoothstep(0.0, 0.45, vWorld.y));
+  // A light rim on the sides lifts each shape off the ground at phone size.
+  float facing = 1.0 - max(dot(normal, toEye), 0.0);
+  float rim = facing * facing * facing * side * 0.35;
+  vec3 light = (ambient + uKey * diffuse * Lit()) * contact;
+  vec3 colour = vColor.rgb * light + rim * vec3(1.0, 0.96, 0.88);
+  float haze = smoothstep(35.0, 90.0, length(uCamera - vWorld)) * 0.6;
+  fragColor = vec4(mix(colour, uHorizon, haze), vColor.a);
+}
+)";
+
+const char* const kSkyVertex = R"(#version 300 es
+const vec2 kCorners[3] = vec2[3](vec2(-1.0, -1.0), vec2(3.0, -1.0), vec2(-1.0, 3.0));
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
+void main() {
+  vec2 corner = kCorners[gl_VertexID];
+  vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+  vec4 near = uInverseViewProjection * vec4(corner, -1.0, 1.0);
+  vRay = far.xyz / far.w - near.xyz / near.w;
+  // On the far plane, so it only fills what the scene left empty.
+  gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 300 es
+precision mediump float;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+in vec3 vRay;
+out vec4 fragColor;
+void main() {
+  float up = normalize(vRay).y;
+  fragColor = vec4(mix(uHorizon, uZenith, smoothstep(-0.05, 0.45, up)), 1.0);
 }
 )";
 

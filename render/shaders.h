@@ -1,4 +1,4 @@
-// The renderer's GLSL ES 3.00 sources: lit instanced meshes with a shadow map, the depth-only
+// The renderer's GLSL ES 3.00 sources: lit instanced meshes with a shadow map, the sky's gradient, the depth-only
 // pass that fills the map, camera-facing particles and the textured UI triangles.
 #pragma once
 
@@ -13,6 +13,8 @@ inline constexpr unsigned kColor = 9;
 
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
 extern const char* const kParticleVertex;

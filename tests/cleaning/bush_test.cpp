@@ -61,18 +61,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, BushCleanTest,
 
 TEST(BushLookTest, ATooStrongBushIsDarkUntilThePowerReachesItsLevel) {
   testing_support::CleaningWorld w([] { PrefsStore::SetInt(keys::pumpLv, 1); });
-  Bush& strong = *w.MakeBush({0, 0, 5}, 2).GetComponent<Bush>();
+  GameObject& strongObject = w.MakeBush({0, 0, 5}, 2);
+  Bush& strong = *strongObject.GetComponent<Bush>();
   Bush& weak = *w.MakeBush({3, 0, 5}, 1).GetComponent<Bush>();
+  // A piece of the heap darkens and comes back with the rest of the pile.
+  auto& piece = w.h.scene().CreateObject("Piece", &strongObject.transform).AddComponent<platform::MeshRenderer>();
+  piece.material = platform::Material::Make("bag", {0.3f, 0.6f, 0.3f, 1});
+  const auto pieceLook = piece.material;
+  strong.pieces.emplace_back(&piece);
   const auto strongLook = strong.bushRenderer->material;
   const auto weakLook = weak.bushRenderer->material;
   ASSERT_NE(strongLook, strong.BlackMaterial);
   w.h.Step();
   EXPECT_EQ(strong.bushRenderer->material, strong.BlackMaterial);
+  EXPECT_EQ(piece.material, strong.BlackMaterial);
   EXPECT_EQ(weak.bushRenderer->material, weakLook);
 
   w.levels().PumpLv = 2;
   strong.CheckCanClean();
   EXPECT_EQ(strong.bushRenderer->material, strongLook);
+  EXPECT_EQ(piece.material, pieceLook);
 }
 
 }  // namespace

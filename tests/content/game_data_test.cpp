@@ -134,7 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenMap{"clientBeyondFence", "[4, 0, 5]", "[-40, 0, 5]",
                   "maps/map3.json: client.position: must lie inside the fence: x and z within 14 of the centre"},
         BrokenMap{"badDirection", "\"changeCam\": \"up\"", "\"changeCam\": \"sideways\"",
-                  "maps/map3.json: day.changeCam: expected none, up, left or right"}),
+                  "maps/map3.json: day.changeCam: expected none, up, left or right"},
+        BrokenMap{"unknownProp", "\"density\": 1", "\"density\": 1, \"props\": [{\"kind\": \"castle\", \"position\": [1, 0, 1]}]",
+                  "maps/map3.json: props[0].kind: unknown prop kind 'castle'"},
+        BrokenMap{"propBeyondFence", "\"density\": 1", "\"density\": 1, \"props\": [{\"kind\": \"tree\", \"position\": [1, 0, 20]}]",
+                  "maps/map3.json: props[0].position: must lie inside the fence: x and z within 14 of the centre"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameDataTest, InvalidJsonAndMissingFilesAreNamed) {

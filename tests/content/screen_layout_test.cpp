@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/ui_system.h"
 #include "platform/scene.h"
 #include "presentation/Setting.h"
+#include "presentation/UIManeger.h"
 #include "progression/BoostUI.h"
 #include "progression/Request.h"
 #include "progression/UpdateScript.h"
@@ -39,12 +42,17 @@ bool Below(const platform::GameObject& object, const platform::Component& holder
   return false;
 }
 
-// A closed sliding panel rests below the screen, out of sight by design; `open` is the one shown.
-bool InAClosedPanel(const platform::GameObject& object, const platform::Component* open) {
-  const platform::Component* panels[] = {UpdateScript::UpdateManager.get(), BoostUI::BoostUIManager.get(),
-                                         Request::RequestManager.get()};
-  for (const platform::Component* panel : panels)
-    if (panel != open && Below(object, *panel)) return true;
+// A closed sliding panel rests below the screen, out of sight by design. The request panel
+// starts there without having been closed, so where a panel rests is what tells.
+bool AtRest(const platform::Component& panel) {
+  const platform::Vec3 d = panel.transform().position() - UIManeger::ins->startPos;
+  return std::abs(d.x) < 0.5f && std::abs(d.y) < 0.5f;
+}
+
+bool InAClosedPanel(const platform::GameObject& object) {
+  for (const platform::Component* panel : std::initializer_list<const platform::Component*>{
+           UpdateScript::UpdateManager.get(), BoostUI::BoostUIManager.get(), Request::RequestManager.get()})
+    if (AtRest(*panel) && Below(object, *panel)) return true;
   return false;
 }
 
@@ -59,7 +67,7 @@ protected:
     ASSERT_TRUE(game.RunUntilGameDay());
   }
 
-  void CheckWhatShows(const std::string& view, const platform::Component* open = nullptr) {
+  void CheckWhatShows(const std::string& view) {
     SCOPED_TRACE(view);
     const Screen s = GetParam();
     // A finger's 48 px at 720 px of the screen's short side.
@@ -68,7 +76,7 @@ protected:
     std::vector<std::pair<std::string, platform::Rect>> controls;
     for (const auto& item : game.h.world().ui().DrawOrder()) {
       const platform::GameObject& object = item.graphic->gameObject();
-      if (object.name == "Backdrop" || InAClosedPanel(object, open)) continue;  // the backdrop fills the screen
+      if (object.name == "Backdrop" || InAClosedPanel(object)) continue;  // the backdrop fills the screen
       const platform::Rect r = PixelRect(*item.graphic);
       EXPECT_TRUE(r.min.x >= -slack && r.min.y >= -slack && r.max.x <= s.width + slack && r.max.y <= s.height + slack)
           << object.name << " at " << Describe(r) << " leaves the screen";
@@ -90,20 +98,29 @@ TEST_P(ScreenLayoutTest, TheHudAndEveryPanelStayWholeOnScreen) {
   CheckWhatShows("HUD");
   UpdateScript::UpdateManager->TurnOn();
   game.h.RunFor(0.6);
-  CheckWhatShows("upgrade panel", UpdateScript::UpdateManager.get());
+  CheckWhatShows("upgrade panel");
   UpdateScript::UpdateManager->TurnOff();
   BoostUI::BoostUIManager->TurnOn();
   BoostUI::BoostUIManager->icons[0]->SetActive(true);
   game.h.RunFor(0.6);
-  CheckWhatShows("boost panel and badge", BoostUI::BoostUIManager.get());
+  CheckWhatShows("boost panel and badge");
   BoostUI::BoostUIManager->TurnOff();
-  Request::RequestManager->TurnOn();
-  game.h.RunFor(0.6);
-  CheckWhatShows("request panel", Request::RequestManager.get());
-  Request::RequestManager->TurnOff();
   platform::SceneManager::Find("Settings")->GetComponent<Setting>()->OnSetting();
   game.h.RunFor(0.6);
   CheckWhatShows("settings window");
+  platform::SceneManager::Find("Settings")->GetComponent<Setting>()->OffSetting();
+  Request::RequestManager->TurnOn();
+  game.h.RunFor(0.6);
+  CheckWhatShows("request panel");
+  Request::RequestManager->TurnOff();
+  game.h.RunFor(0.6);
+  // The day's panels, one after the other as the player meets them.
+  for (const auto* panel : {&UIManeger::ins->Daycomplete, &UIManeger::ins->Nextday, &UIManeger::ins->DiaLog}) {
+    (*panel)->SetActive(true);
+    game.h.RunFor(0.6);
+    CheckWhatShows((*panel)->name);
+    (*panel)->SetActive(false);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest,

@@ -141,7 +141,6 @@ TEST_F(SpendingTest, ABoostTakenByVideoHoldsAcrossARestartAndTheZoneStaysSpent) 
   EXPECT_EQ(game.Quit(), 0);
 }
 
-// The screw step needs a screw taken today; until the maps carry screws the save says so.
 TEST_F(SpendingTest, TheTutorialLeadsToTheFirstPowerUpgradeAndResumesAtItsStoredStep) {
   {
     e2e::GameProcess game(Data());
@@ -156,11 +155,16 @@ TEST_F(SpendingTest, TheTutorialLeadsToTheFirstPowerUpgradeAndResumesAtItsStored
     EXPECT_EQ(game.State()["tutorial"]["step"], 1);
     game.Send(e2e::WalkTo(state["cartZone"]));
     game.Send("wait 0.5");
-    EXPECT_EQ(game.State()["tutorial"]["step"], 2);
+    state = game.State();
+    // A screw lying on the way may already have been taken, which ends the screw step at once.
+    EXPECT_EQ(state["tutorial"]["step"], state["mapScrews"]["collected"].get<int>() == 0 ? 2 : 3);
+    ASSERT_FALSE(state["mapScrews"]["lying"].empty());
+    const json screw = state["mapScrews"]["lying"][0];
+    game.Send("walkto " + std::to_string(screw[0].get<float>()) + " " + std::to_string(screw[1].get<float>()));
+    game.Send("wait 1");
+    EXPECT_EQ(game.State()["tutorial"]["step"], 3);
     EXPECT_EQ(game.Quit(), 0);
   }
-  Save(keys::totalscrewhadtake, 1);
-  Save(keys::screw, 1);
   for (int run = 0; run < 2; ++run) {
     e2e::GameProcess game(Data());
     game.Send("wait 1");

@@ -5,7 +5,12 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+
+#include "engine/data_dir.h"
+#include "engine/sqlite_prefs.h"
+#include "flow/SavedKeys.h"
 
 #include "tests/e2e/game_process.h"
 #include "tests/e2e/run_dir_test.h"
@@ -111,6 +116,31 @@ TEST_F(WindowScreenshotTest, ScriptedGameSceneShowsTheHudAndThePlayerInTheMiddle
   const int orange = shot.Count(560, 260, 720, 460, [](Rgb c) { return c.r > 0.45f && c.r - c.b > 0.3f && c.r > c.g + 0.12f; });
   EXPECT_GT(orange, 400);
 }
+
+// Every map drawn once at its start, after the map's presentation: a real picture, with the
+// cleaner in the middle of it and no prop in front of him.
+class MapScreenshotTest : public WindowScreenshotTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MapScreenshotTest, ShowsTheMapWithTheCleanerInView) {
+  ASSERT_TRUE(e2e::XvfbDisplay::Installed()) << "Xvfb is not installed (apt-get install xvfb)";
+  platform::SqlitePrefs::Open(platform::SaveFilePath(Data()))->Write(keys::daytotal, GetParam());
+  const Screenshot shot = Photograph(6.0, "--script " + WriteScript("wait 30\n"));
+  ASSERT_TRUE(shot.loaded());
+
+  // Not blank: the ground, its shading and the things on it give many colours.
+  std::set<int> colours;
+  for (int y = 0; y < 720; y += 8)
+    for (int x = 0; x < 1280; x += 8) {
+      const Rgb c = shot.At(x, y);
+      colours.insert(static_cast<int>(c.r * 15) * 256 + static_cast<int>(c.g * 15) * 16 + static_cast<int>(c.b * 15));
+    }
+  EXPECT_GT(colours.size(), 30u);
+  const int orange = shot.Count(560, 260, 720, 460, [](Rgb c) { return c.r > 0.45f && c.r - c.b > 0.3f && c.r > c.g + 0.12f; });
+  EXPECT_GT(orange, 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, MapScreenshotTest, ::testing::Range(0, 10),
+                         [](const auto& info) { return "Map" + std::to_string(info.param); });
 
 TEST(WindowWithoutDisplayTest, SaysSoClearly) {
   const e2e::RunResult run = e2e::RunSweepday("--size 320x200", true, "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");

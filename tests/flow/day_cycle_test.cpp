@@ -5,6 +5,7 @@
 #include "cleaning/Player.h"
 #include "cleaning/PlayerManeger.h"
 #include "flow/Day.h"
+#include "flow/DayComplete.h"
 #include "flow/DayManager.h"
 #include "flow/GameManager.h"
 #include "flow/Loading.h"
@@ -19,17 +20,15 @@ using platform::PrefsStore;
 
 namespace {
 
-TEST(DayCycleUnitTest, TheLevelTextIsTheDayNumberPaddedToThreeDigitsAndNeverCut) {
-  struct Case {
-    int daysDone;
-    const char* label;
-    const char* level;
-  };
-  for (const Case& c : {Case{0, "DAY 1", "001"}, Case{98, "DAY 99", "099"}, Case{999, "DAY 1000", "1000"}}) {
-    testing_support::BootedGame game([&] { PrefsStore::SetInt(keys::daytotaltxt, c.daysDone); });
+// The day-complete panel carries a copy of the label.
+TEST(DayCycleUnitTest, TheDayLabelAndThePanelsCopyShowTheDayBeingPlayed) {
+  for (const auto& [daysDone, label] : {std::pair{0, "DAY 1"}, std::pair{999, "DAY 1000"}}) {
+    testing_support::BootedGame game([days = daysDone] { PrefsStore::SetInt(keys::daytotaltxt, days); });
     ASSERT_TRUE(game.RunUntilGameDay());
-    EXPECT_EQ(Day::Maneger->gameObject().GetComponent<platform::Text>()->text, c.label);
-    EXPECT_EQ(DayManager::ins->level, c.level);
+    EXPECT_EQ(Day::Maneger->gameObject().GetComponent<platform::Text>()->text, label);
+    EXPECT_EQ(Day::Maneger->dayComplete->daytxt->text, label);
+    Day::Maneger->NextDay();
+    EXPECT_EQ(Day::Maneger->dayComplete->daytxt->text, "DAY " + std::to_string(daysDone + 2));
   }
 }
 
@@ -53,7 +52,11 @@ TEST(DayCycleUnitTest, CompletingTheDayAgainLogsNothingMoreAndSkipsNoMap) {
 
 // Moving on before the next map has loaded: the counters change at once, the map when it arrives.
 TEST(DayCycleUnitTest, TheInPlaceChangeOfDayWaitsForTheNextMapAndPutsThePlayerBackAtTheStart) {
-  testing_support::BootedGame game([] { PrefsStore::SetInt(keys::totalupdate, 1); });
+  testing_support::BootedGame game([] {
+    PrefsStore::SetInt(keys::totalupdate, 1);
+    PrefsStore::SetInt(keys::ishasboost, 1);
+    PrefsStore::SetFloat(keys::boostArea, 0.5f);
+  });
   ASSERT_TRUE(game.RunUntilGameDay());
   game.h.RunFor(1);
   platform::GameObject& oldMap = *GameManager::Maneger->day;
@@ -68,6 +71,8 @@ TEST(DayCycleUnitTest, TheInPlaceChangeOfDayWaitsForTheNextMapAndPutsThePlayerBa
   EXPECT_EQ(PlayerManeger::Maneger->PumpLv, 2);
   EXPECT_EQ(Player::PlayerManager->transform().position(), platform::Vec3(0, 0, 0));
   EXPECT_TRUE(Request::RequestManager->turnOff) << "the request panel slides out";
+  EXPECT_EQ(PrefsStore::GetInt(keys::ishasboost), 0) << "the day's boost is over";
+  EXPECT_EQ(PrefsStore::GetFloat(keys::boostArea), 0.0f);
   EXPECT_FALSE(UIManeger::ins->Daycomplete->activeSelf());
 
   game.h.RunFor(0.5);

@@ -1,4 +1,5 @@
-// The stored record of cleaned bushes ("bushhadclean"), as any text: parsing never crashes or
+// The stored record of cleaned bushes ("bushhadclean"; the screws' "screwhadtake" is read by the
+// same parser), as any text: parsing never crashes or
 // overflows, gives its numbers in ascending order, and reads back the same from the record the
 // game would write for them.
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "flow/GameManager.h"
 #include "flow/SavedKeys.h"
 #include "platform/animation.h"
 #include "platform/particles.h"
@@ -119,6 +120,22 @@ TEST(BoostTest, ABoostIsGrantedOnlyForAWatchedVideo) {
   EXPECT_EQ(game.boostZone().ishasboost, 1);
   EXPECT_FLOAT_EQ(PrefsStore::GetFloat(keys::boostSpeed), 0.5f * 4);
   EXPECT_EQ(PrefsStore::GetInt(keys::whatboost), 1);
+}
+
+// Map 0 changes day in place: the next map's zone offers a boost again.
+TEST(BoostTest, TheChangeOfDayClearsTheBoostAndTheNextMapsZoneOffersAnother) {
+  ProgressionGame game;
+  game.boostPanel().Area();
+  ASSERT_FLOAT_EQ(game.vacuum().collider->radius, 1.5f);
+  game.Wait(1);
+  GameManager::Maneger->NextDay();
+  EXPECT_FLOAT_EQ(PrefsStore::GetFloat(keys::boostArea), 0);
+  EXPECT_FLOAT_EQ(game.vacuum().collider->radius, 1);
+  EXPECT_EQ(Icons(game.boostPanel()), (std::vector<bool>{false, false, false}));
+  game.Wait(1);
+  EXPECT_EQ(game.boostZone().ishasboost, 0);
+  game.boostZone().OnTriggerEnter(game.playerBody());
+  EXPECT_FALSE(game.boostPanel().turnOff);
 }
 
 }  // namespace

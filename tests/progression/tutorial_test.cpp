@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "disposal/ScrewManeger.h"
 #include "flow/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
@@ -49,7 +50,7 @@ TEST(TutorialTest, LeadsFromTheFirstBagToTheFirstPowerUpgrade) {
   game.Wait(0.05);
   EXPECT_EQ(tutorial().currentStep, 2);
 
-  PrefsStore::SetInt(keys::totalscrewhadtake, 1);
+  ScrewManeger::Maneger->totalscrewhadtake = 1;
   game.Wait(0.05);
   EXPECT_EQ(tutorial().currentStep, 3);
   game.Wait(1);
