@@ -24,6 +24,8 @@ public:
   std::optional<std::string> NextLine();
   // True when it stopped because a day did not finish in time.
   bool stuck() const { return stuck_; }
+  // True over a new day's first second, while the player stands still and the day's values load.
+  bool settling() const { return !settled_; }
 
 private:
   struct Point {

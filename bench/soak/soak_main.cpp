@@ -1,7 +1,8 @@
 // sweepday_soak: the autopilot plays DAYS days (100 by default) from a fresh save, headless, on
 // the device's SQLite store, and prints one JSON line per day: the simulation cost per frame
-// (the wall-clock time of the frames divided by their count), the resident and peak memory at
-// the day's end, and the store writes and transactions the day made. A last line compares the
+// (the wall-clock time of the frames divided by their count, and the same over the idle second that
+// starts the next day, the same scene each time the map comes back), the resident and peak memory at
+// the day's end, the objects in the scene, and the store writes and transactions the day made. A last line compares the
 // first day with the last, and the first day on the last day's map with the last.
 //
 // usage: sweepday_soak [DAYS] [DATA_DIR]   (DATA_DIR is emptied first; a temporary one by default)
@@ -60,6 +61,20 @@ long ResidentKb() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+long CountObjects(const platform::GameObject& object) {
+  long count = 1;
+  for (std::size_t i = 0; i < object.transform.childCount(); ++i)
+    count += CountObjects(object.transform.GetChild(i).gameObject);
+  return count;
+}
+
+// Every object in the scene, active or not: one that a day leaves behind shows here.
+long SceneObjects(platform::World& world) {
+  long count = 0;
+  for (const auto& root : world.activeScene().roots()) count += CountObjects(*root);
+  return count;
+}
+
 long PeakKb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -97,8 +112,8 @@ int main(int argc, char** argv) {
 
   using Clock = std::chrono::steady_clock;
   std::vector<nlohmann::json> soaked;
-  double frameSeconds = 0;
-  long frames = 0, writesBefore = 0, transactionsBefore = 0;
+  double frameSeconds = 0, idleSeconds = 0;
+  long frames = 0, idleFrames = 0, writesBefore = 0, transactionsBefore = 0;
   std::size_t reported = 0;
   // A day's line comes from the autopilot once the next day has settled; the figures since the
   // last line go with it.
@@ -112,13 +127,17 @@ int main(int argc, char** argv) {
                       {"map", line["map"]},
                       {"frames", frames},
                       {"frameMicroseconds", std::round(frameSeconds / std::max(frames, 1L) * 1e7) / 10},
+                      {"idleFrameMicroseconds", std::round(idleSeconds / std::max(idleFrames, 1L) * 1e7) / 10},
                       {"residentKb", ResidentKb()},
+                      {"objects", SceneObjects(session.world())},
                       {"peakKb", PeakKb()},
                       {"writes", store.writes - writesBefore},
                       {"transactions", store.transactions - transactionsBefore}});
     std::cout << soaked.back().dump() << std::endl;
     frameSeconds = 0;
     frames = 0;
+    idleSeconds = 0;
+    idleFrames = 0;
     writesBefore = store.writes;
     transactionsBefore = store.transactions;
   };
@@ -126,10 +145,16 @@ int main(int argc, char** argv) {
     runner.BeforeFrame(session);
     takeDayLine();
     if (runner.finished() || session.world().quitRequested) break;
+    const bool idle = autoplay.settling();
     const auto start = Clock::now();
     session.Frame(1.0 / 60.0);
-    frameSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    frameSeconds += seconds;
     ++frames;
+    if (idle) {
+      idleSeconds += seconds;
+      ++idleFrames;
+    }
   }
   session.Close();
   std::filesystem::remove_all(dir);
