@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "cleaning/Pump.h"
+#include "flow/SavedKeys.h"
+#include "flow/SavedValues.h"
 #include "platform/joystick.h"
 
 using platform::Vec3;
@@ -30,7 +32,9 @@ void Player::FixedUpdate() {
   const float yaw = std::atan2(h, v) * platform::kRadToDeg;
   direction = Vec3(h, 0, v);
   const float m = std::min(glm::length(direction), 1.0f);
-  total = 1.5f * speed * m;
+  // The day's speed boost (half the base speed, stored when it was granted) really speeds the
+  // cleaner up: a video watched for it must give what its button promises.
+  total = 1.5f * (speed + saved::Float(keys::boostSpeed, 0, speed)) * m;
   characterController->SimpleMove(total * direction);
   transform().SetRotation(platform::Lerp(transform().rotation(), platform::Euler(0, yaw, 0), 0.3f));
   myanimator->Play("human_run");

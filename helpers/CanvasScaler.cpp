@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "helpers/ScreenAspect.h"
+#include "helpers/ScreenShape.h"
 #include "platform/scene.h"
 
 namespace HelperDev {

@@ -1,6 +1,6 @@
 #include "helpers/ObjScaler.h"
 
-#include "helpers/ScreenAspect.h"
+#include "helpers/ScreenShape.h"
 #include "platform/scene.h"
 
 void ObjScaler::Awake() {

@@ -1,7 +1,7 @@
 #include "helpers/ScalerUI.h"
 
 #include "helpers/Helper.h"
-#include "helpers/ScreenAspect.h"
+#include "helpers/ScreenShape.h"
 
 void ScalerUI::Awake() {
   scaler = Helper::Cast<platform::CanvasScaler>(*this);

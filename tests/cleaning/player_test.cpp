@@ -112,4 +112,17 @@ TEST_F(PlayerTest, ADustBoxWithoutABagInHandRaisesNothing) {
   EXPECT_EQ(raised, 0);
 }
 
+// The day's speed boost holds half the base speed; a stored value beyond that is held to it.
+TEST_F(PlayerTest, TheSpeedBoostAddsItsStoredHalfOfTheBaseSpeed) {
+  struct BoostCase {
+    float stored, total;
+  };
+  for (const BoostCase c : {BoostCase{0, 6}, BoostCase{2, 9}, BoostCase{1e30f, 12}, BoostCase{-5, 6}}) {
+    platform::PrefsStore::SetFloat("boostSpeed", c.stored);
+    Push(1, 0);
+    w.h.Step();
+    EXPECT_FLOAT_EQ(player().total, c.total) << "stored " << c.stored;
+  }
+}
+
 }  // namespace

@@ -22,8 +22,10 @@ namespace {
 
 // The day-complete panel carries a copy of the label.
 TEST(DayCycleUnitTest, TheDayLabelAndThePanelsCopyShowTheDayBeingPlayed) {
-  for (const auto& [daysDone, label] : {std::pair{0, "DAY 1"}, std::pair{999, "DAY 1000"}}) {
-    testing_support::BootedGame game([days = daysDone] { PrefsStore::SetInt(keys::daytotaltxt, days); });
+  for (const auto& day : {std::pair{0, "DAY 1"}, std::pair{999, "DAY 1000"}}) {
+    const int daysDone = day.first;
+    const std::string label = day.second;
+    testing_support::BootedGame game([&] { PrefsStore::SetInt(keys::daytotaltxt, daysDone); });
     ASSERT_TRUE(game.RunUntilGameDay());
     EXPECT_EQ(Day::Maneger->gameObject().GetComponent<platform::Text>()->text, label);
     EXPECT_EQ(Day::Maneger->dayComplete->daytxt->text, label);

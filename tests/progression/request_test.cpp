@@ -78,8 +78,10 @@ TEST(RequestTest, TheDayCompletesWhenRequestsOneAndTwoAreBothAchievedInEitherOrd
 }
 
 TEST(RequestTest, TheRewardGrowsWithTheDaysPlayedAndIsPaidStraightIntoTheWallet) {
-  for (const auto& [daysDone, reward] : {std::pair{0, 1000}, std::pair{3, 4000}}) {
-    MapOf map(10, [days = daysDone] { PrefsStore::SetInt(keys::daytotaltxt, days); });
+  for (const auto& day : {std::pair{0, 1000}, std::pair{3, 4000}}) {
+    const int daysDone = day.first;
+    const int reward = day.second;
+    MapOf map(10, [daysDone] { PrefsStore::SetInt(keys::daytotaltxt, daysDone); });
     requests().TurnOn();
     EXPECT_EQ(requests().Money[1]->text, std::to_string(reward));
     EXPECT_EQ(requests().Request2Text->text, "<color=#11A0D1>3</color> screws recovery");

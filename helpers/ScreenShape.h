@@ -1,4 +1,4 @@
-// ScreenAspect: how the screen's shape compares with the 1280 x 720 design size, as the layout
+// ScreenShape: how the screen's shape compares with the 1280 x 720 design size, as the layout
 // helpers measure it: b / a with a = base width / screen width and b = base height / screen
 // height. 1 for any 16:9 landscape screen, above 1 for wider screens, below for narrower ones.
 #pragma once
