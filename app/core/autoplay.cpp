@@ -75,8 +75,9 @@ std::optional<std::string> Autoplay::NextLine() {
   Account(state);
   if (days_ > 0 && daysDone_ >= days_) return "quit";
   const double now = Number(state["time"]);
-  if (!dayLabel_.empty() && now - dayStart_ > kDayLimitSeconds) {
-    err_ << "autoplay: " << dayLabel_ << " (map " << map_ << ") not finished after "
+  if (now - dayStart_ > kDayLimitSeconds) {
+    err_ << "autoplay: " << (dayLabel_.empty() ? std::string("the first day") : dayLabel_) << " (map " << map_
+         << ") not finished after "
          << static_cast<int>(kDayLimitSeconds) << " s of game time, waiting for " << goal_ << std::endl;
     stuck_ = true;
     return "quit";
