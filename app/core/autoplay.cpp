@@ -75,14 +75,14 @@ std::optional<std::string> Autoplay::NextLine() {
   Account(state);
   if (days_ > 0 && daysDone_ >= days_) return "quit";
   const double now = Number(state["time"]);
-  if (!dayLabel_.empty() && now - dayStart_ > kDayLimitSeconds) {
-    err_ << "autoplay: " << dayLabel_ << " (map " << map_ << ") not finished after "
+  if (now - dayStart_ > kDayLimitSeconds) {
+    err_ << "autoplay: " << (dayLabel_.empty() ? std::string("the first day") : dayLabel_) << " (map " << map_
+         << ") not finished after "
          << static_cast<int>(kDayLimitSeconds) << " s of game time, waiting for " << goal_ << std::endl;
     stuck_ = true;
     return "quit";
   }
-  std::string line = Decide(state);
-  return line;
+  return Decide(state);
 }
 
 void Autoplay::Account(json& state) {
@@ -150,13 +150,14 @@ std::string Autoplay::WalkTo(json& state, Point target, const std::string& goal,
   const float dx = target.x - px;
   const float dz = target.z - pz;
   const float distance = std::hypot(dx, dz);
-  if (distance <= kArrival) return "wait 0.25";
   // Headway is kept per target, so that a walk interrupted by another errand keeps its record.
   const Key key{static_cast<int>(std::lround(target.x * 10)), static_cast<int>(std::lround(target.z * 10))};
   const float seconds = distance < 2 ? 0.1f : 0.25f;
   Headway& headway = headway_.try_emplace(key, Headway{distance, 0}).first->second;
-  if (distance < headway.best - kHeadway) headway = {distance, 0};
-  headway.walked += seconds;
+  if (distance < headway.best - kHeadway) headway = {distance, 0, headway.sidesteps};
+  // Standing on a target that does not go away (a bush the nozzle cannot reach from here) counts
+  // as no headway too.
+  headway.walked += distance <= kArrival ? 0.25 : seconds;
   if (headway.walked > kHeadwaySeconds) {
     const int sidesteps = headway.sidesteps + 1;
     headway = {distance, 0, sidesteps};
@@ -166,8 +167,12 @@ std::string Autoplay::WalkTo(json& state, Point target, const std::string& goal,
     }
     // Something stands in the way: step aside, one way then the other, and head for it again.
     const float side = sidesteps % 2 ? 1.0f : -1.0f;
-    return "stick " + Fixed(-side * dz / distance) + " " + Fixed(side * dx / distance) + " 0.6";
+    const bool onIt = distance < 0.01f;
+    const float ux = onIt ? 1 : dx / distance;
+    const float uz = onIt ? 0 : dz / distance;
+    return "stick " + Fixed(-side * uz) + " " + Fixed(side * ux) + " 0.6";
   }
+  if (distance <= kArrival) return "wait 0.25";
   return "stick " + Fixed(dx / distance) + " " + Fixed(dz / distance) + " " + Fixed(seconds);
 }
 
