@@ -22,8 +22,8 @@ namespace {
 // A bag comes at most every ten bushes and a map holds at most 5000, so one map's worth is
 // 500 bags; twice that leaves room for bags carried over from an earlier day.
 constexpr int kMostBags = 1000;
-// The pump counts bushes 0 … 49 and starts again.
-constexpr int kLastBushIndex = 49;
+// The pump counts bushes up to 50 and starts again; the 50 itself is stored before the restart.
+constexpr int kLastBushIndex = 50;
 
 }  // namespace
 

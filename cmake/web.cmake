@@ -73,7 +73,7 @@ add_executable(sweepday app/web/web_game.cpp)
 target_link_libraries(sweepday PRIVATE sweepday_web)
 set_target_properties(sweepday PROPERTIES SUFFIX ".js")
 target_link_options(sweepday PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-  -sINITIAL_MEMORY=33554432 -sFILESYSTEM=0
+  -sINITIAL_MEMORY=33554432 -sFILESYSTEM=0 -sMALLOC=emmalloc
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_sweepday_start,_sweepday_state,_sweepday_command,_sweepday_ui_point,_sweepday_frame_costs
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString)
 # The site the browser loads: the page, its manifest, icon and service worker, the program;

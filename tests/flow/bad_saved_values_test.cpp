@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"bagsNegative", keys::totalbag, -5, "Saved value totalbag = -5 is outside 0..1000; the game uses 0",
                  "/pump/bags", 0},
         BadValue{"bushCountAtTheIntLimit", keys::bushindex, INT_MAX,
-                 "Saved value bushindex = 2147483647 is outside 0..49; the game uses 49", "/pump/bushindex", 49},
+                 "Saved value bushindex = 2147483647 is outside 0..50; the game uses 50", "/pump/bushindex", 50},
         BadValue{"dayAtTheIntLimit", keys::daytotaltxt, INT_MAX, "", "/day", "DAY 2147483648"},
         BadValue{"dayNegative", keys::daytotaltxt, -2,
                  "Saved value daytotaltxt = -2 is outside 0..2147483647; the game uses 0", "/day", "DAY 1"},
