@@ -19,9 +19,9 @@ struct CharacterRange {
   char32_t first;
   int count;
 };
-// Latin-1 and the few typographic marks game texts use (dashes, quotes, ellipsis). The build
-// cuts the embedded font down to these.
-inline constexpr std::array<CharacterRange, 4> kBakedCharacters{{{32, 95}, {160, 96}, {0x2013, 2}, {0x2018, 15}}};
+// Printable ASCII: every text the game draws is written with it (a character outside draws as
+// '?'). The build cuts the embedded font down to these, which keeps the browser's download small.
+inline constexpr std::array<CharacterRange, 1> kBakedCharacters{{{32, 95}}};
 
 struct Glyph {
   // Texture coordinates of the glyph's box in the bitmap.
