@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "app/desktop/desktop_window.h"
 #include "app/frontend/game_loop.h"
 #include "engine/memory_prefs.h"
+#include "bench/window_and_renderer.h"
 #include "render/renderer.h"
 
 namespace {
@@ -20,19 +20,12 @@ constexpr int kWidth = 1170;
 constexpr int kHeight = 2532;
 
 void BM_GameLoopFramePhone(benchmark::State& state) {
+  const bench::WindowAndRenderer drawing = bench::OpenWindowAndRenderer(state, kWidth, kHeight);
+  if (!drawing) return;
+  render::Renderer* renderer = drawing.renderer.get();
   std::string error;
-  auto window = app::DesktopWindow::Open({kWidth, kHeight, false}, error);
-  if (!window) {
-    state.SkipWithError(("no window: " + error).c_str());
-    return;
-  }
-  auto renderer = render::Renderer::Create(error);
-  if (!renderer) {
-    state.SkipWithError(("no renderer: " + error).c_str());
-    return;
-  }
   app::GameLoop loop({"", 1, kWidth, kHeight, true}, std::make_unique<platform::MemoryPrefs>());
-  loop.SetRenderer(renderer.get());
+  loop.SetRenderer(renderer);
   loop.Resize(kWidth, kHeight);
   if (!loop.Start(error)) {
     state.SkipWithError(error.c_str());

@@ -10,11 +10,11 @@
 
 #include "app/core/game_session.h"
 #include "app/core/game_state.h"
-#include "app/desktop/desktop_window.h"
 #include "engine/memory_prefs.h"
 #include "flow/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "platform/rendering.h"
+#include "bench/window_and_renderer.h"
 #include "render/renderer.h"
 #include "render/ui_draw_list.h"
 
@@ -42,17 +42,10 @@ void AddBushes(platform::World& world, int count) {
 }
 
 void BM_RenderFrameLargestMap(benchmark::State& state) {
+  const bench::WindowAndRenderer drawing = bench::OpenWindowAndRenderer(state, kWidth, kHeight);
+  if (!drawing) return;
+  render::Renderer* renderer = drawing.renderer.get();
   std::string error;
-  auto window = app::DesktopWindow::Open({kWidth, kHeight, false}, error);
-  if (!window) {
-    state.SkipWithError(("no window: " + error).c_str());
-    return;
-  }
-  auto renderer = render::Renderer::Create(error);
-  if (!renderer) {
-    state.SkipWithError(("no renderer: " + error).c_str());
-    return;
-  }
   {
     app::GameSession session({"", 1, kWidth, kHeight, true}, std::make_unique<platform::MemoryPrefs>());
     platform::PrefsStore::SetInt(keys::daytotal, kLargestMap);
