@@ -12,6 +12,7 @@
 #include "flow/Day.h"
 #include "flow/DayComplete.h"
 #include "platform/animation.h"
+#include "presentation/CleaningProgress.h"
 #include "presentation/UIManeger.h"
 
 namespace content {
@@ -74,6 +75,17 @@ void BuildWallet(platform::Scene& scene, GameObject& canvas) {
   wallet.postarget = &target;
 }
 
+// A thin bar under the day label: the share of the map cleaned today.
+void BuildCleaningProgress(GameObject& canvas) {
+  AddImage(canvas, "CleaningTrack", {0.5f, 1}, {0, -96}, {220, 10}, {0.05f, 0.12f, 0.18f, 0.9f}).raycastTarget = false;
+  platform::Image& fill = AddImage(canvas, "CleaningFill", {0.5f, 1}, {0, -96}, {216, 6}, {0.45f, 0.85f, 0.4f, 1});
+  fill.raycastTarget = false;
+  fill.type = platform::Image::Type::Filled;
+  fill.fillMethod = platform::Image::FillMethod::Horizontal;
+  fill.SetFillAmount(0);
+  canvas.AddComponent<CleaningProgress>().fill = &fill;
+}
+
 void BuildDayLabel(GameObject& canvas, DayComplete& dayComplete) {
   // A panel of its own keeps the label readable over the pale sky of the map's first view.
   AddImage(canvas, "DayPanel", {0.5f, 1}, {0, -50}, {240, 76}, kPanelColor).raycastTarget = false;
@@ -84,6 +96,7 @@ void BuildDayLabel(GameObject& canvas, DayComplete& dayComplete) {
   auto& day = label.gameObject().AddComponent<Day>();
   day.animator = &animator;
   day.dayComplete = &dayComplete;
+  BuildCleaningProgress(canvas);
 }
 
 GameObject& BuildNextDayPanel(GameObject& canvas, UIManeger& manager) {
