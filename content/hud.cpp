@@ -13,6 +13,7 @@
 #include "flow/DayComplete.h"
 #include "platform/animation.h"
 #include "presentation/CleaningProgress.h"
+#include "presentation/CounterBump.h"
 #include "presentation/UIManeger.h"
 
 namespace content {
@@ -59,6 +60,7 @@ platform::Text& AddCounter(GameObject& canvas, const std::string& name, float y,
   AddImage(counter, "Icon", {0, 0.5f}, {34, 0}, {44, 44}, iconColor).raycastTarget = false;
   platform::Text& text = AddText(counter, "Value", {0.5f, 0.5f}, {24, 0}, {180, 60}, "0", 38);
   text.color = kTextColor;
+  counter.AddComponent<CounterBump>().value = &text;
   return text;
 }
 
