@@ -13,6 +13,7 @@
 #include "flow/DayComplete.h"
 #include "platform/animation.h"
 #include "presentation/CleaningProgress.h"
+#include "presentation/CoinPopup.h"
 #include "presentation/CounterBump.h"
 #include "presentation/UIManeger.h"
 
@@ -66,6 +67,7 @@ platform::Text& AddCounter(GameObject& canvas, const std::string& name, float y,
 
 void BuildWallet(platform::Scene& scene, GameObject& canvas) {
   platform::Text& money = AddCounter(canvas, "Money", -50, {1, 0.82f, 0.2f, 1});
+  money.transform().parent()->gameObject.AddComponent<CoinPopup>();
   platform::Text& screws = AddCounter(canvas, "Screws", -124, {0.72f, 0.76f, 0.82f, 1});
   GameObject& target = scene.CreateObject("MoneyTarget");
   auto& follow = target.AddComponent<FollowPoint>();
