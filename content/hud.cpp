@@ -15,6 +15,7 @@
 #include "presentation/CleaningProgress.h"
 #include "presentation/CoinPopup.h"
 #include "presentation/CounterBump.h"
+#include "presentation/FullFlash.h"
 #include "presentation/UIManeger.h"
 
 namespace content {
@@ -131,6 +132,18 @@ DayComplete& BuildUiManager(GameObject& canvas) {
   return *panel.GetComponent<DayComplete>();
 }
 
+// Under every other HUD piece, and no target for taps, so the flash never blocks a control.
+void BuildFullFlash(GameObject& canvas) {
+  GameObject& flash = AddRect(canvas, "FullFlash", {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto& rect = *flash.GetComponent<platform::RectTransform>();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  auto& overlay = flash.AddComponent<platform::Image>();
+  overlay.color = {1, 0.2f, 0.15f, 0};
+  overlay.raycastTarget = false;
+  flash.AddComponent<FullFlash>().overlay = &overlay;
+}
+
 }  // namespace
 
 void BuildFull(GameObject& canvas, const EquipmentData& equipment) {
@@ -147,6 +160,7 @@ void BuildFull(GameObject& canvas, const EquipmentData& equipment) {
 
 void BuildHud(platform::Scene& scene, const EquipmentData& equipment) {
   GameObject& canvas = AddCanvas(scene, "HUD", 10);
+  BuildFullFlash(canvas);
   BuildFull(canvas, equipment);
   BuildWallet(scene, canvas);
   BuildScrewIndicator(canvas);
