@@ -35,23 +35,18 @@ void CoinPopup::Show(int amount) {
   text.color = {1, 0.86f, 0.25f, 1};
   text.raycastTarget = false;
 
+  // One tween moves it up and fades it out together.
   platform::Ref<platform::RectTransform> rectRef = &rect;
   platform::Ref<platform::Text> textRef = &text;
-  const float startY = rect.anchoredPosition().y;
-  platform::Tweens::To([startY] { return startY; },
-                       [rectRef](float y) {
-                         if (rectRef) rectRef->SetAnchoredPosition({rectRef->anchoredPosition().x, y});
-                       },
-                       startY + kRise, kSeconds)
-      .SetEase(platform::Ease::OutCubic)
-      .SetTarget(popup);
   platform::Ref<platform::GameObject> popupRef = &popup;
-  platform::Tweens::To([] { return 1.0f; },
-                       [textRef](float alpha) {
-                         if (textRef) textRef->color.a = alpha;
+  const platform::Vec2 start = rect.anchoredPosition();
+  platform::Tweens::To([] { return 0.0f; },
+                       [rectRef, textRef, start](float t) {
+                         if (rectRef) rectRef->SetAnchoredPosition({start.x, start.y + kRise * t});
+                         if (textRef) textRef->color.a = 1 - t;
                        },
-                       0, kSeconds)
-      .SetEase(platform::Ease::InQuad)
+                       1, kSeconds)
+      .SetEase(platform::Ease::OutCubic)
       .SetTarget(popup)
       .OnComplete([popupRef] {
         if (popupRef) platform::Destroy(*popupRef);

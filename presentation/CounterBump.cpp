@@ -11,5 +11,5 @@ void CounterBump::LateUpdate() {
   platform::Transform& counter = transform();
   bump_.Kill();
   counter.SetLocalScale({kScale, kScale, 1});
-  bump_ = platform::Tweens::Scale(counter, platform::Vec3(1, 1, 1), kSeconds).SetEase(platform::Ease::OutQuad);
+  bump_ = platform::Tweens::Scale(counter, platform::Vec3(1, 1, 1), kSeconds);
 }

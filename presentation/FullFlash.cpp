@@ -24,6 +24,5 @@ void FullFlash::LateUpdate() {
                                  if (image) image->color.a = alpha;
                                },
                                0, kSeconds)
-              .SetEase(platform::Ease::OutQuad)
               .SetTarget(gameObject());
 }
