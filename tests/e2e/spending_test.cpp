@@ -2,9 +2,11 @@
 // the settings window, driven through taps and walks as a player would, across restarts.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "content/game_data.h"
 #include "engine/data_dir.h"
 #include "engine/sqlite_prefs.h"
 #include "flow/SavedKeys.h"
@@ -32,9 +34,19 @@ bool StillLying(const json& state, const json& bush) {
 // A video in the simulated network takes its load and its length.
 constexpr const char* kWatchVideo = "wait 7";
 
+// A money price as the panel shows it: 200 for the first upgrade, then 500 a level.
+int MoneyPrice(int level) { return level == 0 ? 200 : 500 * level; }
+
 TEST_F(SpendingTest, BuysEachUpgradeWithMoneyScrewsAndAVideo) {
-  Save(keys::money, 3400);
-  Save(keys::screw, 5);
+  // Enough for a whole power bar in screws (1 for the first upgrade, 2 for each after it), three
+  // capacity upgrades and all but the last of range's bar in money; the last comes by video.
+  const std::array<int, 3> bars = content::LoadGameData().game.upgradeBars;
+  const int powerBar = bars[0];
+  const int rangeBar = bars[1];
+  int money = MoneyPrice(0) + MoneyPrice(1) + MoneyPrice(2);
+  for (int level = 0; level < rangeBar - 1; ++level) money += MoneyPrice(level);
+  Save(keys::money, money);
+  Save(keys::screw, 1 + 2 * (powerBar - 1));
   Save(keys::totalbag, 2);
   e2e::GameProcess game(Data());
   game.Send("wait 1");
@@ -69,30 +81,33 @@ TEST_F(SpendingTest, BuysEachUpgradeWithMoneyScrewsAndAVideo) {
   EXPECT_EQ(capacities, (std::vector<float>{80, 105, 135, 170}));
   EXPECT_EQ(prices, (std::vector<std::string>{"500", "1000", "1500"}));
 
-  // Power's bar holds three upgrades: the third swaps the pump, bags and all. The walks may have
-  // picked up a screw lying on the way.
+  // The last upgrade of power's bar swaps the pump, bags and all. The walks may have picked up a
+  // screw lying on the way.
   const int screwsBefore = state["screws"].get<int>();
-  for (const char* price : {"X2", "X2", "X2"}) {
+  for (int i = 0; i < powerBar; ++i) {
     game.Send("tap BuyPower");
-    EXPECT_EQ(game.State()["upgradePanel"]["prices"][0], price);
+    state = game.State();
+    EXPECT_EQ(state["upgradePanel"]["prices"][0], "X2");
+    EXPECT_EQ(state["models"]["pump"], i + 1 == powerBar ? 1 : 0) << "after power upgrade " << i + 1;
   }
   game.Send("wait 0.1");
   state = game.State();
-  EXPECT_EQ(state["screws"], screwsBefore - 5);
-  EXPECT_EQ(state["levels"]["power"], 3);
+  EXPECT_EQ(state["screws"], screwsBefore - (1 + 2 * (powerBar - 1)));
+  EXPECT_EQ(state["levels"]["power"], powerBar);
   EXPECT_EQ(state["models"]["pump"], 1);
   EXPECT_EQ(state["upgradePanel"]["bars"][0], 0.0);
   EXPECT_EQ(state["pump"]["bags"], before["pump"]["bags"]);
 
-  // 1700 left: range for 200 then 500 leaves 1000, enough for the third; then a video.
-  for (int i = 0; i < 3; ++i) game.Send("tap BuyRange");
+  // What is left pays for all but the last range upgrade of the bar; then a video.
+  for (int i = 0; i < rangeBar - 1; ++i) game.Send("tap BuyRange");
   state = game.State();
   EXPECT_EQ(state["money"], 0);
+  EXPECT_EQ(state["models"]["vacuum"], 0);
   EXPECT_EQ(state["upgradePanel"]["controls"][1], "free");
   game.Send("tap FreeRange");
   game.Send(kWatchVideo);
   state = game.State();
-  EXPECT_EQ(state["levels"]["range"], 4);
+  EXPECT_EQ(state["levels"]["range"], rangeBar);
   EXPECT_EQ(state["models"]["vacuum"], 1);
   EXPECT_EQ(state["upgradePanel"]["bars"][1], 0.0);
 

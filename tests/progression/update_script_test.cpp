@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "cleaning/Bush.h"
+#include "cleaning/Vacuum.h"
+#include "content/game_data.h"
 #include "engine/ui_system.h"
 #include "flow/GameManager.h"
 #include "flow/SavedKeys.h"
@@ -17,6 +20,12 @@ using platform::PrefsStore;
 using testing_support::ProgressionGame;
 
 namespace {
+
+// Upgrades per tier of power, range and capacity, as the shipped content sets them.
+const std::array<int, 3>& BarLengths() {
+  static const std::array<int, 3> bars = content::LoadGameData().game.upgradeBars;
+  return bars;
+}
 
 std::vector<std::string> Prices(UpdateScript& panel) {
   return {panel.AssetNeed[0]->text, panel.AssetNeed[1]->text, panel.AssetNeed[2]->text};
@@ -96,34 +105,41 @@ TEST(UpdateScriptTest, TheSegmentsShowTheBarsValue) {
   ProgressionGame game([] { PrefsStore::SetFloat(keys::slider(1), 2); });
   game.panel().TurnOn();
   platform::Transform& row = game.panel().LayoutGroup[1]->transform();
-  ASSERT_EQ(row.childCount(), 4u);
-  std::vector<bool> shown;
-  for (std::size_t k = 0; k < row.childCount(); ++k) shown.push_back(row.GetChild(k).gameObject.activeSelf());
-  EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false}));
+  ASSERT_EQ(row.childCount(), static_cast<std::size_t>(BarLengths()[1]));
+  std::vector<bool> shown, expected;
+  for (std::size_t k = 0; k < row.childCount(); ++k) {
+    shown.push_back(row.GetChild(k).gameObject.activeSelf());
+    expected.push_back(k < 2);
+  }
+  EXPECT_EQ(shown, expected);
 }
 
-// Power's bar holds three upgrades, range's four (the content's tier lengths).
+// The content sets how many upgrades fill each bar; the last one of a bar swaps the model.
 TEST(UpdateScriptTest, AFullBarEmptiesItselfAndSwapsTheModelWithTheBagsCarried) {
+  const int power = BarLengths()[0];
+  const int range = BarLengths()[1];
   ProgressionGame game([] { PrefsStore::SetInt(keys::totalbag, 2); });
   game.panel().TurnOn();
   const auto bags = game.pump().prefabBags;
   ASSERT_EQ(bags.size(), 2u);
-  for (int i = 0; i < 3; ++i) game.panel().PowerUp();
+  for (int i = 0; i < power - 1; ++i) game.panel().PowerUp();
+  EXPECT_EQ(game.levels().pumpIndex, 0);
+  game.panel().PowerUp();
   EXPECT_EQ(game.panel().Sliders[0]->value(), 0);
   EXPECT_FLOAT_EQ(PrefsStore::GetFloat(keys::slider(0)), 0);
   EXPECT_EQ(game.levels().pumpIndex, 1);
-  EXPECT_EQ(game.levels().PumpLv, 3);
+  EXPECT_EQ(game.levels().PumpLv, power);
   game.Wait(0.1);
   EXPECT_EQ(game.levels().pump->name, "pumplv1");
   EXPECT_EQ(game.pump().prefabBags, bags);
 
-  for (int i = 0; i < 3; ++i) game.panel().RangeUp();
+  for (int i = 0; i < range - 1; ++i) game.panel().RangeUp();
   EXPECT_EQ(game.levels().vacuumIndex, 0);
   game.panel().RangeUp();
   EXPECT_EQ(game.levels().vacuumIndex, 1);
   EXPECT_EQ(game.panel().Sliders[1]->value(), 0);
   game.Wait(0.1);
-  EXPECT_FLOAT_EQ(game.vacuum().collider->radius, 1.15f);  // range level 4
+  EXPECT_FLOAT_EQ(game.vacuum().collider->radius, Vacuum::CalculateValue(range));
 }
 
 TEST(UpdateScriptTest, APowerUpgradeLetsATooStrongBushBeCleaned) {
