@@ -51,7 +51,6 @@ TEST_F(SpendingTest, BuysEachUpgradeWithMoneyScrewsAndAVideo) {
   e2e::GameProcess game(Data());
   game.Send("wait 1");
   json state = game.State();
-  const json before = state;
   ASSERT_EQ(state["scene"], "GameDay");
 
   // A garbage pile too strong for power level 0 stays where it is.
@@ -84,6 +83,7 @@ TEST_F(SpendingTest, BuysEachUpgradeWithMoneyScrewsAndAVideo) {
   // The last upgrade of power's bar swaps the pump, bags and all. The walks may have picked up a
   // screw lying on the way.
   const int screwsBefore = state["screws"].get<int>();
+  const json bagsBefore = state["pump"]["bags"];
   for (int i = 0; i < powerBar; ++i) {
     game.Send("tap BuyPower");
     state = game.State();
@@ -96,7 +96,7 @@ TEST_F(SpendingTest, BuysEachUpgradeWithMoneyScrewsAndAVideo) {
   EXPECT_EQ(state["levels"]["power"], powerBar);
   EXPECT_EQ(state["models"]["pump"], 1);
   EXPECT_EQ(state["upgradePanel"]["bars"][0], 0.0);
-  EXPECT_EQ(state["pump"]["bags"], before["pump"]["bags"]);
+  EXPECT_EQ(state["pump"]["bags"], bagsBefore);
 
   // What is left pays for all but the last range upgrade of the bar; then a video.
   for (int i = 0; i < rangeBar - 1; ++i) game.Send("tap BuyRange");
