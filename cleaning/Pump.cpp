@@ -88,13 +88,19 @@ void Pump::MoveBag() {
   if (prefabBags.empty()) return;
   const float s = platform::Time::DeltaTime() * Player::PlayerManager->total;
   const Vec3 anchor = PosSpawn->transform.position() - Forward();
-  auto& first = prefabBags[0]->transform;
-  first.SetPosition(platform::MoveTowards(first.position(), anchor, s));
+  // A bag that stays where it is is not moved: a long train of bags behind a cleaner standing
+  // still costs nothing.
+  auto follow = [s](platform::Transform& bag, const Vec3& target) {
+    const Vec3 from = bag.position();
+    const Vec3 to = platform::MoveTowards(from, target, s);
+    if (to != from) bag.SetPosition(to);
+  };
+  follow(prefabBags[0]->transform, anchor);
   for (std::size_t i = 1; i < prefabBags.size(); ++i) {
     auto& bag = prefabBags[i]->transform;
     const Vec3 ahead = prefabBags[i - 1]->transform.position();
     if (glm::distance(bag.position(), ahead) < 1.0f) return;
-    bag.SetPosition(platform::MoveTowards(bag.position(), ahead, s));
+    follow(bag, ahead);
   }
 }
 

@@ -69,7 +69,7 @@ const std::vector<Bounds>& PhysicsWorld::StaticWalls(const Bounds& area) {
 
 void PhysicsWorld::RefreshSubtree(GameObject& object) {
   for (const auto& c : object.components())
-    if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->physicsSerial_ != 0)
+    if (Collider* collider = c->AsCollider(); collider && collider->physicsSerial_ != 0)
       RefreshStatic(collider->physicsSlot_);
   for (std::size_t i = 0; i < object.transform.childCount(); ++i)
     RefreshSubtree(object.transform.GetChild(i).gameObject);
@@ -195,21 +195,27 @@ void PhysicsWorld::TakeEvents() {
   contacts_.swap(found_);
 }
 
-bool PhysicsWorld::Live(const ContactEvent& event) {
-  const Collider* a = event.a.get();
-  const Collider* b = event.b.get();
-  return a && b && a->physicsSerial_ == event.serialA && b->physicsSerial_ == event.serialB &&
-         !a->gameObject().destroyed() && !b->gameObject().destroyed();
+bool PhysicsWorld::Live(const ContactEvent& event, const Collider& a, const Collider& b) {
+  return a.physicsSerial_ == event.serialA && b.physicsSerial_ == event.serialB && !a.gameObject().destroyed() &&
+         !b.gameObject().destroyed();
 }
 
 void PhysicsWorld::Dispatch() const {
   for (const ContactEvent& event : events_) {
-    if (Live(event)) Deliver(event, *event.a, *event.b);
-    if (Live(event)) Deliver(event, *event.b, *event.a);
+    // Both sides are held once for all of the event's calls (a contact that lasts, such as a wide
+    // trigger resting on many objects, makes one event a frame each); each call only has to see
+    // that the one before did not switch either side off or destroy it.
+    const std::shared_ptr<Collider> a = event.a.Weak().lock();
+    const std::shared_ptr<Collider> b = event.b.Weak().lock();
+    if (!a || !b) continue;
+    if (Live(event, *a, *b)) Deliver(event, *a, *b, true);
+    if (Live(event, *a, *b)) Deliver(event, *a, *b, false);
   }
 }
 
-void PhysicsWorld::Deliver(const ContactEvent& event, Collider& receiver, Collider& other) const {
+void PhysicsWorld::Deliver(const ContactEvent& event, Collider& a, Collider& b, bool toA) const {
+  Collider& receiver = toA ? a : b;
+  Collider& other = toA ? b : a;
   void (Component::*call)(Collider&) = event.phase == Phase::Enter  ? &Component::OnTriggerEnter
                                        : event.phase == Phase::Stay ? &Component::OnTriggerStay
                                                                     : &Component::OnTriggerExit;
@@ -218,7 +224,7 @@ void PhysicsWorld::Deliver(const ContactEvent& event, Collider& receiver, Collid
   const auto& components = receiver.gameObject().components();
   const std::size_t count = components.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (!Live(event)) return;
+    if (!Live(event, a, b)) return;
     (components[i].get()->*call)(other);
   }
 }

@@ -83,8 +83,8 @@ private:
   void Consider(std::uint32_t a, std::uint32_t b);
   void TakeEvents();
   void Dispatch() const;
-  void Deliver(const ContactEvent& event, Collider& receiver, Collider& other) const;
-  static bool Live(const ContactEvent& event);
+  void Deliver(const ContactEvent& event, Collider& a, Collider& b, bool toA) const;
+  static bool Live(const ContactEvent& event, const Collider& a, const Collider& b);
 
   BroadPhaseGrid grid_;
   std::vector<Slot> slots_;

@@ -107,8 +107,10 @@ void World::Tick(double realSeconds) {
 
 void World::ApplyMoves() {
   movedNow_.swap(moved_);
-  for (GameObject* object : movedNow_)
+  for (GameObject* object : movedNow_) {
+    object->moveQueued_ = false;
     if (!object->tornDown_) physics_->OnObjectMoved(*object);
+  }
   movedNow_.clear();
 }
 
@@ -222,7 +224,11 @@ void World::OnComponentEnabledChanged(Component& c) {
   }
 }
 
-void World::OnTransformMoved(GameObject& object) { moved_.push_back(&object); }
+void World::OnTransformMoved(GameObject& object) {
+  if (object.moveQueued_) return;
+  object.moveQueued_ = true;
+  moved_.push_back(&object);
+}
 
 void World::DestroyLater(GameObject& object) {
   if (object.destroyed_) return;

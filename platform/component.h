@@ -46,6 +46,9 @@ public:
   virtual void OnTriggerExit(Collider&) {}
   virtual void OnApplicationPause(bool) {}
 
+  // This component as a collider, or null: a type test cheap enough for every object moved.
+  virtual Collider* AsCollider() { return nullptr; }
+
 private:
   friend class GameObject;
   friend class World;

@@ -69,6 +69,7 @@ public:
 
   void OnEnable() final;
   void OnDisable() final;
+  Collider* AsCollider() final { return this; }
 
 private:
   friend class PhysicsWorld;

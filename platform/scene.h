@@ -170,6 +170,7 @@ private:
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool tornDown_ = false;  // its destroy calls have run
+  bool moveQueued_ = false;  // waiting in the world's list of moved objects
 };
 
 // Something that can make a fresh object tree: a name and a builder that fills the root.
