@@ -29,6 +29,8 @@ constexpr std::array<Choice, 3> kChoices{{
 GameObject& AddIcon(GameObject& hud, const Choice& choice) {
   platform::Image& icon = AddImage(hud, std::string(choice.name) + "Icon", {1, 1}, {-64, -162}, {96, 96}, choice.color);
   icon.raycastTarget = false;
+  icon.cornerRadius = kPanelRadius;
+  icon.dropShadow = true;
   AddText(icon.gameObject(), "Kind", {0.5f, 0.5f}, {0, 14}, {96, 40}, choice.icon, 22).color = kWhite;
   AddText(icon.gameObject(), "Label", {0.5f, 0.5f}, {0, -20}, {96, 34}, "BOOST", 18).color = kWhite;
   icon.gameObject().SetActive(false);
@@ -41,7 +43,7 @@ void BuildBoostPanel(platform::Scene& scene) {
   GameObject& holder = AddSlidingHolder(PanelsCanvas(scene), "BoostPanel");
   auto& panel = holder.AddComponent<BoostUI>();
   panel.turnOff = true;
-  GameObject& card = AddImage(holder, "BoostCard", {0.5f, 0}, {0, 190}, {980, 300}, kCardColor).gameObject();
+  GameObject& card = AddPanel(holder, "BoostCard", {0.5f, 0}, {0, 190}, {980, 300}, kCardColor).gameObject();
   AddText(card, "Title", {0.5f, 1}, {0, -36}, {900, 56}, "TODAY'S BOOST: WATCH AN AD", 36).color = kWhite;
   GameObject* hud = scene.Find("HUD");
   platform::Ref<BoostUI> self = &panel;
@@ -51,7 +53,7 @@ void BuildBoostPanel(platform::Scene& scene) {
     auto take = [self, grant = kTake[i]] {
       if (self) (self.get()->*grant)();
     };
-    GameObject& button = AddButton(card, choice.name, {0.5f, 0.5f}, {-315 + 315 * static_cast<float>(i), -30},
+    GameObject& button = AddControl(card, choice.name, {0.5f, 0.5f}, {-315 + 315 * static_cast<float>(i), -30},
                                    {290, 150}, choice.color, choice.title, 32, take);
     AddText(button, "Video", {0.5f, 0}, {0, 26}, {290, 36}, "WATCH AD", 22).color = kWhite;
     if (hud) panel.icons[i] = &AddIcon(*hud, choice);

@@ -6,7 +6,7 @@
 namespace content {
 
 platform::GameObject& BuildMoneyDialog(platform::GameObject& canvas) {
-  platform::Image& card = AddImage(canvas, "MoneyDialog", {0.5f, 0.5f}, {0, 0}, {720, 480}, {0.1f, 0.24f, 0.34f, 1});
+  platform::Image& card = AddPanel(canvas, "MoneyDialog", {0.5f, 0.5f}, {0, 0}, {720, 480}, {0.1f, 0.24f, 0.34f, 1});
   platform::GameObject& dialog = card.gameObject();
   AddText(dialog, "Title", {0.5f, 1}, {0, -70}, {680, 80}, "TODAY'S EARNINGS", 52).color = {1, 1, 1, 1};
   AddText(dialog, "Explain", {0.5f, 1}, {0, -140}, {680, 50}, "The garbage you left could still pay", 30);

@@ -17,13 +17,14 @@ constexpr platform::Color kGaugeBack{0.08f, 0.14f, 0.2f, 1};
 constexpr platform::Color kGaugeFill{0.35f, 0.8f, 0.4f, 1};
 constexpr platform::Color kTake{0.3f, 0.72f, 0.35f, 1};
 constexpr platform::Color kVideo{0.55f, 0.35f, 0.85f, 1};
-constexpr platform::Color kButtonCover{0.35f, 0.38f, 0.42f, 0.92f};
+constexpr platform::Color kButtonCover{0.35f, 0.38f, 0.42f, 1};
 constexpr platform::Color kRowCover{0.05f, 0.08f, 0.12f, 0.55f};
 constexpr platform::Color kCheck{0.2f, 0.65f, 0.3f, 1};
 constexpr platform::Color kGold{1, 0.82f, 0.2f, 1};
 constexpr platform::Vec2 kRowSize{940, 130};
 constexpr platform::Vec2 kButtonSize{180, 90};
 constexpr float kButtonX = 360;
+constexpr float kRowRadius = 12;
 
 // Request n's row; the reward button runs reward.
 void AddRow(Request& panel, GameObject& card, int n, float y, const std::string& description,
@@ -31,14 +32,18 @@ void AddRow(Request& panel, GameObject& card, int n, float y, const std::string&
   const int i = n - 1;
   platform::Image& row = AddImage(card, "RequestRow" + std::to_string(n), {0.5f, 0.5f}, {0, y}, kRowSize, kRow);
   row.raycastTarget = false;
+  row.cornerRadius = kRowRadius;
   GameObject& line = row.gameObject();
   platform::Text& text = AddText(line, "Description", {0.5f, 0.5f}, {-260, 18}, {400, 60}, description, 32);
   text.alignment = platform::Text::Alignment::MiddleLeft;
   if (n == 2) panel.Request2Text = &text;
 
-  AddImage(line, "GaugeBack", {0.5f, 0.5f}, {-260, -32}, {400, 26}, kGaugeBack).raycastTarget = false;
+  platform::Image& back = AddImage(line, "GaugeBack", {0.5f, 0.5f}, {-260, -32}, {400, 26}, kGaugeBack);
+  back.raycastTarget = false;
+  back.cornerRadius = 13;
   platform::Image& gauge = AddImage(line, "Gauge", {0.5f, 0.5f}, {-260, -32}, {400, 26}, kGaugeFill);
   gauge.raycastTarget = false;
+  gauge.cornerRadius = 13;
   gauge.type = platform::Image::Type::Filled;
   gauge.SetFillAmount(0);
   panel.Gauge[i] = &gauge;
@@ -51,11 +56,18 @@ void AddRow(Request& panel, GameObject& card, int n, float y, const std::string&
   const bool video = n == 3;
   AddControl(line, "Reward" + std::to_string(n), {0.5f, 0.5f}, {kButtonX, 0}, kButtonSize, video ? kVideo : kTake,
              video ? "VIDEO" : "TAKE", 36, std::move(reward));
-  panel.ButtonDissabled[i] = &AddImage(line, "ButtonCover" + std::to_string(n), {0.5f, 0.5f}, {kButtonX, 0},
-                                       kButtonSize, kButtonCover).gameObject();
-  panel.Dissabled[i] = &AddImage(line, "RowCover" + std::to_string(n), {0.5f, 0.5f}, {0, 0}, kRowSize, kRowCover)
-                            .gameObject();
+  platform::Image& buttonCover =
+      AddImage(line, "ButtonCover" + std::to_string(n), {0.5f, 0.5f}, {kButtonX, 0}, kButtonSize, kButtonCover);
+  buttonCover.cornerRadius = kControlRadius;
+  AddIcon(buttonCover.gameObject(), "Lock", {0.5f, 0.5f}, {0, 0}, 48, platform::Image::Shape::Lock, kGoldColor);
+  panel.ButtonDissabled[i] = &buttonCover.gameObject();
+  platform::Image& rowCover =
+      AddImage(line, "RowCover" + std::to_string(n), {0.5f, 0.5f}, {0, 0}, kRowSize, kRowCover);
+  rowCover.cornerRadius = kRowRadius;
+  panel.Dissabled[i] = &rowCover.gameObject();
   platform::Image& check = AddImage(line, "Check" + std::to_string(n), {0.5f, 0.5f}, {kButtonX, 0}, kButtonSize, kCheck);
+  check.shape = platform::Image::Shape::Button;
+  check.cornerRadius = kControlRadius;
   AddText(check.gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, kButtonSize, "DONE", 36);
   check.gameObject().SetActive(false);
   panel.Check[i] = &check.gameObject();
@@ -74,7 +86,7 @@ void BuildRequestPanel(platform::Scene& scene) {
   auto& panel = holder.AddComponent<Request>();
   platform::Ref<Request> self = &panel;
 
-  GameObject& card = AddImage(holder, "RequestCard", {0.5f, 0.5f}, {0, -20}, {1000, 600}, kCard).gameObject();
+  GameObject& card = AddPanel(holder, "RequestCard", {0.5f, 0.5f}, {0, -20}, {1000, 600}, kCard).gameObject();
   AddText(card, "Title", {0.5f, 1}, {0, -50}, {900, 70}, "TODAY'S REQUESTS", 46);
   AddRow(panel, card, 1, 130, "Clean <color=#11A0D1>80%</color> of the garbage", [self] {
     if (self) self->Reward1();

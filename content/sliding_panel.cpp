@@ -20,13 +20,4 @@ platform::GameObject& AddSlidingHolder(platform::GameObject& canvas, const std::
   return holder;
 }
 
-platform::GameObject& AddButton(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
-                                platform::Vec2 position, platform::Vec2 size, platform::Color color,
-                                const std::string& label, int fontSize, std::function<void()> onTap) {
-  platform::Image& back = AddImage(parent, name, anchor, position, size, color);
-  AddText(back.gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, size, label, fontSize).color = kWhite;
-  back.gameObject().AddComponent<platform::Button>().onClick.push_back(std::move(onTap));
-  return back.gameObject();
-}
-
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "content/ui_builders.h"
 
+#include <algorithm>
+
 #include "helpers/ScalerUI.h"
 
 namespace content {
@@ -43,10 +45,42 @@ platform::Text& AddText(platform::GameObject& parent, const std::string& name, p
   return label;
 }
 
+platform::Image& AddPanel(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
+                          platform::Vec2 position, platform::Vec2 size, platform::Color color) {
+  platform::Image& panel = AddImage(parent, name, anchor, position, size, color);
+  panel.cornerRadius = kPanelRadius;
+  panel.dropShadow = true;
+  return panel;
+}
+
+platform::Image& AddIcon(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
+                         platform::Vec2 position, float size, platform::Image::Shape shape, platform::Color color) {
+  platform::Image& icon = AddImage(parent, name, anchor, position, {size, size}, color);
+  icon.shape = shape;
+  icon.raycastTarget = false;
+  return icon;
+}
+
+void AddLeadingIcon(platform::GameObject& control, platform::Vec2 size, platform::Image::Shape shape,
+                    platform::Color color) {
+  constexpr float kPadding = 12;
+  constexpr float kGap = 6;
+  const float iconSize = std::min(size.y * 0.5f, 44.0f);
+  AddIcon(control, "Icon", {0, 0.5f}, {kPadding + iconSize / 2, 0}, iconSize, shape, color);
+  platform::Transform* label = control.transform.Find("Label");
+  if (!label) return;
+  auto& rect = *label->gameObject.GetComponent<platform::RectTransform>();
+  const float left = kPadding + iconSize + kGap;
+  rect.sizeDelta.x = size.x - left - kPadding / 2;
+  rect.SetAnchoredPosition({(left - kPadding / 2) / 2, rect.anchoredPosition().y});
+}
+
 platform::GameObject& AddControl(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
                                  platform::Vec2 position, platform::Vec2 size, platform::Color color,
                                  const std::string& label, int fontSize, std::function<void()> onTap) {
   platform::Image& back = AddImage(parent, name, anchor, position, size, color);
+  back.shape = platform::Image::Shape::Button;
+  back.cornerRadius = kControlRadius;
   AddText(back.gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, size, label, fontSize).color = {1, 1, 1, 1};
   back.gameObject().AddComponent<platform::Button>().onClick.push_back(std::move(onTap));
   return back.gameObject();

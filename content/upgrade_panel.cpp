@@ -31,6 +31,7 @@ void AddBar(UpdateScript& panel, GameObject& card, int index, float y, int lengt
   const std::string name = kRows[index].name;
   platform::Image& back = AddImage(card, name + "Bar", kCentre, {-50, y}, {kBarWidth, 44}, {0.05f, 0.1f, 0.16f, 1});
   back.raycastTarget = false;
+  back.cornerRadius = 10;
   auto& slider = back.gameObject().AddComponent<platform::Slider>();
   slider.SetWholeNumbers(true);
   slider.SetMaxValue(static_cast<float>(length));
@@ -43,6 +44,7 @@ void AddBar(UpdateScript& panel, GameObject& card, int index, float y, int lengt
     platform::Image& segment =
         AddImage(row, "Segment" + std::to_string(k), {0, 0.5f}, {0, 0}, {width, 34}, kRows[index].icon);
     segment.raycastTarget = false;
+    segment.cornerRadius = 6;
     segment.gameObject().SetActive(false);
   }
   panel.Sliders[index] = &slider;
@@ -53,7 +55,9 @@ void AddRow(UpdateScript& panel, GameObject& card, int index, int length) {
   const RowLook& look = kRows[index];
   const std::string name = look.name;
   const float y = 60 - 100 * static_cast<float>(index);
-  AddImage(card, name + "Icon", kCentre, {-495, y}, {70, 70}, look.icon).raycastTarget = false;
+  platform::Image& icon = AddImage(card, name + "Icon", kCentre, {-495, y}, {70, 70}, look.icon);
+  icon.raycastTarget = false;
+  icon.cornerRadius = kControlRadius;
   AddText(card, name + "Name", kCentre, {-375, y}, {160, 60}, look.title, 28).color = kWhite;
   AddBar(panel, card, index, y, length);
   platform::Text& price = AddText(card, name + "Price", kCentre, {265, y}, {130, 60}, look.startPrice, 34);
@@ -73,10 +77,10 @@ void AddRow(UpdateScript& panel, GameObject& card, int index, int length) {
     if (index == 1) self->RangeFree();
     if (index == 2) self->GarbageCapacityFree();
   };
-  GameObject& buyButton = AddButton(card, "Buy" + name, kCentre, {440, y}, {190, 90}, kBuyColor, "BUY", 34, buy);
+  GameObject& buyButton = AddControl(card, "Buy" + name, kCentre, {440, y}, {190, 90}, kBuyColor, "BUY", 34, buy);
   buyButton.SetActive(false);
   GameObject& freeButton =
-      AddButton(card, "Free" + name, kCentre, {440, y}, {190, 90}, kVideoColor, "WATCH AD", 28, free);
+      AddControl(card, "Free" + name, kCentre, {440, y}, {190, 90}, kVideoColor, "WATCH AD", 28, free);
   panel.Updates[index] = &buyButton;
   panel.UpdateFree[index] = &freeButton;
 }
@@ -88,13 +92,14 @@ GameObject& BuildUpgradePanel(GameObject& canvas, const std::array<int, 3>& barL
   auto& panel = holder.AddComponent<UpdateScript>();
   // Closed until the player first walks onto the pad, so the tutorial waits for that.
   panel.turnOff = true;
-  GameObject& card = AddImage(holder, "UpgradeCard", {0.5f, 0}, {0, 210}, kCardSize, kCardColor).gameObject();
+  GameObject& card = AddPanel(holder, "UpgradeCard", {0.5f, 0}, {0, 210}, kCardSize, kCardColor).gameObject();
   AddText(card, "Title", {0.5f, 1}, {0, -34}, {600, 56}, "UPGRADES", 40).color = kWhite;
   for (int i = 0; i < 3; ++i) AddRow(panel, card, i, barLengths[i]);
   // A child of the free power button, so it covers that button only: when screws make the buy
   // button show in the same place, the cover goes away with the free button.
   GameObject& freePower = *panel.UpdateFree[0];
   platform::Image& used = AddImage(freePower, "FreePowerUsed", kCentre, {0, 0}, {190, 90}, {0.35f, 0.35f, 0.4f, 0.95f});
+  used.cornerRadius = kControlRadius;
   AddText(used.gameObject(), "Label", kCentre, {0, 0}, {190, 90}, "TOMORROW", 26).color = kWhite;
   used.gameObject().SetActive(false);
   panel.Dissabled = &used.gameObject();
