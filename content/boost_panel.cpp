@@ -31,8 +31,8 @@ GameObject& AddIcon(GameObject& hud, const Choice& choice) {
   icon.raycastTarget = false;
   icon.cornerRadius = kPanelRadius;
   icon.dropShadow = true;
-  AddText(icon.gameObject(), "Kind", {0.5f, 0.5f}, {0, 14}, {96, 40}, choice.icon, 22).color = kWhite;
-  AddText(icon.gameObject(), "Label", {0.5f, 0.5f}, {0, -20}, {96, 34}, "BOOST", 18).color = kWhite;
+  AddText(icon.gameObject(), "Kind", {0.5f, 0.5f}, {0, 14}, {96, 40}, choice.icon, 26).color = kWhite;
+  AddText(icon.gameObject(), "Label", {0.5f, 0.5f}, {0, -20}, {96, 34}, "BOOST", 22).color = kWhite;
   icon.gameObject().SetActive(false);
   return icon.gameObject();
 }
@@ -55,7 +55,8 @@ void BuildBoostPanel(platform::Scene& scene) {
     };
     GameObject& button = AddControl(card, choice.name, {0.5f, 0.5f}, {-315 + 315 * static_cast<float>(i), -30},
                                    {290, 150}, choice.color, choice.title, 32, take);
-    AddText(button, "Video", {0.5f, 0}, {0, 26}, {290, 36}, "WATCH AD", 22).color = kWhite;
+    AddText(button, "Video", {0.5f, 0}, {18, 28}, {250, 36}, "WATCH AD", 26).color = kWhite;
+    AddIcon(button, "VideoIcon", {0.5f, 0}, {-80, 28}, 34, platform::Image::Shape::Video, kVideoIconColor);
     if (hud) panel.icons[i] = &AddIcon(*hud, choice);
   }
 }

@@ -54,11 +54,12 @@ std::shared_ptr<const platform::AnimatorController> DayLabelAnimation() {
 }
 
 
-// A counter at the top-left: a coloured icon and the number beside it.
-platform::Text& AddCounter(GameObject& canvas, const std::string& name, float y, platform::Color iconColor) {
+// A counter at the top-left: its icon and the number beside it.
+platform::Text& AddCounter(GameObject& canvas, const std::string& name, float y, platform::Image::Shape icon,
+                           platform::Color iconColor) {
   GameObject& counter = AddRect(canvas, name, {0, 1}, {150, y}, {240, 64});
   AddPanel(counter, "Back", {0.5f, 0.5f}, {0, 0}, {240, 64}, kPanelColor).raycastTarget = false;
-  AddImage(counter, "Icon", {0, 0.5f}, {34, 0}, {44, 44}, iconColor).raycastTarget = false;
+  AddIcon(counter, "Icon", {0, 0.5f}, {36, 0}, 52, icon, iconColor);
   platform::Text& text = AddText(counter, "Value", {0.5f, 0.5f}, {24, 0}, {180, 60}, "0", 38);
   text.color = kTextColor;
   counter.AddComponent<CounterBump>().value = &text;
@@ -66,9 +67,9 @@ platform::Text& AddCounter(GameObject& canvas, const std::string& name, float y,
 }
 
 void BuildWallet(platform::Scene& scene, GameObject& canvas) {
-  platform::Text& money = AddCounter(canvas, "Money", -50, {1, 0.82f, 0.2f, 1});
+  platform::Text& money = AddCounter(canvas, "Money", -50, platform::Image::Shape::Coin, kGoldColor);
   money.transform().parent()->gameObject.AddComponent<CoinPopup>();
-  platform::Text& screws = AddCounter(canvas, "Screws", -124, {0.72f, 0.76f, 0.82f, 1});
+  platform::Text& screws = AddCounter(canvas, "Screws", -124, platform::Image::Shape::Screw, kScrewColor);
   GameObject& target = scene.CreateObject("MoneyTarget");
   auto& follow = target.AddComponent<FollowPoint>();
   follow.target = scene.Find("Player");

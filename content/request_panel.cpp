@@ -20,7 +20,6 @@ constexpr platform::Color kVideo{0.55f, 0.35f, 0.85f, 1};
 constexpr platform::Color kButtonCover{0.35f, 0.38f, 0.42f, 1};
 constexpr platform::Color kRowCover{0.05f, 0.08f, 0.12f, 0.55f};
 constexpr platform::Color kCheck{0.2f, 0.65f, 0.3f, 1};
-constexpr platform::Color kGold{1, 0.82f, 0.2f, 1};
 constexpr platform::Vec2 kRowSize{940, 130};
 constexpr platform::Vec2 kButtonSize{180, 90};
 constexpr float kButtonX = 360;
@@ -48,14 +47,15 @@ void AddRow(Request& panel, GameObject& card, int n, float y, const std::string&
   gauge.SetFillAmount(0);
   panel.Gauge[i] = &gauge;
 
-  AddImage(line, "Coin", {0.5f, 0.5f}, {40, 0}, {40, 40}, kGold).raycastTarget = false;
+  AddIcon(line, "Coin", {0.5f, 0.5f}, {40, 0}, 48, platform::Image::Shape::Coin, kGoldColor);
   platform::Text& money = AddText(line, "Reward", {0.5f, 0.5f}, {150, 0}, {170, 60}, "1000", 38);
   money.alignment = platform::Text::Alignment::MiddleLeft;
   panel.Money[i] = &money;
 
   const bool video = n == 3;
-  AddControl(line, "Reward" + std::to_string(n), {0.5f, 0.5f}, {kButtonX, 0}, kButtonSize, video ? kVideo : kTake,
-             video ? "VIDEO" : "TAKE", 36, std::move(reward));
+  GameObject& button = AddControl(line, "Reward" + std::to_string(n), {0.5f, 0.5f}, {kButtonX, 0}, kButtonSize,
+                                  video ? kVideo : kTake, video ? "VIDEO" : "TAKE", 36, std::move(reward));
+  if (video) AddLeadingIcon(button, kButtonSize, platform::Image::Shape::Video, kVideoIconColor);
   platform::Image& buttonCover =
       AddImage(line, "ButtonCover" + std::to_string(n), {0.5f, 0.5f}, {kButtonX, 0}, kButtonSize, kButtonCover);
   buttonCover.cornerRadius = kControlRadius;

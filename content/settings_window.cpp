@@ -13,13 +13,11 @@ constexpr platform::Vec2 kCentre{0.5f, 0.5f};
 constexpr platform::Color kOnColor{0.3f, 0.72f, 0.35f, 1};
 constexpr platform::Color kOffColor{0.45f, 0.45f, 0.5f, 1};
 
-// Three bars on a square: the menu icon, drawn from rectangles.
 void AddOpenButton(GameObject& hud, platform::Ref<Setting> setting) {
   GameObject& button = AddControl(hud, "SettingsButton", {1, 1}, {-64, -56}, {90, 90}, kCardColor, "", 20, [setting] {
     if (setting) setting->OnSetting();
   });
-  for (const float y : {-20.0f, 0.0f, 20.0f})
-    AddImage(button, "Bar", kCentre, {0, y}, {50, 9}, kWhite).raycastTarget = false;
+  AddIcon(button, "Gear", kCentre, {0, 2}, 64, platform::Image::Shape::Gear, kWhite);
 }
 
 struct Switch {

@@ -63,9 +63,9 @@ platform::Image& AddIcon(platform::GameObject& parent, const std::string& name, 
 
 void AddLeadingIcon(platform::GameObject& control, platform::Vec2 size, platform::Image::Shape shape,
                     platform::Color color) {
-  constexpr float kPadding = 12;
+  constexpr float kPadding = 10;
   constexpr float kGap = 6;
-  const float iconSize = std::min(size.y * 0.5f, 44.0f);
+  const float iconSize = std::min(size.y * 0.42f, 44.0f);
   AddIcon(control, "Icon", {0, 0.5f}, {kPadding + iconSize / 2, 0}, iconSize, shape, color);
   platform::Transform* label = control.transform.Find("Label");
   if (!label) return;

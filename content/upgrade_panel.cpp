@@ -12,6 +12,7 @@ using platform::GameObject;
 constexpr platform::Vec2 kCentre{0.5f, 0.5f};
 constexpr platform::Vec2 kCardSize{1100, 380};
 constexpr float kBarWidth = 440;
+constexpr platform::Vec2 kButtonSize{220, 90};
 constexpr float kSegmentGap = 4;
 
 struct RowLook {
@@ -60,7 +61,7 @@ void AddRow(UpdateScript& panel, GameObject& card, int index, int length) {
   icon.cornerRadius = kControlRadius;
   AddText(card, name + "Name", kCentre, {-375, y}, {160, 60}, look.title, 28).color = kWhite;
   AddBar(panel, card, index, y, length);
-  platform::Text& price = AddText(card, name + "Price", kCentre, {265, y}, {130, 60}, look.startPrice, 34);
+  platform::Text& price = AddText(card, name + "Price", kCentre, {255, y}, {130, 60}, look.startPrice, 34);
   price.color = {1, 0.86f, 0.35f, 1};
   panel.AssetNeed[index] = &price;
 
@@ -77,10 +78,11 @@ void AddRow(UpdateScript& panel, GameObject& card, int index, int length) {
     if (index == 1) self->RangeFree();
     if (index == 2) self->GarbageCapacityFree();
   };
-  GameObject& buyButton = AddControl(card, "Buy" + name, kCentre, {440, y}, {190, 90}, kBuyColor, "BUY", 34, buy);
+  GameObject& buyButton = AddControl(card, "Buy" + name, kCentre, {430, y}, kButtonSize, kBuyColor, "BUY", 34, buy);
   buyButton.SetActive(false);
   GameObject& freeButton =
-      AddControl(card, "Free" + name, kCentre, {440, y}, {190, 90}, kVideoColor, "WATCH AD", 28, free);
+      AddControl(card, "Free" + name, kCentre, {430, y}, kButtonSize, kVideoColor, "WATCH AD", 28, free);
+  AddLeadingIcon(freeButton, kButtonSize, platform::Image::Shape::Video, kVideoIconColor);
   panel.Updates[index] = &buyButton;
   panel.UpdateFree[index] = &freeButton;
 }
@@ -98,9 +100,10 @@ GameObject& BuildUpgradePanel(GameObject& canvas, const std::array<int, 3>& barL
   // A child of the free power button, so it covers that button only: when screws make the buy
   // button show in the same place, the cover goes away with the free button.
   GameObject& freePower = *panel.UpdateFree[0];
-  platform::Image& used = AddImage(freePower, "FreePowerUsed", kCentre, {0, 0}, {190, 90}, {0.35f, 0.35f, 0.4f, 0.95f});
+  platform::Image& used = AddImage(freePower, "FreePowerUsed", kCentre, {0, 0}, kButtonSize, {0.35f, 0.35f, 0.4f, 1});
   used.cornerRadius = kControlRadius;
-  AddText(used.gameObject(), "Label", kCentre, {0, 0}, {190, 90}, "TOMORROW", 26).color = kWhite;
+  AddText(used.gameObject(), "Label", kCentre, {0, 0}, kButtonSize, "TOMORROW", 26).color = kWhite;
+  AddLeadingIcon(used.gameObject(), kButtonSize, platform::Image::Shape::Lock, kGoldColor);
   used.gameObject().SetActive(false);
   panel.Dissabled = &used.gameObject();
   return holder;
