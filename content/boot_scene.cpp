@@ -11,7 +11,7 @@ void RegisterBootScene(const ServiceSettings& services) {
   platform::SceneManager::Register(kBootScene, [services](platform::Scene& scene) {
     platform::GameObject& loading = scene.CreateObject("Loading");
     // The canvas rides on the surviving Loading object, so the bar it fills stays valid.
-    platform::GameObject& canvas = AddCanvas(scene, "BootCanvas", 100, &loading.transform);
+    platform::GameObject& canvas = AddCanvas(scene, "BootCanvas", 100, &loading.transform, kHudWidth);
     platform::Image& background = AddImage(canvas, "Background", {0.5f, 0.5f}, {0, 0}, {4000, 4000},
                                            {0.16f, 0.5f, 0.62f, 1});
     AddText(background.gameObject(), "Title", {0.5f, 0.5f}, {0, 120}, {800, 120}, "Sweep Day", 72);

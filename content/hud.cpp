@@ -127,7 +127,7 @@ DayComplete& BuildUiManager(GameObject& canvas) {
   manager.canvasRect = canvas.GetComponent<platform::RectTransform>();
   manager.tapInput = canvas.GetComponent<platform::Canvas>();
   // Over the HUD and the tutorial's hints: the day's end is what the player looks at.
-  GameObject& days = AddCanvas(*canvas.scene(), "DayPanels", 20);
+  GameObject& days = AddCanvas(*canvas.scene(), "DayPanels", 20, nullptr, 800);
   GameObject& nextDay = BuildNextDayPanel(days, manager);
   manager.Nextday = &nextDay;
   GameObject& panel = BuildDayCompletePanel(days, nextDay);
@@ -165,7 +165,7 @@ void BuildFull(GameObject& canvas, const EquipmentData& equipment) {
 }
 
 void BuildHud(platform::Scene& scene, const EquipmentData& equipment) {
-  GameObject& canvas = AddCanvas(scene, "HUD", 10);
+  GameObject& canvas = AddCanvas(scene, "HUD", 10, nullptr, kHudWidth);
   BuildFullFlash(canvas);
   BuildFull(canvas, equipment);
   BuildWallet(scene, canvas);

@@ -33,22 +33,22 @@ void AddRow(Request& panel, GameObject& card, int n, float y, const std::string&
   row.raycastTarget = false;
   row.cornerRadius = kRowRadius;
   GameObject& line = row.gameObject();
-  platform::Text& text = AddText(line, "Description", {0.5f, 0.5f}, {-260, 18}, {400, 60}, description, 32);
+  platform::Text& text = AddText(line, "Description", {0.5f, 0.5f}, {-245, 18}, {450, 60}, description, 35);
   text.alignment = platform::Text::Alignment::MiddleLeft;
   if (n == 2) panel.Request2Text = &text;
 
-  platform::Image& back = AddImage(line, "GaugeBack", {0.5f, 0.5f}, {-260, -32}, {400, 26}, kGaugeBack);
+  platform::Image& back = AddImage(line, "GaugeBack", {0.5f, 0.5f}, {-245, -32}, {450, 26}, kGaugeBack);
   back.raycastTarget = false;
   back.cornerRadius = 13;
-  platform::Image& gauge = AddImage(line, "Gauge", {0.5f, 0.5f}, {-260, -32}, {400, 26}, kGaugeFill);
+  platform::Image& gauge = AddImage(line, "Gauge", {0.5f, 0.5f}, {-245, -32}, {450, 26}, kGaugeFill);
   gauge.raycastTarget = false;
   gauge.cornerRadius = 13;
   gauge.type = platform::Image::Type::Filled;
   gauge.SetFillAmount(0);
   panel.Gauge[i] = &gauge;
 
-  AddIcon(line, "Coin", {0.5f, 0.5f}, {40, 0}, 48, platform::Image::Shape::Coin, kGoldColor);
-  platform::Text& money = AddText(line, "Reward", {0.5f, 0.5f}, {150, 0}, {170, 60}, "1000", 38);
+  AddIcon(line, "Coin", {0.5f, 0.5f}, {20, 0}, 48, platform::Image::Shape::Coin, kGoldColor);
+  platform::Text& money = AddText(line, "Reward", {0.5f, 0.5f}, {125, 0}, {150, 60}, "1000", 38);
   money.alignment = platform::Text::Alignment::MiddleLeft;
   panel.Money[i] = &money;
 
@@ -77,7 +77,7 @@ void AddRow(Request& panel, GameObject& card, int n, float y, const std::string&
 
 void BuildRequestPanel(platform::Scene& scene) {
   // Under the HUD, so the day's panels show over an open request panel.
-  GameObject& canvas = AddCanvas(scene, "Requests", 6);
+  GameObject& canvas = AddCanvas(scene, "Requests", 6, nullptr, 1040);
   GameObject& holder = scene.CreateObject("RequestPanel", &canvas.transform);
   auto& rect = holder.AddComponent<platform::RectTransform>();
   rect.anchorMin = {0, 0};

@@ -43,7 +43,7 @@ void BuildSettingsWindow(platform::Scene& scene) {
   platform::Ref<Setting> self = &setting;
   if (GameObject* hud = scene.Find("HUD")) AddOpenButton(*hud, self);
 
-  GameObject& window = AddCanvas(scene, "SettingsWindow", 40);
+  GameObject& window = AddCanvas(scene, "SettingsWindow", 40, nullptr, 700);
   // A dim backdrop over the whole game takes every tap outside the card.
   platform::Image& backdrop = AddRect(window, "Backdrop", kCentre, {0, 0}, {0, 0}).AddComponent<platform::Image>();
   auto& fill = *backdrop.gameObject().GetComponent<platform::RectTransform>();

@@ -8,7 +8,7 @@ namespace content {
 platform::GameObject& PanelsCanvas(platform::Scene& scene) {
   constexpr const char* kName = "Panels";
   if (platform::GameObject* existing = scene.Find(kName)) return *existing;
-  return AddCanvas(scene, kName, 5);
+  return AddCanvas(scene, kName, 5, nullptr, 1040);
 }
 
 platform::GameObject& AddSlidingHolder(platform::GameObject& canvas, const std::string& name) {

@@ -43,7 +43,7 @@ std::shared_ptr<const platform::AnimatorController> BobAnimation() {
 // The step's message under the wallet counters, left of the middle of the screen, where the
 // cleaner never stands whether or not a panel has pulled the camera back.
 void AddBanner(GameObject& hint, const std::string& message) {
-  GameObject& canvas = AddCanvas(*hint.scene(), "Banner", 15, &hint.transform);
+  GameObject& canvas = AddCanvas(*hint.scene(), "Banner", 15, &hint.transform, kHudWidth);
   platform::Image& back = AddPanel(canvas, "Back", {0, 1}, {290, -204}, {520, 64}, kCardColor);
   back.raycastTarget = false;
   AddText(back.gameObject(), "Message", {0.5f, 0.5f}, {0, 0}, {510, 60}, message, 30).color = kWhite;

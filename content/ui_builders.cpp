@@ -7,13 +7,18 @@
 namespace content {
 
 platform::GameObject& AddCanvas(platform::Scene& scene, const std::string& name, int sortingOrder,
-                                platform::Transform* parent) {
+                                platform::Transform* parent, float contentWidth) {
   platform::GameObject& object = scene.CreateObject(name, parent);
+  // Switched off while it is put together, so the fitting wakes with its width set.
+  object.SetActive(false);
   object.AddComponent<platform::RectTransform>();
   object.AddComponent<platform::Canvas>().sortingOrder = sortingOrder;
-  object.AddComponent<platform::CanvasScaler>().matchWidthOrHeight = 1;
-  // Fits the 1280 x 720 layout to the screen's narrower side, from 4:3 to 21:9 and upright phones.
-  object.AddComponent<ScalerUI>();
+  auto& scaler = object.AddComponent<platform::CanvasScaler>();
+  scaler.referenceResolution = {contentWidth, kDesignHeight};
+  scaler.matchWidthOrHeight = 1;
+  // Fits the layout to the screen's narrower side, from 4:3 to 21:9 and upright phones.
+  object.AddComponent<ScalerUI>().baseWidth = contentWidth;
+  object.SetActive(true);
   return object;
 }
 

@@ -18,9 +18,16 @@ inline constexpr platform::Color kVideoIconColor{0.94f, 0.32f, 0.31f, 1};
 inline constexpr float kPanelRadius = 16;
 inline constexpr float kControlRadius = 14;
 
-// A screen canvas scaled from the design size, fitted to the screen by its narrower side.
+inline constexpr float kDesignWidth = 1280;
+inline constexpr float kDesignHeight = 720;
+// What the HUD's pieces need across: counters at the left, the day label, the settings button.
+inline constexpr float kHudWidth = 880;
+
+// A screen canvas scaled from the design height, or on narrow screens from contentWidth: the
+// width its pieces need side by side. A canvas whose pieces need less than the whole design width
+// stays bigger on an upright phone.
 platform::GameObject& AddCanvas(platform::Scene& scene, const std::string& name, int sortingOrder,
-                                platform::Transform* parent = nullptr);
+                                platform::Transform* parent = nullptr, float contentWidth = kDesignWidth);
 // A rectangle anchored at anchor (0..1 of the parent), offset by position, of the given size.
 platform::GameObject& AddRect(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
                               platform::Vec2 position, platform::Vec2 size);

@@ -10,9 +10,9 @@ namespace {
 using platform::GameObject;
 
 constexpr platform::Vec2 kCentre{0.5f, 0.5f};
-constexpr platform::Vec2 kCardSize{1100, 380};
-constexpr float kBarWidth = 440;
-constexpr platform::Vec2 kButtonSize{220, 90};
+constexpr platform::Vec2 kCardSize{1000, 380};
+constexpr float kBarWidth = 280;
+constexpr platform::Vec2 kButtonSize{260, 90};
 constexpr float kSegmentGap = 4;
 
 struct RowLook {
@@ -30,7 +30,7 @@ constexpr std::array<RowLook, 3> kRows{{
 
 void AddBar(UpdateScript& panel, GameObject& card, int index, float y, int length) {
   const std::string name = kRows[index].name;
-  platform::Image& back = AddImage(card, name + "Bar", kCentre, {-50, y}, {kBarWidth, 44}, {0.05f, 0.1f, 0.16f, 1});
+  platform::Image& back = AddImage(card, name + "Bar", kCentre, {-80, y}, {kBarWidth, 44}, {0.05f, 0.1f, 0.16f, 1});
   back.raycastTarget = false;
   back.cornerRadius = 10;
   auto& slider = back.gameObject().AddComponent<platform::Slider>();
@@ -56,12 +56,12 @@ void AddRow(UpdateScript& panel, GameObject& card, int index, int length) {
   const RowLook& look = kRows[index];
   const std::string name = look.name;
   const float y = 60 - 100 * static_cast<float>(index);
-  platform::Image& icon = AddImage(card, name + "Icon", kCentre, {-495, y}, {70, 70}, look.icon);
+  platform::Image& icon = AddImage(card, name + "Icon", kCentre, {-445, y}, {70, 70}, look.icon);
   icon.raycastTarget = false;
   icon.cornerRadius = kControlRadius;
-  AddText(card, name + "Name", kCentre, {-375, y}, {160, 60}, look.title, 28).color = kWhite;
+  AddText(card, name + "Name", kCentre, {-310, y}, {180, 60}, look.title, 35).color = kWhite;
   AddBar(panel, card, index, y, length);
-  platform::Text& price = AddText(card, name + "Price", kCentre, {255, y}, {130, 60}, look.startPrice, 34);
+  platform::Text& price = AddText(card, name + "Price", kCentre, {130, y}, {120, 60}, look.startPrice, 36);
   price.color = {1, 0.86f, 0.35f, 1};
   panel.AssetNeed[index] = &price;
 
@@ -78,10 +78,10 @@ void AddRow(UpdateScript& panel, GameObject& card, int index, int length) {
     if (index == 1) self->RangeFree();
     if (index == 2) self->GarbageCapacityFree();
   };
-  GameObject& buyButton = AddControl(card, "Buy" + name, kCentre, {430, y}, kButtonSize, kBuyColor, "BUY", 34, buy);
+  GameObject& buyButton = AddControl(card, "Buy" + name, kCentre, {350, y}, kButtonSize, kBuyColor, "BUY", 36, buy);
   buyButton.SetActive(false);
   GameObject& freeButton =
-      AddControl(card, "Free" + name, kCentre, {430, y}, kButtonSize, kVideoColor, "WATCH AD", 28, free);
+      AddControl(card, "Free" + name, kCentre, {350, y}, kButtonSize, kVideoColor, "WATCH AD", 35, free);
   AddLeadingIcon(freeButton, kButtonSize, platform::Image::Shape::Video, kVideoIconColor);
   panel.Updates[index] = &buyButton;
   panel.UpdateFree[index] = &freeButton;
@@ -102,7 +102,7 @@ GameObject& BuildUpgradePanel(GameObject& canvas, const std::array<int, 3>& barL
   GameObject& freePower = *panel.UpdateFree[0];
   platform::Image& used = AddImage(freePower, "FreePowerUsed", kCentre, {0, 0}, kButtonSize, {0.35f, 0.35f, 0.4f, 1});
   used.cornerRadius = kControlRadius;
-  AddText(used.gameObject(), "Label", kCentre, {0, 0}, kButtonSize, "TOMORROW", 26).color = kWhite;
+  AddText(used.gameObject(), "Label", kCentre, {0, 0}, kButtonSize, "TOMORROW", 35).color = kWhite;
   AddLeadingIcon(used.gameObject(), kButtonSize, platform::Image::Shape::Lock, kGoldColor);
   used.gameObject().SetActive(false);
   panel.Dissabled = &used.gameObject();
