@@ -115,11 +115,10 @@ void UiDrawList::AddIcon(const Rect& box, UiShape icon, platform::Color color) {
 void UiDrawList::AddText(std::string_view markup, const TextStyle& style, const Rect& box) {
   if (!font_ || style.pixelSize <= 0) return;
   const std::vector<GlyphQuad> glyphs = LayoutText(*font_, markup, style, box);
-  // Eight copies a little way out in dark, under the glyphs, make the outline.
-  const float width = std::max(1.0f, style.pixelSize * 0.05f);
-  constexpr float kDiagonal = 0.7071f;
-  const Vec2 offsets[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal},
-                          {kDiagonal, -kDiagonal}, {-kDiagonal, -kDiagonal}};
+  // Four copies a little way out diagonally, in dark under the glyphs, make the outline: as
+  // round as eight at this width, for half the triangles.
+  const float width = std::max(1.0f, style.pixelSize * 0.04f);
+  const Vec2 offsets[] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
   for (const Vec2 offset : offsets) {
     for (const GlyphQuad& quad : glyphs) {
       const platform::Color outline{kOutline.r, kOutline.g, kOutline.b, kOutline.a * quad.color.a};

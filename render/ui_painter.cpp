@@ -80,6 +80,8 @@ void PaintUi(const platform::UiSystem& ui, UiDrawList& out) {
     const float scale = item.canvas->scaleFactor();
     const Rect box = ToPixels(item.graphic->WorldRect(), scale);
     platform::Color color = item.graphic->color;
+    // A see-through graphic (the full-pump flash at rest) would still cost its every pixel.
+    if (color.a <= 0) continue;
     if (pressed.count(item.graphic)) {
       color.r *= kPressedShade;
       color.g *= kPressedShade;

@@ -166,4 +166,12 @@ TEST_F(UiPainterTest, APanelsShadowIsDrawnUnderItAndReachesPastIt) {
   EXPECT_EQ(list.vertices()[4].kind, static_cast<float>(render::UiShape::RoundedRect));
 }
 
+TEST_F(UiPainterTest, AWhollySeeThroughGraphicDrawsNothing) {
+  GameObject& canvas = MakeCanvas(0);
+  platform::Image& flash = AddImage(canvas, {0, 0}, {1280, 720}, {1, 0, 0, 0});
+  EXPECT_TRUE(Paint().vertices().empty());
+  flash.color.a = 0.3f;
+  EXPECT_EQ(Paint().vertices().size(), 4u);
+}
+
 }  // namespace
