@@ -20,7 +20,7 @@ constexpr platform::Color kVideo{0.55f, 0.35f, 0.85f, 1};
 constexpr platform::Color kButtonCover{0.35f, 0.38f, 0.42f, 1};
 constexpr platform::Color kRowCover{0.05f, 0.08f, 0.12f, 0.55f};
 constexpr platform::Color kCheck{0.2f, 0.65f, 0.3f, 1};
-constexpr platform::Vec2 kRowSize{940, 130};
+constexpr platform::Vec2 kRowSize{940, 120};
 constexpr platform::Vec2 kButtonSize{180, 90};
 constexpr float kButtonX = 360;
 constexpr float kRowRadius = 12;
@@ -33,14 +33,14 @@ void AddRow(Request& panel, GameObject& card, int n, float y, const std::string&
   row.raycastTarget = false;
   row.cornerRadius = kRowRadius;
   GameObject& line = row.gameObject();
-  platform::Text& text = AddText(line, "Description", {0.5f, 0.5f}, {-245, 18}, {450, 60}, description, 35);
+  platform::Text& text = AddText(line, "Description", {0.5f, 0.5f}, {-235, 18}, {430, 60}, description, 35);
   text.alignment = platform::Text::Alignment::MiddleLeft;
   if (n == 2) panel.Request2Text = &text;
 
-  platform::Image& back = AddImage(line, "GaugeBack", {0.5f, 0.5f}, {-245, -32}, {450, 26}, kGaugeBack);
+  platform::Image& back = AddImage(line, "GaugeBack", {0.5f, 0.5f}, {-235, -32}, {430, 26}, kGaugeBack);
   back.raycastTarget = false;
   back.cornerRadius = 13;
-  platform::Image& gauge = AddImage(line, "Gauge", {0.5f, 0.5f}, {-245, -32}, {450, 26}, kGaugeFill);
+  platform::Image& gauge = AddImage(line, "Gauge", {0.5f, 0.5f}, {-235, -32}, {430, 26}, kGaugeFill);
   gauge.raycastTarget = false;
   gauge.cornerRadius = 13;
   gauge.type = platform::Image::Type::Filled;
@@ -86,15 +86,16 @@ void BuildRequestPanel(platform::Scene& scene) {
   auto& panel = holder.AddComponent<Request>();
   platform::Ref<Request> self = &panel;
 
-  GameObject& card = AddPanel(holder, "RequestCard", {0.5f, 0.5f}, {0, -20}, {1000, 600}, kCard).gameObject();
+  // Low on the screen, clear of the wallet counters at the top-left.
+  GameObject& card = AddPanel(holder, "RequestCard", {0.5f, 0.5f}, {0, -100}, {1000, 500}, kCard).gameObject();
   AddText(card, "Title", {0.5f, 1}, {0, -50}, {900, 70}, "TODAY'S REQUESTS", 46);
-  AddRow(panel, card, 1, 130, "Clean <color=#11A0D1>80%</color> of the garbage", [self] {
+  AddRow(panel, card, 1, 95, "Clean <color=#11A0D1>80%</color> of the garbage", [self] {
     if (self) self->Reward1();
   });
-  AddRow(panel, card, 2, -15, "", [self] {
+  AddRow(panel, card, 2, -35, "", [self] {
     if (self) self->Reward2();
   });
-  AddRow(panel, card, 3, -160, "Clean <color=#11A0D1>90%</color> of the garbage", [self] {
+  AddRow(panel, card, 3, -165, "Clean <color=#11A0D1>90%</color> of the garbage", [self] {
     if (self) self->Reward3();
   });
 }
