@@ -7,7 +7,9 @@
 #include "cleaning/Vacuum.h"
 #include "content/shapes.h"
 #include "platform/animation.h"
+#include "platform/particles.h"
 #include "platform/physics.h"
+#include "presentation/SuctionStream.h"
 
 namespace content {
 namespace {
@@ -40,9 +42,30 @@ platform::Template PumpModelOf(int index, const PumpLook& look, const platform::
           }};
 }
 
+constexpr Vec3 kNozzle{0.35f, 0.6f, 0.45f};
+
+// Garbage bits flying into the nozzle while a pile is drawn in.
+void AddSuctionStream(platform::GameObject& root) {
+  platform::GameObject& mouth = root.scene()->CreateObject("SuctionStream", &root.transform);
+  mouth.transform.SetLocalPosition(kNozzle);
+  auto& particle = mouth.AddComponent<platform::ParticleSystem>();
+  particle.playOnAwake = false;
+  particle.loop = true;
+  particle.inflow = true;
+  particle.inflowSpread = 0.4f;
+  particle.duration = 0.05f;
+  particle.burstCount = 3;
+  particle.startLifetime = 0.35f;
+  particle.startSize = 0.14f;
+  particle.endSizeScale = 0.4f;
+  particle.color = {0.5f, 0.44f, 0.34f, 0.9f};
+  mouth.AddComponent<SuctionStream>().particle = &particle;
+}
+
 platform::Template VacuumModelOf(int index, const VacuumLook& look) {
   return {"vacuumlv" + std::to_string(index), [look](platform::GameObject& root) {
-            AddShape(root, "Nozzle", platform::MeshShape::Cylinder, look.nozzle, look.color, {0.35f, 0.6f, 0.45f});
+            AddShape(root, "Nozzle", platform::MeshShape::Cylinder, look.nozzle, look.color, kNozzle);
+            AddSuctionStream(root);
             auto& range = root.AddComponent<platform::SphereCollider>();
             range.isTrigger = true;
             range.center = {0, 0.5f, look.reach};
