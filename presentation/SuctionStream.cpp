@@ -25,6 +25,7 @@ void SuctionStream::DrawIn(const platform::Transform& pile, platform::Transform*
 }
 
 platform::Tween SuctionStream::Wobble(platform::Transform& visual, const platform::Vec3& restScale) {
+  platform::Tweens::KillTweensOf(visual);
   platform::Transform* target = &visual;
   return platform::Tweens::To([] { return 0.0f; },
                               [target, restScale](float done) {

@@ -21,7 +21,8 @@ public:
 
   // The pile at pile starts flying in; visual is the part of it that wobbles.
   void DrawIn(const platform::Transform& pile, platform::Transform* visual);
-  // Squash and stretch about restScale, dying away to exactly restScale after kSeconds.
+  // Squash and stretch about restScale, dying away to exactly restScale after kSeconds; a
+  // wobble still going on the same visual ends first.
   static platform::Tween Wobble(platform::Transform& visual, const platform::Vec3& restScale);
 
   void Awake() override;
