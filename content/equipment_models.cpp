@@ -5,6 +5,7 @@
 
 #include "cleaning/Pump.h"
 #include "cleaning/Vacuum.h"
+#include "content/landing_puff.h"
 #include "content/shapes.h"
 #include "platform/animation.h"
 #include "platform/particles.h"
@@ -81,6 +82,7 @@ platform::Template BagTemplate(const EquipmentData& equipment) {
   const platform::Color color = equipment.bagColor;
   return {"Bag", [size, color](platform::GameObject& root) {
             AddShape(root, "Sack", platform::MeshShape::Sphere, size, color, {0, size.y * 0.5f, 0});
+            AddLandingPuff(root);
           }};
 }
 
