@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/time.h"
+#include "presentation/SoundManeger.h"
 
 namespace {
 
@@ -16,12 +17,13 @@ constexpr float kLift = 0.3f;
 void SuctionStream::Awake() { stream = this; }
 
 void SuctionStream::DrawIn(const platform::Transform& pile, platform::Transform* visual) {
+  streaming_ = kSeconds;
   if (particle) {
     particle->inflowFrom = pile.position() + platform::Vec3(0, kLift, 0);
     particle->Play();
-    streaming_ = kSeconds;
   }
   if (visual) Wobble(*visual, visual->localScale());
+  if (SoundManeger::Maneger) SoundManeger::Maneger->PlaySuction(SoundManeger::Maneger->CollectGatbage);
 }
 
 platform::Tween SuctionStream::Wobble(platform::Transform& visual, const platform::Vec3& restScale) {
@@ -40,5 +42,8 @@ platform::Tween SuctionStream::Wobble(platform::Transform& visual, const platfor
 void SuctionStream::Update() {
   if (streaming_ <= 0) return;
   streaming_ -= platform::Time::DeltaTime();
-  if (streaming_ <= 0 && particle) particle->Stop();
+  if (streaming_ > 0) return;
+  // The pile is in: the stream ends with a pop.
+  if (particle) particle->Stop();
+  if (SoundManeger::Maneger) SoundManeger::Maneger->PlaySuction(SoundManeger::Maneger->Pop);
 }
