@@ -55,11 +55,11 @@ void AddSuctionStream(platform::GameObject& root) {
   particle.inflow = true;
   particle.inflowSpread = 0.4f;
   particle.duration = 0.05f;
-  particle.burstCount = 3;
+  particle.burstCount = 4;
   particle.startLifetime = 0.35f;
-  particle.startSize = 0.14f;
-  particle.endSizeScale = 0.4f;
-  particle.color = {0.5f, 0.44f, 0.34f, 0.9f};
+  particle.startSize = 0.24f;
+  particle.endSizeScale = 0.5f;
+  particle.color = {0.42f, 0.36f, 0.28f, 1};
   mouth.AddComponent<SuctionStream>().particle = &particle;
 }
 
