@@ -51,6 +51,6 @@ void Vacuum::OnTriggerExit(platform::Collider& other) {
   animator->SetEnabled(false);
   // Let go, a pile that was shaking wobbles to rest instead of stopping dead.
   const auto* bush = other.gameObject().GetComponent<Bush>();
-  if (wasShaking && bush && bush->bush && bush->bush->transform.parent())
-    SuctionStream::Wobble(*bush->bush->transform.parent(), platform::Vec3(1, 1, 1));
+  if (wasShaking && SuctionStream::stream && bush && bush->bush && bush->bush->transform.parent())
+    SuctionStream::stream->Wobble(*bush->bush->transform.parent(), platform::Vec3(1, 1, 1));
 }

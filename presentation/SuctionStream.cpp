@@ -1,5 +1,6 @@
 #include "presentation/SuctionStream.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/time.h"
@@ -26,20 +27,46 @@ void SuctionStream::DrawIn(const platform::Transform& pile, platform::Transform*
   if (SoundManeger::Maneger) SoundManeger::Maneger->PlaySuction(SoundManeger::Maneger->CollectGatbage);
 }
 
-platform::Tween SuctionStream::Wobble(platform::Transform& visual, const platform::Vec3& restScale) {
-  platform::Tweens::KillTweensOf(visual);
-  platform::Transform* target = &visual;
-  return platform::Tweens::To([] { return 0.0f; },
-                              [target, restScale](float done) {
-                                const float squash = kWobble * (1 - done) * std::sin(kTwoPi * kWobbles * done);
-                                target->SetLocalScale(restScale * platform::Vec3(1 + squash, 1 - squash, 1 + squash));
-                              },
-                              1, kSeconds)
-      .SetEase(platform::Ease::Linear)
-      .SetTarget(visual.gameObject);
+void SuctionStream::Wobble(platform::Transform& visual, const platform::Vec3& restScale) {
+  const auto begin = wobbling_.begin();
+  const auto end = begin + static_cast<std::ptrdiff_t>(wobblingCount_);
+  auto slot = std::find_if(begin, end, [&](const Wobbling& w) { return w.visual.get() == &visual.gameObject; });
+  if (slot == end) {
+    if (wobblingCount_ < kMostWobbling) {
+      slot = end;
+      ++wobblingCount_;
+    } else {
+      slot = std::max_element(begin, end, [](const Wobbling& a, const Wobbling& b) { return a.elapsed < b.elapsed; });
+      if (platform::GameObject* oldest = slot->visual.get()) oldest->transform.SetLocalScale(slot->restScale);
+    }
+    slot->visual = &visual.gameObject;
+    slot->restScale = restScale;
+  }
+  slot->elapsed = 0;
+}
+
+void SuctionStream::MoveWobbles(float seconds) {
+  for (std::size_t i = 0; i < wobblingCount_;) {
+    Wobbling& w = wobbling_[i];
+    platform::GameObject* visual = w.visual.get();
+    w.elapsed += seconds;
+    if (visual) {
+      const float done = std::min(w.elapsed / kSeconds, 1.0f);
+      const float squash = kWobble * (1 - done) * std::sin(kTwoPi * kWobbles * done);
+      visual->transform.SetLocalScale(done < 1 ? w.restScale * platform::Vec3(1 + squash, 1 - squash, 1 + squash)
+                                               : w.restScale);
+    }
+    if (visual && w.elapsed < kSeconds) {
+      ++i;
+      continue;
+    }
+    w = std::move(wobbling_[--wobblingCount_]);
+    wobbling_[wobblingCount_] = {};
+  }
 }
 
 void SuctionStream::Update() {
+  if (wobblingCount_ > 0) MoveWobbles(platform::Time::DeltaTime());
   if (streaming_ <= 0) return;
   streaming_ -= platform::Time::DeltaTime();
   if (streaming_ > 0) return;
