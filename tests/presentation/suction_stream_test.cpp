@@ -59,6 +59,19 @@ TEST_F(SuctionStreamTest, PileSquashesAndStretchesThenSettlesAtItsOwnScale) {
   EXPECT_EQ(visual().localScale(), Vec3(2, 2, 2));
 }
 
+TEST_F(SuctionStreamTest, MorePilesThanThePoolHoldsEndTheOldestWobbleAtItsRest) {
+  std::vector<GameObject*> piles;
+  for (std::size_t i = 0; i <= SuctionStream::kMostWobbling; ++i) {
+    piles.push_back(&h.Make("Heap", [](GameObject&) {}));
+    SuctionStream::stream->DrawIn(piles.back()->transform, &piles.back()->transform);
+    h.Step();
+  }
+  EXPECT_EQ(piles.front()->transform.localScale(), Vec3(1, 1, 1)) << "the oldest, ended early";
+  EXPECT_NE(piles.back()->transform.localScale(), Vec3(1, 1, 1));
+  h.RunFor(SuctionStream::kSeconds);
+  for (GameObject* heap : piles) EXPECT_EQ(heap->transform.localScale(), Vec3(1, 1, 1));
+}
+
 TEST_F(SuctionStreamTest, APileDestroyedWhileWobblingEndsItsWobble) {
   SuctionStream::stream->DrawIn(pile->transform, &visual());
   h.Step();
