@@ -21,7 +21,7 @@ void AddLeg(platform::GameObject& figure, const std::string& name, float side, c
   platform::GameObject& hip = figure.scene()->CreateObject(name, &figure.transform);
   hip.transform.SetLocalPosition({side * kHipWidth * look.width, kLegLength + 0.1f, 0});
   AddShape(hip, "Leg", MeshShape::Capsule, {0.22f, 0.4f, 0.22f}, look.trousers, {0, -0.17f, 0});
-  AddShape(hip, "Shoe", MeshShape::Cube, {0.24f, 0.1f, 0.32f}, look.shoes, {0, -0.3f, 0.05f});
+  AddDetail(hip, "Shoe", MeshShape::Cube, {0.24f, 0.1f, 0.32f}, look.shoes, {0, -0.3f, 0.05f});
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ platform::GameObject& BuildFigure(platform::GameObject& figure, const FigureLook
   // readable at phone size.
   AddShape(body, "Head", MeshShape::Sphere, {0.8f, 0.55f, 0.8f}, kSkin, {0, 0.78f, 0});
   for (float side : {-1.0f, 1.0f})
-    AddShape(body, "Eye", MeshShape::Sphere, {0.1f, 0.08f, 0.06f}, {0.12f, 0.12f, 0.16f, 1},
+    AddDetail(body, "Eye", MeshShape::Cube, {0.09f, 0.08f, 0.05f}, {0.12f, 0.12f, 0.16f, 1},
              {0.14f * side, 0.8f, 0.39f});
   AddLeg(figure, "LegLeft", -1, look);
   AddLeg(figure, "LegRight", 1, look);
@@ -56,7 +56,7 @@ std::shared_ptr<const platform::AnimatorController> BuildCharacter(platform::Gam
   const FigureLook look{game.playerHeight, game.playerRadius * 2, game.playerColor, kWorkTrousers, kBoots};
   platform::GameObject& body = BuildFigure(character, look);
   AddShape(body, "Cap", MeshShape::Cylinder, {0.84f, 0.14f, 0.84f}, kCap, {0, 1.04f, 0});
-  AddShape(body, "Brim", MeshShape::Cube, {0.55f, 0.04f, 0.42f}, kCap, {0, 0.99f, 0.4f});
+  AddDetail(body, "Brim", MeshShape::Cube, {0.55f, 0.04f, 0.42f}, kCap, {0, 0.99f, 0.4f});
   // Both arms reach forward to the nozzle held at the right hip.
   AddShape(body, "ArmRight", MeshShape::Capsule, {0.2f, 0.42f, 0.2f}, game.playerColor, {0.45f, 0.12f, 0.3f})
       .transform.SetLocalEulerAngles({65, 0, 0});

@@ -19,7 +19,6 @@ constexpr FigureLook kLook{1.5f, 0.8f, {0.3f, 0.36f, 0.58f, 1}, {0.32f, 0.33f, 0
 constexpr platform::Color kShirt{0.97f, 0.97f, 0.95f, 1};
 constexpr platform::Color kTie{0.86f, 0.2f, 0.22f, 1};
 constexpr platform::Color kHat{0.2f, 0.17f, 0.16f, 1};
-constexpr platform::Color kHatBand{0.86f, 0.2f, 0.22f, 1};
 constexpr platform::Color kHand{0.98f, 0.85f, 0.7f, 1};
 // Big enough that walking up to the client, not just touching it, opens the requests.
 constexpr float kTalkRadius = 2.2f;
@@ -50,16 +49,15 @@ std::shared_ptr<const platform::AnimatorController> ClientAnimations() {
 
 // Sizes in the body's own box, as the figure's head is.
 void Dress(platform::GameObject& body) {
-  AddShape(body, "Shirt", MeshShape::Cube, {0.3f, 0.4f, 0.1f}, kShirt, {0, 0.28f, 0.48f});
-  AddShape(body, "Tie", MeshShape::Cube, {0.1f, 0.32f, 0.06f}, kTie, {0, 0.26f, 0.53f});
+  AddDetail(body, "Shirt", MeshShape::Cube, {0.3f, 0.4f, 0.1f}, kShirt, {0, 0.28f, 0.48f});
+  AddDetail(body, "Tie", MeshShape::Cube, {0.1f, 0.32f, 0.06f}, kTie, {0, 0.26f, 0.53f});
   AddShape(body, "Hat", MeshShape::Sphere, {0.66f, 0.36f, 0.66f}, kHat, {0, 1.02f, 0});
-  AddShape(body, "HatBand", MeshShape::Cylinder, {0.68f, 0.06f, 0.68f}, kHatBand, {0, 0.97f, 0});
   AddShape(body, "HatBrim", MeshShape::Cylinder, {0.98f, 0.03f, 0.98f}, kHat, {0, 0.94f, 0});
-  // Arms hanging at the sides, the hands just out from the jacket.
+  // Arms hanging at the sides, the hands just out from the sleeves.
   for (float side : {-1.0f, 1.0f}) {
     AddShape(body, "Arm", MeshShape::Capsule, {0.2f, 0.5f, 0.22f}, kLook.clothes, {0.5f * side, 0.05f, 0})
         .transform.SetLocalEulerAngles({0, 0, 12 * side});
-    AddShape(body, "Hand", MeshShape::Sphere, {0.18f, 0.14f, 0.18f}, kHand, {0.56f * side, -0.22f, 0});
+    AddDetail(body, "Hand", MeshShape::Cube, {0.14f, 0.1f, 0.16f}, kHand, {0.56f * side, -0.22f, 0});
   }
 }
 

@@ -40,9 +40,7 @@ void AddGlint(platform::GameObject& look, const platform::Vec3& sparkleAt, float
   const float thin = sparkleSize * 0.2f;
   for (const platform::Vec3& size : {platform::Vec3{sparkleSize, thin, thin}, platform::Vec3{thin, sparkleSize, thin},
                                      platform::Vec3{thin, thin, sparkleSize}})
-    AddShape(sparkle, "Ray", platform::MeshShape::Cube, size, kSparkle)
-        .GetComponent<platform::MeshRenderer>()
-        ->castShadows = false;
+    AddDetail(sparkle, "Ray", platform::MeshShape::Cube, size, kSparkle);
   auto& animator = look.AddComponent<platform::Animator>();
   animator.controller = GlintAnimation(turnSeconds);
   animator.Play("glint", phase - std::floor(phase));

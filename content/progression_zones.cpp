@@ -54,13 +54,13 @@ GameObject& AddIcon(GameObject& zone) {
 void AddBar(GameObject& icon, platform::Vec2 from, platform::Vec2 to, float width, platform::Color color) {
   const platform::Vec2 along = to - from;
   const platform::Vec2 middle = (from + to) * 0.5f;
-  AddShape(icon, "Bar", MeshShape::Cube, {width, 0.06f, glm::length(along)}, color, {middle.x, 0, middle.y})
+  AddDetail(icon, "Bar", MeshShape::Cube, {width, 0.06f, glm::length(along)}, color, {middle.x, 0, middle.y})
       .transform.SetLocalEulerAngles({0, glm::degrees(std::atan2(along.x, along.y)), 0});
 }
 
 // A triangle pointing up the screen: a cone laid down and flattened.
 void AddArrowHead(GameObject& icon, platform::Vec2 base, float width, float length, platform::Color color) {
-  AddShape(icon, "Head", MeshShape::Cone, {width, length, 0.06f}, color, {base.x, 0, base.y + length * 0.5f})
+  AddDetail(icon, "Head", MeshShape::Cone, {width, length, 0.06f}, color, {base.x, 0, base.y + length * 0.5f})
       .transform.SetLocalEulerAngles({90, 0, 0});
 }
 
@@ -119,7 +119,7 @@ void BuildBoostZone(GameObject& map, const platform::Vec3& position) {
   AddBar(icon, {0.32f, 0.75f}, {-0.2f, 0.02f}, 0.34f, kBoltColor);
   AddBar(icon, {-0.3f, 0.02f}, {0.3f, 0.02f}, 0.34f, kBoltColor);
   AddBar(icon, {0.2f, 0.02f}, {-0.18f, -0.5f}, 0.34f, kBoltColor);
-  AddShape(icon, "Tip", MeshShape::Cone, {0.42f, 0.45f, 0.06f}, kBoltColor, {-0.31f, 0, -0.68f})
+  AddDetail(icon, "Tip", MeshShape::Cone, {0.42f, 0.45f, 0.06f}, kBoltColor, {-0.31f, 0, -0.68f})
       .transform.SetLocalEulerAngles({-90, 36, 0});
   AddShape(zone, "Star", MeshShape::Sphere, kStarClosedSize, {1, 0.85f, 0.3f, 1}, kStarHidden);
   GameObject& glowObject = map.scene()->CreateObject("Glow", &zone.transform);

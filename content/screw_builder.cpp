@@ -31,14 +31,12 @@ void BuildScrews(platform::GameObject& map, const std::vector<PlacedScrew>& scre
     // Stood up and a little large, so it reads as a pickup from the game camera's height.
     GameObject& look = scene.CreateObject("Look", &screw.transform);
     AddShape(look, "Shank", platform::MeshShape::Cylinder, {0.18f, 0.6f, 0.18f}, kSteel, {0, 0.3f, 0});
-    for (int band = 0; band < 3; ++band)
-      AddShape(look, "Thread", platform::MeshShape::Cylinder, {0.24f, 0.05f, 0.24f}, kHead,
-               {0, 0.1f + 0.15f * static_cast<float>(band), 0});
+    AddDetail(look, "Thread", platform::MeshShape::Cylinder, {0.24f, 0.3f, 0.24f}, kHead, {0, 0.25f, 0});
     // A hexagon is three bars across it, each as wide as a side, turned by a sixth of a turn.
     for (float degrees : {0.0f, 60.0f, 120.0f})
       AddShape(look, "Head", platform::MeshShape::Cube, {kHeadRadius, 0.14f, kHeadRadius * 1.732f}, kHead, {0, 0.66f, 0})
           .transform.SetLocalEulerAngles({0, degrees, 0});
-    AddShape(look, "Slot", platform::MeshShape::Cube, {0.36f, 0.04f, 0.07f}, kSlot, {0, 0.735f, 0});
+    AddDetail(look, "Slot", platform::MeshShape::Cube, {0.36f, 0.04f, 0.07f}, kSlot, {0, 0.735f, 0});
     AddGlint(look, {0.22f, 0.8f, 0}, 0.65f, 3.2f, static_cast<float>(placed.id) * 0.29f);
     auto& trigger = screw.AddComponent<platform::SphereCollider>();
     trigger.isTrigger = true;

@@ -16,6 +16,14 @@ platform::GameObject& AddShape(platform::GameObject& parent, const std::string& 
   return child;
 }
 
+platform::GameObject& AddDetail(platform::GameObject& parent, const std::string& name, platform::MeshShape shape,
+                                const platform::Vec3& size, const platform::Color& color,
+                                const platform::Vec3& position) {
+  platform::GameObject& detail = AddShape(parent, name, shape, size, color, position);
+  detail.GetComponent<platform::MeshRenderer>()->castShadows = false;
+  return detail;
+}
+
 platform::GameObject& AddShapeBetween(platform::GameObject& parent, const std::string& name, platform::MeshShape shape,
                                       const platform::Vec3& from, const platform::Vec3& to, float thickness,
                                       const platform::Color& color) {
