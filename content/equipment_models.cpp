@@ -17,14 +17,15 @@ using platform::AnimatedProperty;
 using platform::GameObject;
 using platform::Vec3;
 
-// A full model tips forward under the load; the default pose is its rest.
-std::shared_ptr<const platform::AnimatorController> ModelAnimations(const std::string& part) {
+// A full model tips by degrees about its part's pivot (positive leans its top forward); the
+// default pose is its rest.
+std::shared_ptr<const platform::AnimatorController> ModelAnimations(const std::string& part, float degrees) {
   auto controller = std::make_shared<platform::AnimatorController>();
   platform::AnimationClip rest("Player_def", 0.2f, false);
   rest.AddKey(part, AnimatedProperty::Rotation, 0, {0, 0, 0});
   platform::AnimationClip full("Player_full", 0.2f, false);
   full.AddKey(part, AnimatedProperty::Rotation, 0, {0, 0, 0});
-  full.AddKey(part, AnimatedProperty::Rotation, 0.2f, {18, 0, 0});
+  full.AddKey(part, AnimatedProperty::Rotation, 0.2f, {degrees, 0, 0});
   controller->AddState("Player_def", std::move(rest));
   controller->AddState("Player_full", std::move(full));
   return controller;
@@ -36,6 +37,10 @@ constexpr platform::Color kTrim{0.97f, 0.97f, 0.93f, 1};
 constexpr platform::Color kNeedle{0.94f, 0.32f, 0.31f, 1};
 // Near white, so it reads as lit from inside whatever the sun does.
 constexpr platform::Color kGlow{1, 1, 0.78f, 1};
+// A full pump sags back under its load (leaning forward it would push into his head); a
+// full vacuum's nozzle lifts off the ground, as it takes nothing more.
+constexpr float kFullPumpLean = -15;
+constexpr float kFullNozzleLift = -15;
 // Where the cleaner's back and hands are, standing on his legs.
 constexpr float kBackZ = -0.36f;
 constexpr Vec3 kHands{0.3f, kLegLength + 0.6f, 0.5f};
@@ -82,7 +87,7 @@ platform::Template PumpModelOf(int index, const PumpLook& look, const platform::
             }
             GameObject& anchor = root.scene()->CreateObject("Anchor", &root.transform);
             anchor.transform.SetLocalPosition({0, 0.35f, -0.7f});
-            root.AddComponent<platform::Animator>().controller = ModelAnimations("Body");
+            root.AddComponent<platform::Animator>().controller = ModelAnimations("Body", kFullPumpLean);
             auto& pump = root.AddComponent<Pump>();
             pump.prefabBag = bag;
             pump.PosSpawn = &anchor;
@@ -121,7 +126,7 @@ platform::Template VacuumModelOf(int index, const VacuumLook& look) {
             auto& range = root.AddComponent<platform::SphereCollider>();
             range.isTrigger = true;
             range.center = {0, 0.5f, look.reach};
-            root.AddComponent<platform::Animator>().controller = ModelAnimations("Nozzle");
+            root.AddComponent<platform::Animator>().controller = ModelAnimations("Nozzle", kFullNozzleLift);
             root.AddComponent<Vacuum>().collider = &range;
           }};
 }
