@@ -20,7 +20,8 @@ constexpr float kStrideDegrees = 35;
 void AddLeg(platform::GameObject& figure, const std::string& name, float side, const FigureLook& look) {
   platform::GameObject& hip = figure.scene()->CreateObject(name, &figure.transform);
   hip.transform.SetLocalPosition({side * kHipWidth * look.width, kLegLength + 0.1f, 0});
-  AddShape(hip, "Leg", MeshShape::Capsule, {0.22f, 0.4f, 0.22f}, look.trousers, {0, -0.17f, 0});
+  // A plain cylinder: its ends hide in the body and the shoe, and it costs less to draw.
+  AddShape(hip, "Leg", MeshShape::Cylinder, {0.22f, 0.36f, 0.22f}, look.trousers, {0, -0.15f, 0});
   AddDetail(hip, "Shoe", MeshShape::Cube, {0.24f, 0.1f, 0.32f}, look.shoes, {0, -0.3f, 0.05f});
 }
 

@@ -31,7 +31,6 @@ void BuildScrews(platform::GameObject& map, const std::vector<PlacedScrew>& scre
     // Stood up and a little large, so it reads as a pickup from the game camera's height.
     GameObject& look = scene.CreateObject("Look", &screw.transform);
     AddShape(look, "Shank", platform::MeshShape::Cylinder, {0.18f, 0.6f, 0.18f}, kSteel, {0, 0.3f, 0});
-    AddDetail(look, "Thread", platform::MeshShape::Cylinder, {0.24f, 0.3f, 0.24f}, kHead, {0, 0.25f, 0});
     // A hexagon is three bars across it, each as wide as a side, turned by a sixth of a turn.
     for (float degrees : {0.0f, 60.0f, 120.0f})
       AddShape(look, "Head", platform::MeshShape::Cube, {kHeadRadius, 0.14f, kHeadRadius * 1.732f}, kHead, {0, 0.66f, 0})
