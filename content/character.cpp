@@ -8,8 +8,6 @@ namespace {
 using platform::AnimatedProperty;
 using platform::MeshShape;
 
-platform::Vec3 Vec3Of(float size) { return {size, size, size}; }
-
 constexpr platform::Color kSkin{0.98f, 0.82f, 0.66f, 1};
 constexpr platform::Color kCap{0.18f, 0.44f, 0.89f, 1};
 constexpr platform::Color kWorkTrousers{0.2f, 0.3f, 0.5f, 1};
@@ -64,7 +62,7 @@ std::shared_ptr<const platform::AnimatorController> BuildCharacter(platform::Gam
   AddShape(body, "ArmLeft", MeshShape::Capsule, {0.2f, 0.46f, 0.2f}, game.playerColor, {0.05f, 0.1f, 0.42f})
       .transform.SetLocalEulerAngles({70, 40, 0});
   for (float side : {-1.0f, 1.0f})
-    AddShape(body, "Hand", MeshShape::Sphere, Vec3Of(0.18f), kSkin, {0.3f + 0.12f * side, 0.04f, 0.58f});
+    AddDetail(body, "Hand", MeshShape::Cube, {0.16f, 0.14f, 0.16f}, kSkin, {0.3f + 0.12f * side, 0.04f, 0.58f});
 
   const platform::Vec3 rest = BodyRest(look);
   const platform::Vec3 hop = rest + platform::Vec3{0, 0.12f, 0};

@@ -23,7 +23,7 @@ constexpr platform::Color kBoostColor{0.7f, 0.35f, 0.95f, 1};
 constexpr platform::Color kRingLight{1, 1, 1, 0.55f};
 constexpr platform::Color kIconColor{1, 1, 1, 1};
 constexpr platform::Color kBoltColor{1, 0.86f, 0.25f, 1};
-// Until the boost is taken the star waits under the pad, out of sight.
+// When the boost is taken the star grows out of the pad from under it.
 constexpr platform::Vec3 kStarHidden{0, -0.2f, 0};
 constexpr platform::Vec3 kStarClosedSize{0.4f, 0.4f, 0.4f};
 constexpr float kIconHeight = 0.08f;
@@ -121,7 +121,8 @@ void BuildBoostZone(GameObject& map, const platform::Vec3& position) {
   AddBar(icon, {0.2f, 0.02f}, {-0.18f, -0.5f}, 0.34f, kBoltColor);
   AddDetail(icon, "Tip", MeshShape::Cone, {0.42f, 0.45f, 0.06f}, kBoltColor, {-0.31f, 0, -0.68f})
       .transform.SetLocalEulerAngles({-90, 36, 0});
-  AddShape(zone, "Star", MeshShape::Sphere, kStarClosedSize, {1, 0.85f, 0.3f, 1}, kStarHidden);
+  // Built at no size, so it is not drawn at all until the boost opens it.
+  AddShape(zone, "Star", MeshShape::Sphere, {0, 0, 0}, {1, 0.85f, 0.3f, 1}, kStarHidden);
   GameObject& glowObject = map.scene()->CreateObject("Glow", &zone.transform);
   glowObject.transform.SetLocalPosition({0, 0.3f, 0});
   auto& glow = glowObject.AddComponent<platform::ParticleSystem>();
