@@ -12,14 +12,15 @@ namespace {
 using platform::AnimatedProperty;
 
 constexpr platform::Color kSparkle{1, 1, 1, 1};
-// The flash takes this part of the turn: out of nothing, to full size and back.
+// The flash takes this part of the period: out of nothing, to full size and back.
 constexpr float kFlashStart = 0.7f;
 constexpr float kFlashLength = 0.18f;
 
-std::shared_ptr<const platform::AnimatorController> GlintAnimation(float seconds) {
+std::shared_ptr<const platform::AnimatorController> GlintAnimation(float seconds, GlintMotion motion) {
   auto controller = std::make_shared<platform::AnimatorController>();
   platform::AnimationClip turn("glint", seconds, true);
-  for (float part : {0.0f, 0.5f, 1.0f}) turn.AddKey("", AnimatedProperty::Rotation, seconds * part, {0, 360 * part, 0});
+  if (motion == GlintMotion::Turning)
+    for (float part : {0.0f, 0.5f, 1.0f}) turn.AddKey("", AnimatedProperty::Rotation, seconds * part, {0, 360 * part, 0});
   const platform::Vec3 none{0, 0, 0};
   turn.AddKey("Sparkle", AnimatedProperty::Scale, 0, none);
   turn.AddKey("Sparkle", AnimatedProperty::Scale, seconds * kFlashStart, none);
@@ -31,8 +32,8 @@ std::shared_ptr<const platform::AnimatorController> GlintAnimation(float seconds
 
 }  // namespace
 
-void AddGlint(platform::GameObject& look, const platform::Vec3& sparkleAt, float sparkleSize, float turnSeconds,
-              float phase) {
+void AddGlint(platform::GameObject& look, const platform::Vec3& sparkleAt, float sparkleSize, float periodSeconds,
+              float phase, GlintMotion motion) {
   platform::GameObject& sparkle = look.scene()->CreateObject("Sparkle", &look.transform);
   sparkle.transform.SetLocalPosition(sparkleAt);
   sparkle.transform.SetLocalScale({0, 0, 0});
@@ -42,7 +43,7 @@ void AddGlint(platform::GameObject& look, const platform::Vec3& sparkleAt, float
                                      platform::Vec3{thin, thin, sparkleSize}})
     AddDetail(sparkle, "Ray", platform::MeshShape::Cube, size, kSparkle);
   auto& animator = look.AddComponent<platform::Animator>();
-  animator.controller = GlintAnimation(turnSeconds);
+  animator.controller = GlintAnimation(periodSeconds, motion);
   animator.Play("glint", phase - std::floor(phase));
 }
 

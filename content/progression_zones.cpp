@@ -27,27 +27,12 @@ constexpr platform::Color kBoltColor{1, 0.86f, 0.25f, 1};
 constexpr platform::Vec3 kStarHidden{0, -0.2f, 0};
 constexpr platform::Vec3 kStarClosedSize{0.4f, 0.4f, 0.4f};
 constexpr float kIconHeight = 0.08f;
-constexpr float kPulseSeconds = 1.6f;
-
-std::shared_ptr<const platform::AnimatorController> PulseAnimation() {
-  static const auto controller = [] {
-    auto c = std::make_shared<platform::AnimatorController>();
-    platform::AnimationClip pulse("pulse", kPulseSeconds, true);
-    pulse.AddKey("", platform::AnimatedProperty::Scale, 0, {1, 1, 1});
-    pulse.AddKey("", platform::AnimatedProperty::Scale, kPulseSeconds * 0.5f, {1.1f, 1, 1.1f});
-    pulse.AddKey("", platform::AnimatedProperty::Scale, kPulseSeconds, {1, 1, 1});
-    c->AddState("pulse", std::move(pulse));
-    return c;
-  }();
-  return controller;
-}
 
 // An icon lies flat on the pad, drawn with bars in the pad's plane (x across, z up the
-// screen), and swells gently so the pad catches the eye.
+// screen). It stays still: a swelling icon would cost every frame of the game, drawn or not.
 GameObject& AddIcon(GameObject& zone) {
   GameObject& icon = zone.scene()->CreateObject("Icon", &zone.transform);
   icon.transform.SetLocalPosition({0, kIconHeight, 0});
-  icon.AddComponent<platform::Animator>().controller = PulseAnimation();
   return icon;
 }
 

@@ -15,17 +15,21 @@ struct Moment {
 
 class GlintTest : public ::testing::TestWithParam<Moment> {};
 
-// The sparkle is out of sight for most of the turn and shows once, at the same moment of game
-// time on every run; the look keeps turning meanwhile.
-TEST_P(GlintTest, FlashesOnceATurnByGameTime) {
-  testing_support::Harness h;
-  constexpr float kTurn = 2;
-  platform::GameObject& look =
-      h.Make("Look", [](platform::GameObject& o) { content::AddGlint(o, {0.3f, 0, 0}, 0.4f, kTurn, 0); });
-  const platform::Transform& sparkle = *look.transform.Find("Sparkle");
-  h.RunFor(GetParam().at * kTurn);
-  EXPECT_EQ(sparkle.localScale().x > 0.5f, GetParam().flashing) << GetParam().name;
-  EXPECT_GT(platform::Angle(look.transform.localRotation(), platform::kIdentity), 1) << GetParam().name;
+// The sparkle is out of sight for most of the period and shows once, at the same moment of game
+// time on every run; a turning look turns meanwhile and a still one stays as it was built.
+TEST_P(GlintTest, FlashesOnceAPeriodByGameTime) {
+  for (const content::GlintMotion motion : {content::GlintMotion::Still, content::GlintMotion::Turning}) {
+    testing_support::Harness h;
+    constexpr float kPeriod = 2;
+    platform::GameObject& look = h.Make(
+        "Look", [&](platform::GameObject& o) { content::AddGlint(o, {0.3f, 0, 0}, 0.4f, kPeriod, 0, motion); });
+    const platform::Transform& sparkle = *look.transform.Find("Sparkle");
+    h.RunFor(GetParam().at * kPeriod);
+    EXPECT_EQ(sparkle.localScale().x > 0.5f, GetParam().flashing) << GetParam().name;
+    EXPECT_EQ(platform::Angle(look.transform.localRotation(), platform::kIdentity) > 1,
+              motion == content::GlintMotion::Turning)
+        << GetParam().name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, GlintTest,
