@@ -34,9 +34,10 @@ unset(CMAKE_REQUIRED_FLAGS)
 include_directories(SYSTEM ${WEB_SHIMS})
 
 # Content errors are reported through exceptions, so they stay on, as native wasm exceptions.
-# Every byte is downloaded on a phone: optimise for size hardest.
-add_compile_options(-fwasm-exceptions -Oz)
-add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1 -Oz)
+# Every byte is downloaded on a phone: optimise for size hardest, across the whole program
+# (-flto) and with wasm-opt run until it stops shrinking the module.
+add_compile_options(-fwasm-exceptions -Oz -flto)
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1 -Oz -flto -sBINARYEN_EXTRA_PASSES=--converge)
 
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
 list(FILTER ENGINE_SOURCES EXCLUDE REGEX "engine/sqlite_prefs\\.cpp$")
@@ -74,6 +75,9 @@ target_link_libraries(sweepday PRIVATE sweepday_web)
 set_target_properties(sweepday PROPERTIES SUFFIX ".js")
 target_link_options(sweepday PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sINITIAL_MEMORY=33554432 -sFILESYSTEM=0 -sMALLOC=emmalloc
+  # The game asks for no WebGL extension, fullscreen or pointer lock, and every WebGL2
+  # browser has TextDecoder: the glue code for those goes.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0 -sTEXTDECODER=2
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_sweepday_start,_sweepday_state,_sweepday_command,_sweepday_ui_point,_sweepday_frame_costs
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString)
 # The site the browser loads: the page, its manifest, icon and service worker, the program;
