@@ -35,7 +35,7 @@ platform::GameObject& BuildFigure(platform::GameObject& figure, const FigureLook
   AddShape(body, "Head", MeshShape::Sphere, {0.8f, 0.55f, 0.8f}, kSkin, {0, 0.78f, 0});
   for (float side : {-1.0f, 1.0f})
     AddDetail(body, "Eye", MeshShape::Cube, {0.09f, 0.08f, 0.05f}, {0.12f, 0.12f, 0.16f, 1},
-             {0.14f * side, 0.8f, 0.39f});
+              {0.14f * side, 0.8f, 0.39f});
   AddLeg(figure, "LegLeft", -1, look);
   AddLeg(figure, "LegRight", 1, look);
   return body;

@@ -51,10 +51,10 @@ void AddTank(GameObject& body, const std::string& name, const Vec3& size, float 
              const platform::Color& color) {
   AddShape(body, name, platform::MeshShape::Capsule, size, color, {x, size.y * 0.5f, -size.z * 0.5f});
   AddDetail(body, "Cap", platform::MeshShape::Cylinder, {size.x * 0.4f, 0.08f, size.x * 0.4f}, kSteel,
-           {x, size.y + 0.02f, -size.z * 0.5f});
+            {x, size.y + 0.02f, -size.z * 0.5f});
   if (index >= 1)
     AddDetail(body, "Band", platform::MeshShape::Cylinder, {size.x * 1.06f, size.y * 0.12f, size.z * 1.06f},
-             index >= 4 ? kTrim : kDark, {x, size.y * 0.55f, -size.z * 0.5f});
+              index >= 4 ? kTrim : kDark, {x, size.y * 0.55f, -size.z * 0.5f});
 }
 
 platform::Template PumpModelOf(int index, const PumpLook& look, const platform::Template& bag) {
@@ -76,14 +76,14 @@ platform::Template PumpModelOf(int index, const PumpLook& look, const platform::
               const Vec3 gauge{size.x * 0.5f, size.y + 0.06f, -size.z * 0.2f};
               AddDetail(body, "Gauge", platform::MeshShape::Cylinder, {0.2f, 0.05f, 0.2f}, kTrim, gauge);
               AddDetail(body, "Needle", platform::MeshShape::Cube, {0.03f, 0.03f, 0.09f}, kNeedle,
-                       gauge + Vec3{0, 0.03f, 0.02f});
+                        gauge + Vec3{0, 0.03f, 0.02f});
             }
             if (index >= 4) {
               for (float x : {-0.5f, 0.0f, 0.5f})
                 AddDetail(body, "Fin", platform::MeshShape::Cube, {0.05f, size.y * 0.5f, 0.22f}, kTrim,
-                         {x * size.x, size.y * 0.4f, -size.z - 0.08f});
+                          {x * size.x, size.y * 0.4f, -size.z - 0.08f});
               AddDetail(body, "Light", platform::MeshShape::Sphere, {0.2f, 0.2f, 0.2f}, kGlow,
-                       {-size.x * 0.3f, size.y + 0.1f, -size.z * 0.5f});
+                        {-size.x * 0.3f, size.y + 0.1f, -size.z * 0.5f});
             }
             GameObject& anchor = root.scene()->CreateObject("Anchor", &root.transform);
             anchor.transform.SetLocalPosition({0, 0.35f, -0.7f});
@@ -118,11 +118,11 @@ platform::Template VacuumModelOf(int index, const VacuumLook& look) {
             if (index >= 3)
               for (float side : {-0.5f, 0.5f})
                 AddDetail(nozzle, "Wheel", platform::MeshShape::Cylinder, {0.16f, 0.06f, 0.16f}, kDark,
-                         head + Vec3{side * look.nozzle.x, -look.nozzle.y * 0.2f, -0.05f})
+                          head + Vec3{side * look.nozzle.x, -look.nozzle.y * 0.2f, -0.05f})
                     .transform.SetLocalEulerAngles({0, 0, 90});
             if (index >= 4)
               AddDetail(nozzle, "Light", platform::MeshShape::Sphere, {0.14f, 0.14f, 0.14f}, kGlow,
-                       head + Vec3{0, look.nozzle.y * 0.5f, look.nozzle.z * 0.3f});
+                        head + Vec3{0, look.nozzle.y * 0.5f, look.nozzle.z * 0.3f});
             auto& range = root.AddComponent<platform::SphereCollider>();
             range.isTrigger = true;
             range.center = {0, 0.5f, look.reach};
