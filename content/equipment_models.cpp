@@ -6,9 +6,12 @@
 #include "cleaning/Pump.h"
 #include "cleaning/Vacuum.h"
 #include "content/character.h"
+#include "content/landing_puff.h"
 #include "content/shapes.h"
 #include "platform/animation.h"
+#include "platform/particles.h"
 #include "platform/physics.h"
+#include "presentation/SuctionStream.h"
 
 namespace content {
 namespace {
@@ -94,6 +97,24 @@ platform::Template PumpModelOf(int index, const PumpLook& look, const platform::
           }};
 }
 
+// Garbage bits flying into the nozzle's mouth while a pile is drawn in.
+void AddSuctionStream(platform::GameObject& root, const Vec3& mouthPosition) {
+  platform::GameObject& mouth = root.scene()->CreateObject("SuctionStream", &root.transform);
+  mouth.transform.SetLocalPosition(mouthPosition);
+  auto& particle = mouth.AddComponent<platform::ParticleSystem>();
+  particle.playOnAwake = false;
+  particle.loop = true;
+  particle.inflow = true;
+  particle.inflowSpread = 0.4f;
+  particle.duration = 0.05f;
+  particle.burstCount = 4;
+  particle.startLifetime = 0.35f;
+  particle.startSize = 0.24f;
+  particle.endSizeScale = 0.5f;
+  particle.color = {0.42f, 0.36f, 0.28f, 1};
+  mouth.AddComponent<SuctionStream>().particle = &particle;
+}
+
 // The hose runs from the pump along his right side to the wand in his hands; the wand goes
 // down and forward to the head on the ground, whose size is the level's nozzle size.
 platform::Template VacuumModelOf(int index, const VacuumLook& look) {
@@ -109,6 +130,7 @@ platform::Template VacuumModelOf(int index, const VacuumLook& look) {
             AddShape(nozzle, "Head", platform::MeshShape::Capsule, {look.nozzle.y, look.nozzle.x, look.nozzle.z},
                      look.color, head)
                 .transform.SetLocalEulerAngles({0, 0, 90});
+            AddSuctionStream(root, kHands + head);
             if (index >= 1)
               AddShapeBetween(nozzle, "Band", platform::MeshShape::Cylinder, head * 0.45f, head * 0.55f,
                               thickness * 1.6f, look.color);
@@ -138,6 +160,7 @@ platform::Template BagTemplate(const EquipmentData& equipment) {
   const platform::Color color = equipment.bagColor;
   return {"Bag", [size, color](platform::GameObject& root) {
             AddShape(root, "Sack", platform::MeshShape::Sphere, size, color, {0, size.y * 0.5f, 0});
+            AddLandingPuff(root);
           }};
 }
 
