@@ -57,10 +57,11 @@ std::shared_ptr<const platform::AnimatorController> OpenAnimation() {
     closed.AddKey("Star", platform::AnimatedProperty::Position, 0, kStarHidden);
     platform::AnimationClip open("STATE_OPEN", 0.6f, false);
     open.AddKey("Star", platform::AnimatedProperty::Position, 0, kStarHidden);
-    open.AddKey("Star", platform::AnimatedProperty::Position, 0.45f, {0, 1.6f, 0});
-    open.AddKey("Star", platform::AnimatedProperty::Position, 0.6f, {0, 1.4f, 0});
+    // Up over the head of the cleaner standing on the pad, not in his face.
+    open.AddKey("Star", platform::AnimatedProperty::Position, 0.45f, {0, 2.9f, 0});
+    open.AddKey("Star", platform::AnimatedProperty::Position, 0.6f, {0, 2.7f, 0});
     open.AddKey("Star", platform::AnimatedProperty::Scale, 0, kStarClosedSize);
-    open.AddKey("Star", platform::AnimatedProperty::Scale, 0.6f, {1, 1, 1});
+    open.AddKey("Star", platform::AnimatedProperty::Scale, 0.6f, {0.7f, 0.7f, 0.7f});
     c->AddState("STATE_CLOSED", std::move(closed));
     c->AddState("STATE_OPEN", std::move(open));
     return c;
