@@ -102,7 +102,7 @@ SceneRenderer::~SceneRenderer() {
   glDeleteVertexArrays(1, &skyArray_);
 }
 
-int SceneRenderer::DrawShadowMap(const SceneDrawList& scene) {
+int SceneRenderer::DrawShadowMap(const SceneDrawList& scene, const Frustum& sun) {
   int calls = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
@@ -112,13 +112,13 @@ int SceneRenderer::DrawShadowMap(const SceneDrawList& scene) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
   for (int s = 0; s < kMeshShapeCount; ++s)
-    calls += meshes_->Draw(static_cast<platform::MeshShape>(s), scene.casters[static_cast<std::size_t>(s)]);
+    calls += meshes_->Draw(static_cast<platform::MeshShape>(s), scene.casters[static_cast<std::size_t>(s)], sun);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return calls;
 }
 
-int SceneRenderer::DrawSeeThrough(const SceneDrawList& scene) {
+int SceneRenderer::DrawSeeThrough(const SceneDrawList& scene, const Frustum& view) {
   int calls = 0;
   // Runs of the same shape in drawing order still go in one draw each.
   for (std::size_t i = 0; i < scene.seeThrough.size();) {
@@ -126,7 +126,7 @@ int SceneRenderer::DrawSeeThrough(const SceneDrawList& scene) {
     runStaging_.clear();
     for (; i < scene.seeThrough.size() && scene.seeThrough[i].shape == shape; ++i)
       runStaging_.push_back(scene.seeThrough[i].instance);
-    calls += meshes_->Draw(shape, runStaging_);
+    calls += meshes_->Draw(shape, runStaging_, view);
   }
   return calls;
 }
@@ -172,6 +172,7 @@ int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& came
   const ViewProjection sun = ShadowMatrices(camera, aspect, kLightDirection, kShadowDistance, kCasterHeight);
   const Mat4 viewProjection = view.matrix();
   const Mat4 sunMatrix = sun.matrix();
+  const Frustum visible(viewProjection);
 
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
@@ -180,7 +181,7 @@ int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& came
   if (shadows_) {
     glUseProgram(depth_->id());
     glUniformMatrix4fv(depth_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(sunMatrix));
-    calls += DrawShadowMap(scene);
+    calls += DrawShadowMap(scene, Frustum(sunMatrix));
   }
 
   glViewport(0, 0, width, height);
@@ -197,13 +198,12 @@ int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& came
   glUniform3fv(lit_->Uniform("uSkyAmbient"), 1, glm::value_ptr(kSkyAmbient));
   glUniform3fv(lit_->Uniform("uGroundAmbient"), 1, glm::value_ptr(kGroundAmbient));
   glUniform3fv(lit_->Uniform("uHorizon"), 1, glm::value_ptr(kHorizon));
-  glUniform1f(lit_->Uniform("uTexel"), 1.0f / kShadowMapSize);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   glUniform1i(lit_->Uniform("uShadowMap"), 0);
   glUniform1i(lit_->Uniform("uShadows"), shadows_ ? 1 : 0);
   for (int s = 0; s < kMeshShapeCount; ++s)
-    calls += meshes_->Draw(static_cast<platform::MeshShape>(s), scene.opaque[static_cast<std::size_t>(s)]);
+    calls += meshes_->Draw(static_cast<platform::MeshShape>(s), scene.opaque[static_cast<std::size_t>(s)], visible);
 
   // After the opaque meshes, so only the pixels they left empty pay for the sky.
   glDisable(GL_CULL_FACE);
@@ -214,7 +214,7 @@ int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& came
   glEnable(GL_BLEND);
   BlendOverOpaque();
   glDepthMask(GL_FALSE);
-  calls += DrawSeeThrough(scene);
+  calls += DrawSeeThrough(scene, visible);
 
   glDisable(GL_CULL_FACE);
   glUseProgram(particle_->id());

@@ -36,7 +36,6 @@ uniform vec3 uKey;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uHorizon;
-uniform float uTexel;
 in vec3 vNormal;
 in vec4 vColor;
 in vec3 vShadow;
@@ -45,13 +44,9 @@ out vec4 fragColor;
 float Lit() {
   if (!uShadows) return 1.0;
   if (vShadow.x <= 0.0 || vShadow.x >= 1.0 || vShadow.y <= 0.0 || vShadow.y >= 1.0 || vShadow.z >= 1.0) return 1.0;
-  // Four filtered taps a texel apart give the shadow a soft edge.
-  float depth = vShadow.z - 0.003;
-  float sum = texture(uShadowMap, vec3(vShadow.xy + vec2(-1.0, -1.0) * uTexel, depth));
-  sum += texture(uShadowMap, vec3(vShadow.xy + vec2(1.0, -1.0) * uTexel, depth));
-  sum += texture(uShadowMap, vec3(vShadow.xy + vec2(-1.0, 1.0) * uTexel, depth));
-  sum += texture(uShadowMap, vec3(vShadow.xy + vec2(1.0, 1.0) * uTexel, depth));
-  return sum * 0.25;
+  // One filtered tap (the four texels around it, compared and blended) softens the edge; each
+  // further tap costs a software rasteriser about a sixth of its frame.
+  return texture(uShadowMap, vec3(vShadow.xy, vShadow.z - 0.003));
 }
 void main() {
   vec3 normal = normalize(vNormal);
