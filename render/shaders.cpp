@@ -10,14 +10,25 @@ layout(location = 6) in mat3 aNormalMatrix;
 layout(location = 9) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
+uniform vec3 uKey;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
 out vec3 vNormal;
-out vec4 vColor;
+out vec4 vAmbient;
+out vec3 vKey;
 out vec3 vShadow;
 out vec3 vWorld;
+// What varies slowly over a shape is lit here, per vertex: the ambient light and the darkening
+// of the feet of things toward the ground they stand on.
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vNormal = aNormalMatrix * aNormal;
-  vColor = aColor;
+  vec3 normal = normalize(vNormal);
+  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5);
+  float side = 1.0 - clamp(normal.y, 0.0, 1.0);
+  float contact = 1.0 - 0.35 * side * (1.0 - smoothstep(0.0, 0.45, world.y));
+  vAmbient = vec4(aColor.rgb * ambient * contact, aColor.a);
+  vKey = aColor.rgb * uKey * contact;
   vec4 shadow = uShadowMatrix * world;
   vShadow = shadow.xyz / shadow.w;
   vWorld = world.xyz;
@@ -32,12 +43,10 @@ uniform sampler2DShadow uShadowMap;
 uniform bool uShadows;
 uniform vec3 uToLight;
 uniform vec3 uCamera;
-uniform vec3 uKey;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
 uniform vec3 uHorizon;
 in vec3 vNormal;
-in vec4 vColor;
+in vec4 vAmbient;
+in vec3 vKey;
 in vec3 vShadow;
 in vec3 vWorld;
 out vec4 fragColor;
@@ -50,19 +59,16 @@ float Lit() {
 }
 void main() {
   vec3 normal = normalize(vNormal);
-  vec3 toEye = normalize(uCamera - vWorld);
+  vec3 toCamera = uCamera - vWorld;
+  float distance = length(toCamera);
   float diffuse = max(dot(normal, uToLight), 0.0);
-  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5);
-  // The feet of things darken toward the ground they stand on.
-  float side = 1.0 - clamp(normal.y, 0.0, 1.0);
-  float contact = 1.0 - 0.35 * side * (1.0 - smoothstep(0.0, 0.45, vWorld.y));
   // A light rim on the sides lifts each shape off the ground at phone size.
-  float facing = 1.0 - max(dot(normal, toEye), 0.0);
+  float side = 1.0 - clamp(normal.y, 0.0, 1.0);
+  float facing = 1.0 - max(dot(normal, toCamera) / distance, 0.0);
   float rim = facing * facing * facing * side * 0.35;
-  vec3 light = (ambient + uKey * diffuse * Lit()) * contact;
-  vec3 colour = vColor.rgb * light + rim * vec3(1.0, 0.96, 0.88);
-  float haze = smoothstep(35.0, 90.0, length(uCamera - vWorld)) * 0.6;
-  fragColor = vec4(mix(colour, uHorizon, haze), vColor.a);
+  vec3 colour = vAmbient.rgb + vKey * (diffuse * Lit()) + rim * vec3(1.0, 0.96, 0.88);
+  float haze = smoothstep(35.0, 90.0, distance) * 0.6;
+  fragColor = vec4(mix(colour, uHorizon, haze), vAmbient.a);
 }
 )";
 
