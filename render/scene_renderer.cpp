@@ -23,6 +23,9 @@ const Vec3 kSkyAmbient = Vec3(0.725f, 0.83f, 0.94f) * 0.5f;
 const Vec3 kGroundAmbient = Vec3(0.62f, 0.56f, 0.5f) * 0.45f;
 const Vec3 kHorizon(0.91f, 0.965f, 1.0f);
 const Vec3 kZenith(0.56f, 0.83f, 1.0f);
+// The sky's gradient starts a little below the horizon (the sine of its angle); lower down it
+// is the horizon's colour, which the frame is cleared to.
+constexpr float kSkyGradientFrom = -0.05f;
 // How far the shadows reach from the camera, and how tall a caster may be.
 constexpr float kShadowDistance = 70;
 constexpr float kCasterHeight = 6;
@@ -156,6 +159,7 @@ int SceneRenderer::DrawSky(const Mat4& viewProjection) {
                      glm::value_ptr(glm::inverse(viewProjection)));
   glUniform3fv(sky_->Uniform("uHorizon"), 1, glm::value_ptr(kHorizon));
   glUniform3fv(sky_->Uniform("uZenith"), 1, glm::value_ptr(kZenith));
+  glUniform1f(sky_->Uniform("uFrom"), kSkyGradientFrom);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glBindVertexArray(skyArray_);
@@ -205,11 +209,14 @@ int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& came
   for (int s = 0; s < kMeshShapeCount; ++s)
     calls += meshes_->Draw(static_cast<platform::MeshShape>(s), scene.opaque[static_cast<std::size_t>(s)], visible);
 
-  // After the opaque meshes, so only the pixels they left empty pay for the sky.
-  glDisable(GL_CULL_FACE);
-  calls += DrawSky(viewProjection);
-  glEnable(GL_CULL_FACE);
-  glUseProgram(lit_->id());
+  // After the opaque meshes, so only the pixels they left empty pay for the sky, and only when
+  // the view reaches its gradient.
+  if (ViewRisesAbove(camera, aspect, kSkyGradientFrom)) {
+    glDisable(GL_CULL_FACE);
+    calls += DrawSky(viewProjection);
+    glEnable(GL_CULL_FACE);
+    glUseProgram(lit_->id());
+  }
 
   glEnable(GL_BLEND);
   BlendOverOpaque();

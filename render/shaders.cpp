@@ -90,11 +90,12 @@ const char* const kSkyFragment = R"(#version 300 es
 precision mediump float;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
+uniform float uFrom;
 in vec3 vRay;
 out vec4 fragColor;
 void main() {
   float up = normalize(vRay).y;
-  fragColor = vec4(mix(uHorizon, uZenith, smoothstep(-0.05, 0.45, up)), 1.0);
+  fragColor = vec4(mix(uHorizon, uZenith, smoothstep(uFrom, 0.45, up)), 1.0);
 }
 )";
 
