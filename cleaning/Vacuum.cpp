@@ -8,6 +8,7 @@
 #include "flow/SavedValues.h"
 #include "platform/animation.h"
 #include "platform/prefs_store.h"
+#include "presentation/SuctionStream.h"
 
 float Vacuum::CalculateValue(int n) {
   if (n == 0) return 1.0f;
@@ -45,6 +46,11 @@ void Vacuum::OnTriggerEnter(platform::Collider& other) {
 void Vacuum::OnTriggerExit(platform::Collider& other) {
   if (!other.gameObject().CompareTag("Bush")) return;
   auto* animator = other.gameObject().GetComponent<platform::Animator>();
+  const bool wasShaking = animator->enabled();
   animator->Play("bush_Def");
   animator->SetEnabled(false);
+  // Let go, a pile that was shaking wobbles to rest instead of stopping dead.
+  const auto* bush = other.gameObject().GetComponent<Bush>();
+  if (wasShaking && SuctionStream::stream && bush && bush->bush && bush->bush->transform.parent())
+    SuctionStream::stream->Wobble(*bush->bush->transform.parent(), platform::Vec3(1, 1, 1));
 }

@@ -15,11 +15,17 @@ std::shared_ptr<const platform::AnimatorController> BushAnimations() {
     auto c = std::make_shared<platform::AnimatorController>();
     platform::AnimationClip rest("bush_Def", 0.1f, false);
     rest.AddKey("Visual", platform::AnimatedProperty::Position, 0, {0, 0, 0});
+    rest.AddKey("Visual", platform::AnimatedProperty::Scale, 0, {1, 1, 1});
     platform::AnimationClip shake("bush_Run", 0.3f, true);
     shake.AddKey("Visual", platform::AnimatedProperty::Position, 0, {0, 0, 0});
     shake.AddKey("Visual", platform::AnimatedProperty::Position, 0.075f, {0.08f, 0, 0});
     shake.AddKey("Visual", platform::AnimatedProperty::Position, 0.225f, {-0.08f, 0, 0});
     shake.AddKey("Visual", platform::AnimatedProperty::Position, 0.3f, {0, 0, 0});
+    // Pulled at but not taken, it squashes and stretches as it shakes.
+    shake.AddKey("Visual", platform::AnimatedProperty::Scale, 0, {1, 1, 1});
+    shake.AddKey("Visual", platform::AnimatedProperty::Scale, 0.075f, {1.1f, 0.9f, 1.1f});
+    shake.AddKey("Visual", platform::AnimatedProperty::Scale, 0.225f, {0.93f, 1.08f, 0.93f});
+    shake.AddKey("Visual", platform::AnimatedProperty::Scale, 0.3f, {1, 1, 1});
     c->AddState("bush_Def", std::move(rest));
     c->AddState("bush_Run", std::move(shake));
     return c;

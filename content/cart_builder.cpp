@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "content/landing_puff.h"
 #include "content/shapes.h"
 #include "disposal/Carry.h"
 #include "disposal/Dustbox.h"
 #include "disposal/MoveCart.h"
 #include "platform/animation.h"
-#include "platform/particles.h"
 #include "platform/physics.h"
 
 namespace content {
@@ -45,16 +45,6 @@ std::shared_ptr<const platform::AnimatorController> LidAnimations() {
     return c;
   }();
   return controller;
-}
-
-platform::ParticleSystem& AddDust(GameObject& parent) {
-  GameObject& object = parent.scene()->CreateObject("LandingDust", &parent.transform);
-  auto& dust = object.AddComponent<platform::ParticleSystem>();
-  dust.playOnAwake = false;
-  dust.color = {0.55f, 0.5f, 0.42f, 1};
-  dust.duration = 0.6f;
-  dust.startLifetime = 0.6f;
-  return dust;
 }
 
 GameObject& AddPoint(GameObject& parent, const std::string& name, const Vec3& localPosition) {
@@ -125,7 +115,7 @@ void BuildCart(GameObject& map, const CartData& cart) {
   trigger.center = {0, kZoneSize.y * 0.5f, 0};
   auto& carry = zone.AddComponent<Carry>();
   carry.BagTargetPoint = &built.landing;
-  carry.particle = &AddDust(built.landing);
+  carry.particle = &AddLandingPuff(built.landing);
   carry.moveCart = &built.moveCart;
 }
 

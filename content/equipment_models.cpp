@@ -5,9 +5,12 @@
 
 #include "cleaning/Pump.h"
 #include "cleaning/Vacuum.h"
+#include "content/landing_puff.h"
 #include "content/shapes.h"
 #include "platform/animation.h"
+#include "platform/particles.h"
 #include "platform/physics.h"
+#include "presentation/SuctionStream.h"
 
 namespace content {
 namespace {
@@ -40,9 +43,30 @@ platform::Template PumpModelOf(int index, const PumpLook& look, const platform::
           }};
 }
 
+constexpr Vec3 kNozzle{0.35f, 0.6f, 0.45f};
+
+// Garbage bits flying into the nozzle while a pile is drawn in.
+void AddSuctionStream(platform::GameObject& root) {
+  platform::GameObject& mouth = root.scene()->CreateObject("SuctionStream", &root.transform);
+  mouth.transform.SetLocalPosition(kNozzle);
+  auto& particle = mouth.AddComponent<platform::ParticleSystem>();
+  particle.playOnAwake = false;
+  particle.loop = true;
+  particle.inflow = true;
+  particle.inflowSpread = 0.4f;
+  particle.duration = 0.05f;
+  particle.burstCount = 4;
+  particle.startLifetime = 0.35f;
+  particle.startSize = 0.24f;
+  particle.endSizeScale = 0.5f;
+  particle.color = {0.42f, 0.36f, 0.28f, 1};
+  mouth.AddComponent<SuctionStream>().particle = &particle;
+}
+
 platform::Template VacuumModelOf(int index, const VacuumLook& look) {
   return {"vacuumlv" + std::to_string(index), [look](platform::GameObject& root) {
-            AddShape(root, "Nozzle", platform::MeshShape::Cylinder, look.nozzle, look.color, {0.35f, 0.6f, 0.45f});
+            AddShape(root, "Nozzle", platform::MeshShape::Cylinder, look.nozzle, look.color, kNozzle);
+            AddSuctionStream(root);
             auto& range = root.AddComponent<platform::SphereCollider>();
             range.isTrigger = true;
             range.center = {0, 0.5f, look.reach};
@@ -58,6 +82,7 @@ platform::Template BagTemplate(const EquipmentData& equipment) {
   const platform::Color color = equipment.bagColor;
   return {"Bag", [size, color](platform::GameObject& root) {
             AddShape(root, "Sack", platform::MeshShape::Sphere, size, color, {0, size.y * 0.5f, 0});
+            AddLandingPuff(root);
           }};
 }
 

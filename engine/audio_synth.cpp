@@ -43,6 +43,20 @@ void AppendTone(std::vector<float>& out, float frequency, float seconds, const E
   }
 }
 
+// xorshift32: cheap, and the same seed always gives the same noise.
+float WhiteNoise(std::uint32_t& state) {
+  state ^= state << 13;
+  state ^= state >> 17;
+  state ^= state << 5;
+  return static_cast<float>(state) / 2147483648.0f - 1.0f;
+}
+
+// The frequency a fraction of the way from one to the other, evenly in pitch.
+float Glide(float from, float to, float fraction) {
+  if (from <= 0 || to <= 0) return from + (to - from) * fraction;
+  return from * std::pow(to / from, fraction);
+}
+
 std::shared_ptr<const AudioClip> MakeClip(const std::string& name, int sampleRate, std::vector<float> samples) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = name;
@@ -65,13 +79,41 @@ std::shared_ptr<const AudioClip> SynthesizeNoiseBurst(const std::string& name, f
   std::uint32_t state = seed ? seed : 1;
   const int count = SampleCount(seconds, sampleRate);
   std::vector<float> samples(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i)
+    samples[static_cast<std::size_t>(i)] =
+        Gain(envelope, static_cast<float>(i) / sampleRate, seconds) * WhiteNoise(state);
+  return MakeClip(name, sampleRate, std::move(samples));
+}
+
+std::shared_ptr<const AudioClip> SynthesizeSweep(const std::string& name, float fromFrequency, float toFrequency,
+                                                 float seconds, const Envelope& envelope, Waveform waveform,
+                                                 int sampleRate) {
+  const int count = SampleCount(seconds, sampleRate);
+  std::vector<float> samples(static_cast<std::size_t>(count));
+  double phase = 0;
   for (int i = 0; i < count; ++i) {
-    // xorshift32: cheap, and the same seed always gives the same burst.
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    const float white = static_cast<float>(state) / 2147483648.0f - 1.0f;
-    samples[static_cast<std::size_t>(i)] = Gain(envelope, static_cast<float>(i) / sampleRate, seconds) * white;
+    const float t = static_cast<float>(i) / sampleRate;
+    samples[static_cast<std::size_t>(i)] = Gain(envelope, t, seconds) * Wave(waveform, static_cast<float>(phase));
+    phase += static_cast<double>(Glide(fromFrequency, toFrequency, t / seconds)) / sampleRate;
+    phase -= std::floor(phase);
+  }
+  return MakeClip(name, sampleRate, std::move(samples));
+}
+
+std::shared_ptr<const AudioClip> SynthesizeWhoosh(const std::string& name, float seconds, float fromCutoff,
+                                                  float toCutoff, const Envelope& envelope, std::uint32_t seed,
+                                                  int sampleRate) {
+  std::uint32_t state = seed ? seed : 1;
+  const int count = SampleCount(seconds, sampleRate);
+  std::vector<float> samples(static_cast<std::size_t>(count));
+  float filtered = 0;
+  for (int i = 0; i < count; ++i) {
+    const float t = static_cast<float>(i) / sampleRate;
+    const float cutoff = std::max(Glide(fromCutoff, toCutoff, t / seconds), 0.0f);
+    // One pole: each sample moves the output this share of the way to the input.
+    const float share = 1.0f - std::exp(-kTwoPi * cutoff / static_cast<float>(sampleRate));
+    filtered += share * (WhiteNoise(state) - filtered);
+    samples[static_cast<std::size_t>(i)] = Gain(envelope, t, seconds) * filtered;
   }
   return MakeClip(name, sampleRate, std::move(samples));
 }

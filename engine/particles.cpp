@@ -55,7 +55,12 @@ void ParticleSystem::Age(float deltaSeconds) {
 
 std::vector<Particle> ParticleSystem::LiveParticles() const {
   std::vector<Particle> live;
-  if (!playing_ || burstCount <= 0 || startLifetime <= 0) return live;
+  AppendLiveParticles(live);
+  return live;
+}
+
+void ParticleSystem::AppendLiveParticles(std::vector<Particle>& live) const {
+  if (!playing_ || burstCount <= 0 || startLifetime <= 0) return;
   const bool repeats = loop && duration > 0;
   // Cycle k burst at k * duration; its particles are alive for startLifetime after that.
   const long long last = repeats ? static_cast<long long>(std::floor(elapsed_ / duration)) : 0;
@@ -66,12 +71,20 @@ std::vector<Particle> ParticleSystem::LiveParticles() const {
     const double age = elapsed_ - static_cast<double>(cycle) * duration;
     if (age < 0 || age >= startLifetime) continue;
     const float seconds = static_cast<float>(age);
+    const float lived = seconds / startLifetime;
+    const float size = startSize * (1 + (endSizeScale - 1) * lived);
     for (int i = 0; i < burstCount; ++i) {
-      const Vec3 position = origin + Direction(cycle, i) * (startSpeed * seconds);
-      live.push_back({position, startSize, color, seconds / startLifetime});
+      const Vec3 position = inflow ? InflowPosition(Direction(cycle, i), origin, lived)
+                                   : origin + Direction(cycle, i) * (startSpeed * seconds);
+      live.push_back({position, size, color, lived});
     }
   }
-  return live;
+}
+
+Vec3 ParticleSystem::InflowPosition(const Vec3& scatter, const Vec3& origin, float lived) const {
+  const Vec3 start = inflowFrom + scatter * inflowSpread;
+  // Slow as it lifts off, fast as it is swallowed.
+  return start + (origin - start) * (lived * lived);
 }
 
 }  // namespace platform

@@ -74,8 +74,18 @@ std::vector<UiSystem::Pointer>::iterator UiSystem::FindPointer(int pointerId) {
   return std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == pointerId; });
 }
 
+void UiSystem::Hold(Button& button, bool held) {
+  if (button.SetPressed(held)) springing_.emplace_back(&button);
+}
+
+void UiSystem::OnFrame(float) {
+  if (springing_.empty()) return;
+  const float seconds = World::Current().unscaledDeltaTime();
+  std::erase_if(springing_, [seconds](const Ref<Button>& button) { return !button || !button->Spring(seconds); });
+}
+
 void UiSystem::Cancel(Pointer& pointer) {
-  if (Button* button = pointer.button.get()) button->pressed_ = false;
+  if (Button* button = pointer.button.get()) Hold(*button, false);
   if (pointer.joystick) World::Current().joystick().Release();
 }
 
@@ -89,7 +99,7 @@ void UiSystem::PointerDown(Vec2 screenPoint, int pointerId) {
   if (const Graphic* hit = HitTest(screenPoint)) {
     Button* button = ButtonFor(*hit);
     if (button && button->interactable) {
-      button->pressed_ = true;
+      Hold(*button, true);
       pointer.button = button;
     }
   } else if (std::none_of(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return p.joystick; })) {
@@ -103,7 +113,7 @@ void UiSystem::PointerMove(Vec2 screenPoint, int pointerId) {
   auto it = FindPointer(pointerId);
   if (it == pointers_.end()) return;
   if (it->joystick) World::Current().joystick().Drag(screenPoint);
-  if (Button* button = it->button.get()) button->pressed_ = ButtonAt(screenPoint) == button;
+  if (Button* button = it->button.get()) Hold(*button, ButtonAt(screenPoint) == button);
 }
 
 bool UiSystem::PointerUp(Vec2 screenPoint, int pointerId) {
@@ -114,7 +124,7 @@ bool UiSystem::PointerUp(Vec2 screenPoint, int pointerId) {
   if (pointer.joystick) World::Current().joystick().Release();
   Button* button = pointer.button.get();
   if (!button) return false;
-  button->pressed_ = false;
+  Hold(*button, false);
   if (!button->interactable || !button->isActiveAndEnabled() || ButtonAt(screenPoint) != button) return false;
   // A listener may change the list or switch the button off; run the ones wired at the click.
   const auto listeners = button->onClick;

@@ -56,6 +56,9 @@ public:
   // switched on, interactable and not under a cover. In drawing order.
   std::vector<std::string> ReachableButtons() const;
 
+  // Springs released buttons back to their size.
+  void OnFrame(float deltaSeconds) override;
+
 private:
   struct Pointer {
     int id;
@@ -69,9 +72,12 @@ private:
   std::vector<Pointer>::iterator FindPointer(int pointerId);
   // Lets go of what the pointer held without clicking.
   void Cancel(Pointer& pointer);
+  // Changes whether the button is held, and its look with it.
+  void Hold(Button& button, bool held);
 
   std::vector<Canvas*> canvases_;
   std::vector<Pointer> pointers_;
+  std::vector<Ref<Button>> springing_;
 };
 
 }  // namespace platform

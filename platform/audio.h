@@ -91,6 +91,16 @@ std::shared_ptr<const AudioClip> SynthesizeTone(const std::string& name, float f
 std::shared_ptr<const AudioClip> SynthesizeNoiseBurst(const std::string& name, float seconds,
                                                       const Envelope& envelope = {}, std::uint32_t seed = 1,
                                                       int sampleRate = 44100);
+// A tone gliding from one pitch to another (evenly in pitch, not in hertz): a falling sweep
+// makes a thud, a quick rising one a pop.
+std::shared_ptr<const AudioClip> SynthesizeSweep(const std::string& name, float fromFrequency, float toFrequency,
+                                                 float seconds, const Envelope& envelope = {},
+                                                 Waveform waveform = Waveform::Sine, int sampleRate = 44100);
+// White noise from a fixed seed through a low-pass filter whose cutoff glides from one
+// frequency to another: a soft whoosh rather than a hiss.
+std::shared_ptr<const AudioClip> SynthesizeWhoosh(const std::string& name, float seconds, float fromCutoff,
+                                                  float toCutoff, const Envelope& envelope = {},
+                                                  std::uint32_t seed = 1, int sampleRate = 44100);
 // The notes one after another, each noteSeconds long with its own envelope; loop the
 // clip on a source for music.
 std::shared_ptr<const AudioClip> SynthesizeArpeggio(const std::string& name, const std::vector<float>& frequencies,

@@ -8,7 +8,8 @@
 //
 // Each cycle emits burstCount particles at its start; they fly out and up from the object
 // at startSpeed, in directions fixed by their index and cycle (no random draws), and live
-// startLifetime seconds. Set fields before the object's creation calls (in a template or
+// startLifetime seconds. With inflow set they stream the other way: each starts scattered
+// within inflowSpread of inflowFrom and speeds up into the object over its life. Set fields before the object's creation calls (in a template or
 // batch): playOnAwake acts each time the effect is enabled on an active object.
 #pragma once
 
@@ -38,6 +39,11 @@ public:
   float startSize = 0.2f;
   float startLifetime = 1;
   float startSpeed = 2;
+  // A particle's size at the end of its life, as a multiple of startSize (a puff grows).
+  float endSizeScale = 1;
+  bool inflow = false;
+  Vec3 inflowFrom{0, 0, 0};
+  float inflowSpread = 0.3f;
 
   // From the start, unless it is already playing; nothing on an inactive or disabled effect.
   void Play();
@@ -48,6 +54,8 @@ public:
   float time() const { return static_cast<float>(elapsed_); }
   // The particles alive now, in world space around the object's current position.
   std::vector<Particle> LiveParticles() const;
+  // The same, added to the end of out, so a caller can reuse one list frame after frame.
+  void AppendLiveParticles(std::vector<Particle>& out) const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -56,6 +64,7 @@ public:
 private:
   friend class AnimationSystem;
   void Age(float deltaSeconds);
+  Vec3 InflowPosition(const Vec3& scatter, const Vec3& origin, float lived) const;
 
   bool playing_ = false;
   double elapsed_ = 0;

@@ -187,9 +187,14 @@ public:
   void LateUpdate() override { Arrange(); }
 };
 
-// A control that runs its click listeners when a tap starts and ends on it.
+// A control that runs its click listeners when a tap starts and ends on it. Held, it shrinks
+// to kPressedScale of its size; let go, it springs back (a little past its size first) over
+// kReleaseSeconds of real time, so it answers the finger also while the game is paused.
 class Button : public Component {
 public:
+  static constexpr float kPressedScale = 0.92f;
+  static constexpr float kReleaseSeconds = 0.25f;
+
   // A button that is not interactable still takes its taps, but nothing happens.
   bool interactable = true;
   std::vector<std::function<void()>> onClick;
@@ -200,11 +205,20 @@ public:
   // Held down by a finger that is over it: the renderer shows the pressed look.
   bool pressed() const { return pressed_; }
 
-  void OnDisable() override { pressed_ = false; }
+  void OnDisable() override;
 
 private:
   friend class UiSystem;
+  // Shrinks it or starts the spring back; true when a spring back has started.
+  bool SetPressed(bool pressed);
+  // Moves the spring back on; false once it is at rest.
+  bool Spring(float seconds);
+
   bool pressed_ = false;
+  // Its own scale, kept while the press look changes it; springing_ counts real seconds.
+  bool shrunk_ = false;
+  float springing_ = -1;
+  Vec3 restScale_{1, 1, 1};
 };
 
 }  // namespace platform

@@ -10,10 +10,17 @@ void SoundManeger::TurnSound(bool i) {
   const float volume = i ? 1.0f : 0.0f;
   audioSource->SetVolume(volume);
   Tap->SetVolume(volume);
+  if (Suction) Suction->SetVolume(volume);
   if (!i) platform::Log::Write("iyguyg");
 }
 
 void SoundManeger::PlayEffect(const std::shared_ptr<const platform::AudioClip>& clip) {
   audioSource->clip = clip;
   audioSource->Play();
+}
+
+void SoundManeger::PlaySuction(const std::shared_ptr<const platform::AudioClip>& clip) {
+  if (!Suction) return;
+  Suction->clip = clip;
+  Suction->Play();
 }

@@ -1,5 +1,6 @@
 // SoundManeger: holds the sound effects. One-shot effects share audioSource (a new one cuts
-// off the one still sounding); the click and the day-complete fanfare have their own sources.
+// off the one still sounding); the click, the day-complete fanfare and the vacuum's whoosh and
+// pop have their own sources.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@ public:
   platform::Ref<platform::AudioSource> Tap;
   platform::Ref<platform::AudioSource> audioSource;
   platform::Ref<platform::AudioSource> DayComplete;
+  platform::Ref<platform::AudioSource> Suction;
   std::shared_ptr<const platform::AudioClip> MoneyPickup;
   std::shared_ptr<const platform::AudioClip> RequestComplete;
   std::shared_ptr<const platform::AudioClip> UpDate;
@@ -21,11 +23,14 @@ public:
   std::shared_ptr<const platform::AudioClip> ScrewPickup;
   std::shared_ptr<const platform::AudioClip> DropGarbage;
   std::shared_ptr<const platform::AudioClip> CollectGatbage;
+  std::shared_ptr<const platform::AudioClip> Pop;
 
   void PlayTap();
   void TurnSound(bool i);
   // Sets the shared effects source to clip and plays it.
   void PlayEffect(const std::shared_ptr<const platform::AudioClip>& clip);
+  // The same on the vacuum's own source, so that cleaning never cuts off a coin or a thud.
+  void PlaySuction(const std::shared_ptr<const platform::AudioClip>& clip);
 
   void Start() override;
 };

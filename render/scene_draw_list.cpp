@@ -50,8 +50,7 @@ private:
   }
 
   void Add(const platform::ParticleSystem& system) {
-    if (!system.isPlaying()) return;
-    for (const platform::Particle& particle : system.LiveParticles()) out_.particles.push_back(particle);
+    if (system.isPlaying()) system.AppendLiveParticles(out_.particles);
   }
 
   platform::Vec3 camera_;

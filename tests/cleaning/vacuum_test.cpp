@@ -79,6 +79,13 @@ TEST_F(VacuumContactTest, WhileFullABushShakesInRangeAndRestsWhenLeft) {
   EXPECT_FALSE(shake().enabled());
   EXPECT_EQ(shake().CurrentStateName(), "bush_Def");
   EXPECT_TRUE(bush->activeSelf());
+
+  const platform::Transform& visual = *bush->transform.Find("Visual");
+  w.h.Step(5);
+  EXPECT_NE(visual.localScale(), Vec3(1, 1, 1)) << "wobbles as it settles";
+  w.h.RunFor(1);
+  EXPECT_EQ(visual.localScale(), Vec3(1, 1, 1));
+  EXPECT_EQ(visual.localPosition(), Vec3(0, 0, 0));
 }
 
 // Only an entry starts a cleaning, so a bush already inside waits for the next one.

@@ -139,4 +139,43 @@ TEST_F(AudioTest, SynthesisedClipsHaveTheirLengthAndAreRegisteredByName) {
     for (float s : platform::AudioClips::Find(name)->samples) ASSERT_LE(std::abs(s), 1.0f) << name;
 }
 
+namespace {
+
+int ZeroCrossings(const std::vector<float>& samples, std::size_t from, std::size_t to) {
+  int crossings = 0;
+  for (std::size_t i = from + 1; i < to; ++i) crossings += (samples[i - 1] < 0) != (samples[i] < 0);
+  return crossings;
+}
+
+float Roughness(const std::vector<float>& samples) {
+  float sum = 0;
+  for (std::size_t i = 1; i < samples.size(); ++i) sum += std::abs(samples[i] - samples[i - 1]);
+  return sum / static_cast<float>(samples.size());
+}
+
+}  // namespace
+
+TEST_F(AudioTest, SweepGlidesInPitchAndWhooshIsNoiseWithItsHissTakenOff) {
+  const auto falling = platform::SynthesizeSweep("thud", 400, 100, 0.4f, {0, 0, 1})->samples;
+  const std::size_t half = falling.size() / 2;
+  EXPECT_GT(ZeroCrossings(falling, 0, half), ZeroCrossings(falling, half, falling.size()) * 3 / 2);
+
+  const auto whoosh = platform::SynthesizeWhoosh("whoosh", 0.3f, 400, 2000, {0, 0, 1}, 5)->samples;
+  const auto hiss = platform::SynthesizeNoiseBurst("hiss", 0.3f, {0, 0, 1}, 5)->samples;
+  EXPECT_LT(Roughness(whoosh), Roughness(hiss) / 4);
+  EXPECT_EQ(whoosh, platform::SynthesizeWhoosh("again", 0.3f, 400, 2000, {0, 0, 1}, 5)->samples);
+  for (float s : whoosh) ASSERT_LE(std::abs(s), 1.0f);
+}
+
+TEST_F(AudioTest, SynthesisersGiveEmptyOrSilentClipsForNonsenseSettings) {
+  for (float seconds : {0.0f, -1.0f}) {
+    EXPECT_TRUE(platform::SynthesizeSweep("s", 400, 100, seconds)->samples.empty());
+    EXPECT_TRUE(platform::SynthesizeWhoosh("w", seconds, 400, 100)->samples.empty());
+  }
+  const auto sweep = platform::SynthesizeSweep("s", -50, 0, 0.05f);
+  for (float s : sweep->samples) ASSERT_LE(std::abs(s), 1.0f);
+  const auto whoosh = platform::SynthesizeWhoosh("w", 0.05f, -50, 0);
+  for (float s : whoosh->samples) ASSERT_EQ(s, 0.0f);
+}
+
 }  // namespace

@@ -62,6 +62,25 @@ TEST_F(ParticlesTest, ParticlesFlyOutFromTheObjectAtTheirSpeed) {
   }
 }
 
+TEST_F(ParticlesTest, InflowStreamsFromItsSourceIntoTheObjectAndSizeFollowsTheLife) {
+  ParticleSystem& effect = MakeEffect(false);
+  effect.inflow = true;
+  effect.inflowFrom = {5, 2, 3};
+  effect.endSizeScale = 3;
+  const platform::Vec3 object(1, 2, 3);
+  const platform::Vec3 source(5, 2, 3);
+  RunFor(0.0);
+  for (const platform::Particle& p : effect.LiveParticles()) {
+    EXPECT_LE(glm::length(p.position - source), effect.inflowSpread + 1e-4f) << "starts at the source";
+    EXPECT_FLOAT_EQ(p.size, effect.startSize);
+  }
+  RunFor(0.7);
+  for (const platform::Particle& p : effect.LiveParticles()) {
+    EXPECT_LT(glm::length(p.position - object), 1.0f) << "most of the way in near the end of its life";
+    EXPECT_NEAR(p.size, effect.startSize * (1 + 2 * p.age), 1e-5f);
+  }
+}
+
 TEST_F(ParticlesTest, PlayOnAwakeActsAtEachActivation) {
   ParticleSystem& still = MakeEffect(true, false);
   EXPECT_FALSE(still.isPlaying());

@@ -133,6 +133,34 @@ TEST_F(UiTest, ButtonShowsPressedWhileHeldOverItAndClicksOnlyWhenReleasedOverIt)
   EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(UiTest, ButtonShrinksWhileHeldAndSpringsBackPastItsSizeToExactlyItsOwnScale) {
+  GameObject& hud = MakeCanvas("HUD");
+  Button& buy = MakeButton("Buy", hud, {640, 360}, {200, 100});
+  const platform::Vec3 own(1.5f, 1.5f, 1);
+  buy.transform().SetLocalScale(own);
+
+  ui().PointerDown(ScreenAt({640, 360}), 0);
+  EXPECT_EQ(buy.transform().localScale(), own * Button::kPressedScale);
+  ui().PointerMove(ScreenAt({650, 360}), 0);
+  ui().PointerUp(ScreenAt({640, 360}), 0);
+  float largest = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    h.Step();
+    largest = std::max(largest, buy.transform().localScale().x);
+  }
+  EXPECT_GT(largest, own.x) << "overshoots on the way back";
+  EXPECT_EQ(buy.transform().localScale(), own);
+
+  // Pressed again part way back, it shrinks from its own scale, not from the one it was at.
+  EXPECT_TRUE(Tap({640, 360}));
+  h.Step(3);
+  ui().PointerDown(ScreenAt({640, 360}), 0);
+  EXPECT_EQ(buy.transform().localScale(), own * Button::kPressedScale);
+  // Switched off while held, it is back at its own scale at once.
+  buy.gameObject().SetActive(false);
+  EXPECT_EQ(buy.transform().localScale(), own);
+}
+
 TEST_F(UiTest, ButtonDestroyedWhileHeldIsForgotten) {
   GameObject& hud = MakeCanvas("HUD");
   Button& buy = MakeButton("Buy", hud, {640, 360}, {200, 100});

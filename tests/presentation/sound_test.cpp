@@ -28,6 +28,7 @@ protected:
       sounds.Tap = &add(0.1f);
       sounds.audioSource = &add(0.1f);
       sounds.DayComplete = &add(1.0f);
+      sounds.Suction = &add(0.1f);
       sounds.MoneyPickup = platform::SynthesizeTone("MoneyPickup", 880, 0.5f);
       sounds.DropGarbage = platform::SynthesizeTone("DropGarbage", 220, 0.5f);
     });
@@ -77,6 +78,7 @@ TEST_F(SoundManegerTest, EffectsSwitchMutesEffectsAndClickButNotTheFanfare) {
   sounds.TurnSound(false);
   EXPECT_EQ(sounds.audioSource->volume(), 0.0f);
   EXPECT_EQ(sounds.Tap->volume(), 0.0f);
+  EXPECT_EQ(sounds.Suction->volume(), 0.0f);
   EXPECT_EQ(sounds.DayComplete->volume(), 1.0f);
   EXPECT_TRUE(h.Logged("iyguyg"));
 
@@ -92,6 +94,10 @@ TEST_F(SoundManegerTest, TheSecondOfTwoEffectsReplacesTheFirst) {
   EXPECT_EQ(sounds.audioSource->clip, sounds.DropGarbage);
   EXPECT_TRUE(sounds.audioSource->isPlaying());
   EXPECT_EQ(sounds.audioSource->timeSamples(), 0);
+
+  sounds.PlaySuction(sounds.MoneyPickup);
+  EXPECT_EQ(sounds.audioSource->clip, sounds.DropGarbage) << "the vacuum's sounds cut off no other effect";
+  EXPECT_TRUE(sounds.Suction->isPlaying());
 }
 
 }  // namespace
