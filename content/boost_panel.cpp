@@ -27,10 +27,12 @@ constexpr std::array<Choice, 3> kChoices{{
 // The held boost's badge at the top-right, under the settings button; one day has one boost,
 // so the three share the place.
 GameObject& AddIcon(GameObject& hud, const Choice& choice) {
-  platform::Image& icon = AddImage(hud, std::string(choice.name) + "Icon", {1, 1}, {-64, -162}, {96, 96}, choice.color);
+  platform::Image& icon = AddImage(hud, std::string(choice.name) + "Icon", {1, 1}, {-70, -170}, {112, 112}, choice.color);
   icon.raycastTarget = false;
-  AddText(icon.gameObject(), "Kind", {0.5f, 0.5f}, {0, 14}, {96, 40}, choice.icon, 22).color = kWhite;
-  AddText(icon.gameObject(), "Label", {0.5f, 0.5f}, {0, -20}, {96, 34}, "BOOST", 18).color = kWhite;
+  icon.cornerRadius = kPanelRadius;
+  icon.dropShadow = true;
+  AddText(icon.gameObject(), "Kind", {0.5f, 0.5f}, {0, 18}, {112, 40}, choice.icon, 30).color = kWhite;
+  AddText(icon.gameObject(), "Label", {0.5f, 0.5f}, {0, -22}, {112, 36}, "BOOST", 30).color = kWhite;
   icon.gameObject().SetActive(false);
   return icon.gameObject();
 }
@@ -41,7 +43,7 @@ void BuildBoostPanel(platform::Scene& scene) {
   GameObject& holder = AddSlidingHolder(PanelsCanvas(scene), "BoostPanel");
   auto& panel = holder.AddComponent<BoostUI>();
   panel.turnOff = true;
-  GameObject& card = AddImage(holder, "BoostCard", {0.5f, 0}, {0, 190}, {980, 300}, kCardColor).gameObject();
+  GameObject& card = AddPanel(holder, "BoostCard", {0.5f, 0}, {0, 190}, {860, 300}, kCardColor).gameObject();
   AddText(card, "Title", {0.5f, 1}, {0, -36}, {900, 56}, "TODAY'S BOOST: WATCH AN AD", 36).color = kWhite;
   GameObject* hud = scene.Find("HUD");
   platform::Ref<BoostUI> self = &panel;
@@ -51,9 +53,12 @@ void BuildBoostPanel(platform::Scene& scene) {
     auto take = [self, grant = kTake[i]] {
       if (self) (self.get()->*grant)();
     };
-    GameObject& button = AddButton(card, choice.name, {0.5f, 0.5f}, {-315 + 315 * static_cast<float>(i), -30},
-                                   {290, 150}, choice.color, choice.title, 32, take);
-    AddText(button, "Video", {0.5f, 0}, {0, 26}, {290, 36}, "WATCH AD", 22).color = kWhite;
+    GameObject& button = AddControl(card, choice.name, {0.5f, 0.5f}, {-280 + 280 * static_cast<float>(i), -30},
+                                   {260, 150}, choice.color, choice.title, 36, take);
+    // The title above the middle leaves room for the video line under it.
+    button.transform.Find("Label")->gameObject.GetComponent<platform::RectTransform>()->SetAnchoredPosition({0, 24});
+    AddText(button, "Video", {0.5f, 0}, {20, 34}, {220, 40}, "WATCH AD", 35).color = kWhite;
+    AddIcon(button, "VideoIcon", {0.5f, 0}, {-96, 34}, 38, platform::Image::Shape::Video, kVideoIconColor);
     if (hud) panel.icons[i] = &AddIcon(*hud, choice);
   }
 }

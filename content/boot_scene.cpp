@@ -11,13 +11,15 @@ void RegisterBootScene(const ServiceSettings& services) {
   platform::SceneManager::Register(kBootScene, [services](platform::Scene& scene) {
     platform::GameObject& loading = scene.CreateObject("Loading");
     // The canvas rides on the surviving Loading object, so the bar it fills stays valid.
-    platform::GameObject& canvas = AddCanvas(scene, "BootCanvas", 100, &loading.transform);
+    platform::GameObject& canvas = AddCanvas(scene, "BootCanvas", 100, &loading.transform, kHudWidth);
     platform::Image& background = AddImage(canvas, "Background", {0.5f, 0.5f}, {0, 0}, {4000, 4000},
                                            {0.16f, 0.5f, 0.62f, 1});
     AddText(background.gameObject(), "Title", {0.5f, 0.5f}, {0, 120}, {800, 120}, "Sweep Day", 72);
-    AddImage(background.gameObject(), "BarFrame", {0.5f, 0.5f}, {0, -120}, {620, 44}, {0.08f, 0.2f, 0.28f, 1});
+    AddImage(background.gameObject(), "BarFrame", {0.5f, 0.5f}, {0, -120}, {620, 44}, {0.08f, 0.2f, 0.28f, 1})
+        .cornerRadius = 22;
     platform::Image& bar =
         AddImage(background.gameObject(), "Bar", {0.5f, 0.5f}, {0, -120}, {600, 28}, {0.98f, 0.8f, 0.25f, 1});
+    bar.cornerRadius = 14;
     bar.type = platform::Image::Type::Filled;
     bar.SetFillAmount(0);
     auto& component = loading.AddComponent<Loading>();

@@ -38,9 +38,10 @@ platform::GameObject& BuildDayCompletePanel(platform::GameObject& canvas, platfo
   platform::GameObject& panel = AddRect(canvas, "DayComplete", {0.5f, 0.5f}, {0, 0}, {700, 460});
   platform::Image& rays = AddImage(panel, "Rays", {0.5f, 0.5f}, {0, 0}, {744, 504}, {1, 0.82f, 0.3f, 0.85f});
   rays.raycastTarget = false;
+  rays.cornerRadius = kPanelRadius + 22;
   auto& raysAnimator = rays.gameObject().AddComponent<platform::Animator>();
   raysAnimator.controller = RaysAnimation();
-  AddImage(panel, "Card", {0.5f, 0.5f}, {0, 0}, {700, 460}, {0.1f, 0.24f, 0.34f, 0.95f});
+  AddPanel(panel, "Card", {0.5f, 0.5f}, {0, 0}, {700, 460}, {0.1f, 0.24f, 0.34f, 0.95f});
   AddText(panel, "Title", {0.5f, 1}, {0, -80}, {660, 90}, "DAY COMPLETE!", 60).color = {1, 0.85f, 0.3f, 1};
   platform::Text& day = AddText(panel, "DayText", {0.5f, 0.5f}, {0, 20}, {400, 70}, "DAY 1", 48);
   day.color = {1, 1, 1, 1};

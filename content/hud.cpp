@@ -24,7 +24,6 @@ namespace {
 using platform::AnimatedProperty;
 using platform::GameObject;
 
-constexpr platform::Color kPanelColor{0.1f, 0.24f, 0.34f, 0.92f};
 constexpr platform::Color kTextColor{1, 1, 1, 1};
 
 // Where the coins fly to, relative to the player: the upper-left of the default camera view.
@@ -55,11 +54,12 @@ std::shared_ptr<const platform::AnimatorController> DayLabelAnimation() {
 }
 
 
-// A counter at the top-left: a coloured icon and the number beside it.
-platform::Text& AddCounter(GameObject& canvas, const std::string& name, float y, platform::Color iconColor) {
+// A counter at the top-left: its icon and the number beside it.
+platform::Text& AddCounter(GameObject& canvas, const std::string& name, float y, platform::Image::Shape icon,
+                           platform::Color iconColor) {
   GameObject& counter = AddRect(canvas, name, {0, 1}, {150, y}, {240, 64});
-  AddImage(counter, "Back", {0.5f, 0.5f}, {0, 0}, {240, 64}, kPanelColor).raycastTarget = false;
-  AddImage(counter, "Icon", {0, 0.5f}, {34, 0}, {44, 44}, iconColor).raycastTarget = false;
+  AddPanel(counter, "Back", {0.5f, 0.5f}, {0, 0}, {240, 64}, kPanelColor).raycastTarget = false;
+  AddIcon(counter, "Icon", {0, 0.5f}, {36, 0}, 52, icon, iconColor);
   platform::Text& text = AddText(counter, "Value", {0.5f, 0.5f}, {24, 0}, {180, 60}, "0", 38);
   text.color = kTextColor;
   counter.AddComponent<CounterBump>().value = &text;
@@ -67,9 +67,9 @@ platform::Text& AddCounter(GameObject& canvas, const std::string& name, float y,
 }
 
 void BuildWallet(platform::Scene& scene, GameObject& canvas) {
-  platform::Text& money = AddCounter(canvas, "Money", -50, {1, 0.82f, 0.2f, 1});
+  platform::Text& money = AddCounter(canvas, "Money", -50, platform::Image::Shape::Coin, kGoldColor);
   money.transform().parent()->gameObject.AddComponent<CoinPopup>();
-  platform::Text& screws = AddCounter(canvas, "Screws", -124, {0.72f, 0.76f, 0.82f, 1});
+  platform::Text& screws = AddCounter(canvas, "Screws", -124, platform::Image::Shape::Screw, kScrewColor);
   GameObject& target = scene.CreateObject("MoneyTarget");
   auto& follow = target.AddComponent<FollowPoint>();
   follow.target = scene.Find("Player");
@@ -82,8 +82,12 @@ void BuildWallet(platform::Scene& scene, GameObject& canvas) {
 
 // A thin bar under the day label: the share of the map cleaned today.
 void BuildCleaningProgress(GameObject& canvas) {
-  AddImage(canvas, "CleaningTrack", {0.5f, 1}, {0, -96}, {220, 10}, {0.05f, 0.12f, 0.18f, 0.9f}).raycastTarget = false;
+  platform::Image& track =
+      AddImage(canvas, "CleaningTrack", {0.5f, 1}, {0, -96}, {220, 10}, {0.05f, 0.12f, 0.18f, 0.9f});
+  track.raycastTarget = false;
+  track.cornerRadius = 5;
   platform::Image& fill = AddImage(canvas, "CleaningFill", {0.5f, 1}, {0, -96}, {216, 6}, {0.45f, 0.85f, 0.4f, 1});
+  fill.cornerRadius = 3;
   fill.raycastTarget = false;
   fill.type = platform::Image::Type::Filled;
   fill.fillMethod = platform::Image::FillMethod::Horizontal;
@@ -93,7 +97,7 @@ void BuildCleaningProgress(GameObject& canvas) {
 
 void BuildDayLabel(GameObject& canvas, DayComplete& dayComplete) {
   // A panel of its own keeps the label readable over the pale sky of the map's first view.
-  AddImage(canvas, "DayPanel", {0.5f, 1}, {0, -50}, {240, 76}, kPanelColor).raycastTarget = false;
+  AddPanel(canvas, "DayPanel", {0.5f, 1}, {0, -50}, {240, 76}, kPanelColor).raycastTarget = false;
   platform::Text& label = AddText(canvas, "DayLabel", {0.5f, 1}, {0, -50}, {320, 70}, "DAY 1", 48);
   label.color = kTextColor;
   auto& animator = label.gameObject().AddComponent<platform::Animator>();
@@ -105,7 +109,7 @@ void BuildDayLabel(GameObject& canvas, DayComplete& dayComplete) {
 }
 
 GameObject& BuildNextDayPanel(GameObject& canvas, UIManeger& manager) {
-  platform::Image& panel = AddImage(canvas, "NextDayPanel", {0.5f, 0.5f}, {0, 0}, {640, 400}, kPanelColor);
+  platform::Image& panel = AddPanel(canvas, "NextDayPanel", {0.5f, 0.5f}, {0, 0}, {640, 400}, kPanelColor);
   GameObject& nextDay = panel.gameObject();
   AddText(nextDay, "Title", {0.5f, 1}, {0, -70}, {600, 90}, "NEXT DAY", 56).color = kTextColor;
   AddText(nextDay, "Explain", {0.5f, 0.5f}, {0, 20}, {600, 60}, "A new map is waiting", 34).color = kTextColor;
@@ -123,7 +127,7 @@ DayComplete& BuildUiManager(GameObject& canvas) {
   manager.canvasRect = canvas.GetComponent<platform::RectTransform>();
   manager.tapInput = canvas.GetComponent<platform::Canvas>();
   // Over the HUD and the tutorial's hints: the day's end is what the player looks at.
-  GameObject& days = AddCanvas(*canvas.scene(), "DayPanels", 20);
+  GameObject& days = AddCanvas(*canvas.scene(), "DayPanels", 20, nullptr, 800);
   GameObject& nextDay = BuildNextDayPanel(days, manager);
   manager.Nextday = &nextDay;
   GameObject& panel = BuildDayCompletePanel(days, nextDay);
@@ -150,6 +154,8 @@ void BuildFull(GameObject& canvas, const EquipmentData& equipment) {
   GameObject& full = AddRect(canvas, "Full", {0.5f, 1}, {0, -150}, {220, 70});
   platform::Image& badge = AddImage(full, "Badge", {0.5f, 0.5f}, {0, 0}, {220, 70}, equipment.fullColor);
   badge.raycastTarget = false;
+  badge.cornerRadius = 35;
+  badge.dropShadow = true;
   badge.transform().SetLocalScale({0, 0, 1});
   AddText(badge.gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {220, 70}, "FULL", 40);
   auto& animator = full.AddComponent<platform::Animator>();
@@ -159,7 +165,7 @@ void BuildFull(GameObject& canvas, const EquipmentData& equipment) {
 }
 
 void BuildHud(platform::Scene& scene, const EquipmentData& equipment) {
-  GameObject& canvas = AddCanvas(scene, "HUD", 10);
+  GameObject& canvas = AddCanvas(scene, "HUD", 10, nullptr, kHudWidth);
   BuildFullFlash(canvas);
   BuildFull(canvas, equipment);
   BuildWallet(scene, canvas);

@@ -17,13 +17,13 @@ constexpr platform::Color kGaugeBack{0.08f, 0.14f, 0.2f, 1};
 constexpr platform::Color kGaugeFill{0.35f, 0.8f, 0.4f, 1};
 constexpr platform::Color kTake{0.3f, 0.72f, 0.35f, 1};
 constexpr platform::Color kVideo{0.55f, 0.35f, 0.85f, 1};
-constexpr platform::Color kButtonCover{0.35f, 0.38f, 0.42f, 0.92f};
+constexpr platform::Color kButtonCover{0.35f, 0.38f, 0.42f, 1};
 constexpr platform::Color kRowCover{0.05f, 0.08f, 0.12f, 0.55f};
 constexpr platform::Color kCheck{0.2f, 0.65f, 0.3f, 1};
-constexpr platform::Color kGold{1, 0.82f, 0.2f, 1};
-constexpr platform::Vec2 kRowSize{940, 130};
+constexpr platform::Vec2 kRowSize{940, 120};
 constexpr platform::Vec2 kButtonSize{180, 90};
 constexpr float kButtonX = 360;
+constexpr float kRowRadius = 12;
 
 // Request n's row; the reward button runs reward.
 void AddRow(Request& panel, GameObject& card, int n, float y, const std::string& description,
@@ -31,31 +31,43 @@ void AddRow(Request& panel, GameObject& card, int n, float y, const std::string&
   const int i = n - 1;
   platform::Image& row = AddImage(card, "RequestRow" + std::to_string(n), {0.5f, 0.5f}, {0, y}, kRowSize, kRow);
   row.raycastTarget = false;
+  row.cornerRadius = kRowRadius;
   GameObject& line = row.gameObject();
-  platform::Text& text = AddText(line, "Description", {0.5f, 0.5f}, {-260, 18}, {400, 60}, description, 32);
+  platform::Text& text = AddText(line, "Description", {0.5f, 0.5f}, {-235, 18}, {430, 60}, description, 35);
   text.alignment = platform::Text::Alignment::MiddleLeft;
   if (n == 2) panel.Request2Text = &text;
 
-  AddImage(line, "GaugeBack", {0.5f, 0.5f}, {-260, -32}, {400, 26}, kGaugeBack).raycastTarget = false;
-  platform::Image& gauge = AddImage(line, "Gauge", {0.5f, 0.5f}, {-260, -32}, {400, 26}, kGaugeFill);
+  platform::Image& back = AddImage(line, "GaugeBack", {0.5f, 0.5f}, {-235, -32}, {430, 26}, kGaugeBack);
+  back.raycastTarget = false;
+  back.cornerRadius = 13;
+  platform::Image& gauge = AddImage(line, "Gauge", {0.5f, 0.5f}, {-235, -32}, {430, 26}, kGaugeFill);
   gauge.raycastTarget = false;
+  gauge.cornerRadius = 13;
   gauge.type = platform::Image::Type::Filled;
   gauge.SetFillAmount(0);
   panel.Gauge[i] = &gauge;
 
-  AddImage(line, "Coin", {0.5f, 0.5f}, {40, 0}, {40, 40}, kGold).raycastTarget = false;
-  platform::Text& money = AddText(line, "Reward", {0.5f, 0.5f}, {150, 0}, {170, 60}, "1000", 38);
+  AddIcon(line, "Coin", {0.5f, 0.5f}, {20, 0}, 48, platform::Image::Shape::Coin, kGoldColor);
+  platform::Text& money = AddText(line, "Reward", {0.5f, 0.5f}, {125, 0}, {150, 60}, "1000", 38);
   money.alignment = platform::Text::Alignment::MiddleLeft;
   panel.Money[i] = &money;
 
   const bool video = n == 3;
-  AddControl(line, "Reward" + std::to_string(n), {0.5f, 0.5f}, {kButtonX, 0}, kButtonSize, video ? kVideo : kTake,
-             video ? "VIDEO" : "TAKE", 36, std::move(reward));
-  panel.ButtonDissabled[i] = &AddImage(line, "ButtonCover" + std::to_string(n), {0.5f, 0.5f}, {kButtonX, 0},
-                                       kButtonSize, kButtonCover).gameObject();
-  panel.Dissabled[i] = &AddImage(line, "RowCover" + std::to_string(n), {0.5f, 0.5f}, {0, 0}, kRowSize, kRowCover)
-                            .gameObject();
+  GameObject& button = AddControl(line, "Reward" + std::to_string(n), {0.5f, 0.5f}, {kButtonX, 0}, kButtonSize,
+                                  video ? kVideo : kTake, video ? "VIDEO" : "TAKE", 36, std::move(reward));
+  if (video) AddLeadingIcon(button, kButtonSize, platform::Image::Shape::Video, kVideoIconColor);
+  platform::Image& buttonCover =
+      AddImage(line, "ButtonCover" + std::to_string(n), {0.5f, 0.5f}, {kButtonX, 0}, kButtonSize, kButtonCover);
+  buttonCover.cornerRadius = kControlRadius;
+  AddIcon(buttonCover.gameObject(), "Lock", {0.5f, 0.5f}, {0, 0}, 48, platform::Image::Shape::Lock, kGoldColor);
+  panel.ButtonDissabled[i] = &buttonCover.gameObject();
+  platform::Image& rowCover =
+      AddImage(line, "RowCover" + std::to_string(n), {0.5f, 0.5f}, {0, 0}, kRowSize, kRowCover);
+  rowCover.cornerRadius = kRowRadius;
+  panel.Dissabled[i] = &rowCover.gameObject();
   platform::Image& check = AddImage(line, "Check" + std::to_string(n), {0.5f, 0.5f}, {kButtonX, 0}, kButtonSize, kCheck);
+  check.shape = platform::Image::Shape::Button;
+  check.cornerRadius = kControlRadius;
   AddText(check.gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, kButtonSize, "DONE", 36);
   check.gameObject().SetActive(false);
   panel.Check[i] = &check.gameObject();
@@ -65,7 +77,7 @@ void AddRow(Request& panel, GameObject& card, int n, float y, const std::string&
 
 void BuildRequestPanel(platform::Scene& scene) {
   // Under the HUD, so the day's panels show over an open request panel.
-  GameObject& canvas = AddCanvas(scene, "Requests", 6);
+  GameObject& canvas = AddCanvas(scene, "Requests", 6, nullptr, 1040);
   GameObject& holder = scene.CreateObject("RequestPanel", &canvas.transform);
   auto& rect = holder.AddComponent<platform::RectTransform>();
   rect.anchorMin = {0, 0};
@@ -74,15 +86,16 @@ void BuildRequestPanel(platform::Scene& scene) {
   auto& panel = holder.AddComponent<Request>();
   platform::Ref<Request> self = &panel;
 
-  GameObject& card = AddImage(holder, "RequestCard", {0.5f, 0.5f}, {0, -20}, {1000, 600}, kCard).gameObject();
+  // Low on the screen, clear of the wallet counters at the top-left.
+  GameObject& card = AddPanel(holder, "RequestCard", {0.5f, 0.5f}, {0, -100}, {1000, 500}, kCard).gameObject();
   AddText(card, "Title", {0.5f, 1}, {0, -50}, {900, 70}, "TODAY'S REQUESTS", 46);
-  AddRow(panel, card, 1, 130, "Clean <color=#11A0D1>80%</color> of the garbage", [self] {
+  AddRow(panel, card, 1, 95, "Clean <color=#11A0D1>80%</color> of the garbage", [self] {
     if (self) self->Reward1();
   });
-  AddRow(panel, card, 2, -15, "", [self] {
+  AddRow(panel, card, 2, -35, "", [self] {
     if (self) self->Reward2();
   });
-  AddRow(panel, card, 3, -160, "Clean <color=#11A0D1>90%</color> of the garbage", [self] {
+  AddRow(panel, card, 3, -165, "Clean <color=#11A0D1>90%</color> of the garbage", [self] {
     if (self) self->Reward3();
   });
 }

@@ -13,13 +13,11 @@ constexpr platform::Vec2 kCentre{0.5f, 0.5f};
 constexpr platform::Color kOnColor{0.3f, 0.72f, 0.35f, 1};
 constexpr platform::Color kOffColor{0.45f, 0.45f, 0.5f, 1};
 
-// Three bars on a square: the menu icon, drawn from rectangles.
 void AddOpenButton(GameObject& hud, platform::Ref<Setting> setting) {
-  GameObject& button = AddButton(hud, "SettingsButton", {1, 1}, {-64, -56}, {90, 90}, kCardColor, "", 20, [setting] {
+  GameObject& button = AddControl(hud, "SettingsButton", {1, 1}, {-64, -56}, {90, 90}, kCardColor, "", 20, [setting] {
     if (setting) setting->OnSetting();
   });
-  for (const float y : {-20.0f, 0.0f, 20.0f})
-    AddImage(button, "Bar", kCentre, {0, y}, {50, 9}, kWhite).raycastTarget = false;
+  AddIcon(button, "Gear", kCentre, {0, 2}, 64, platform::Image::Shape::Gear, kWhite);
 }
 
 struct Switch {
@@ -31,8 +29,8 @@ struct Switch {
 Switch AddSwitch(GameObject& card, const std::string& name, const std::string& title, float y,
                  std::function<void()> turnOff, std::function<void()> turnOn) {
   AddText(card, name + "Title", kCentre, {-130, y}, {260, 70}, title, 36).color = kWhite;
-  GameObject& on = AddButton(card, name + "On", kCentre, {140, y}, {200, 90}, kOnColor, "ON", 36, std::move(turnOff));
-  GameObject& off = AddButton(card, name + "Off", kCentre, {140, y}, {200, 90}, kOffColor, "OFF", 36, std::move(turnOn));
+  GameObject& on = AddControl(card, name + "On", kCentre, {140, y}, {200, 90}, kOnColor, "ON", 36, std::move(turnOff));
+  GameObject& off = AddControl(card, name + "Off", kCentre, {140, y}, {200, 90}, kOffColor, "OFF", 36, std::move(turnOn));
   off.SetActive(false);
   return {on, off};
 }
@@ -45,7 +43,7 @@ void BuildSettingsWindow(platform::Scene& scene) {
   platform::Ref<Setting> self = &setting;
   if (GameObject* hud = scene.Find("HUD")) AddOpenButton(*hud, self);
 
-  GameObject& window = AddCanvas(scene, "SettingsWindow", 40);
+  GameObject& window = AddCanvas(scene, "SettingsWindow", 40, nullptr, 700);
   // A dim backdrop over the whole game takes every tap outside the card.
   platform::Image& backdrop = AddRect(window, "Backdrop", kCentre, {0, 0}, {0, 0}).AddComponent<platform::Image>();
   auto& fill = *backdrop.gameObject().GetComponent<platform::RectTransform>();
@@ -53,13 +51,13 @@ void BuildSettingsWindow(platform::Scene& scene) {
   fill.anchorMax = {1, 1};
   backdrop.color = {0, 0, 0, 0.45f};
   // Low enough to leave the tutorial's banner under the day label in view.
-  GameObject& card = AddImage(window, "SettingsCard", kCentre, {0, -136}, {620, 400}, kCardColor).gameObject();
+  GameObject& card = AddPanel(window, "SettingsCard", kCentre, {0, -136}, {620, 400}, kCardColor).gameObject();
   AddText(card, "Title", {0.5f, 1}, {0, -40}, {500, 60}, "SETTINGS", 44).color = kWhite;
   const Switch music = AddSwitch(card, "Music", "MUSIC", 65, [self] { if (self) self->OffSound(); },
                                  [self] { if (self) self->OnSound(); });
   const Switch effects = AddSwitch(card, "Effects", "EFFECTS", -40, [self] { if (self) self->OffSfx(); },
                                    [self] { if (self) self->OnSfx(); });
-  AddButton(card, "CloseSettings", {0.5f, 0}, {0, 55}, {260, 90}, {0.85f, 0.35f, 0.3f, 1}, "CLOSE", 36, [self] {
+  AddControl(card, "CloseSettings", {0.5f, 0}, {0, 55}, {260, 90}, {0.85f, 0.35f, 0.3f, 1}, "CLOSE", 36, [self] {
     if (self) self->OffSetting();
   });
   window.SetActive(false);

@@ -8,7 +8,7 @@ namespace content {
 platform::GameObject& PanelsCanvas(platform::Scene& scene) {
   constexpr const char* kName = "Panels";
   if (platform::GameObject* existing = scene.Find(kName)) return *existing;
-  return AddCanvas(scene, kName, 5);
+  return AddCanvas(scene, kName, 5, nullptr, 1040);
 }
 
 platform::GameObject& AddSlidingHolder(platform::GameObject& canvas, const std::string& name) {
@@ -18,15 +18,6 @@ platform::GameObject& AddSlidingHolder(platform::GameObject& canvas, const std::
   rect.anchorMax = {1, 1};
   holder.AddComponent<PanelAtRest>();
   return holder;
-}
-
-platform::GameObject& AddButton(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
-                                platform::Vec2 position, platform::Vec2 size, platform::Color color,
-                                const std::string& label, int fontSize, std::function<void()> onTap) {
-  platform::Image& back = AddImage(parent, name, anchor, position, size, color);
-  AddText(back.gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, size, label, fontSize).color = kWhite;
-  back.gameObject().AddComponent<platform::Button>().onClick.push_back(std::move(onTap));
-  return back.gameObject();
 }
 
 }  // namespace content

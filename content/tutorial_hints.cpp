@@ -43,8 +43,8 @@ std::shared_ptr<const platform::AnimatorController> BobAnimation() {
 // The step's message under the wallet counters, left of the middle of the screen, where the
 // cleaner never stands whether or not a panel has pulled the camera back.
 void AddBanner(GameObject& hint, const std::string& message) {
-  GameObject& canvas = AddCanvas(*hint.scene(), "Banner", 15, &hint.transform);
-  platform::Image& back = AddImage(canvas, "Back", {0, 1}, {290, -204}, {520, 64}, kCardColor);
+  GameObject& canvas = AddCanvas(*hint.scene(), "Banner", 15, &hint.transform, kHudWidth);
+  platform::Image& back = AddPanel(canvas, "Back", {0, 1}, {290, -204}, {520, 64}, kCardColor);
   back.raycastTarget = false;
   AddText(back.gameObject(), "Message", {0.5f, 0.5f}, {0, 0}, {510, 60}, message, 30).color = kWhite;
 }
@@ -66,7 +66,8 @@ GameObject& AddButtonHint(platform::Scene& scene) {
   GameObject& canvas = PanelsCanvas(scene);
   platform::Image& glow = AddImage(canvas, "Hint4", {0.5f, 0.5f}, {0, 0}, {214, 114}, kHighlight);
   glow.raycastTarget = false;
-  platform::Image& back = AddImage(glow.gameObject(), "Back", {0.5f, 0.5f}, {0, 96}, {400, 64}, kCardColor);
+  glow.cornerRadius = kControlRadius + 12;
+  platform::Image& back = AddPanel(glow.gameObject(), "Back", {0.5f, 0.5f}, {0, 96}, {400, 64}, kCardColor);
   back.raycastTarget = false;
   AddText(back.gameObject(), "Message", {0.5f, 0.5f}, {0, 0}, {390, 60}, kHints[4], 30).color = kWhite;
   return glow.gameObject();

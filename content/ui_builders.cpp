@@ -1,17 +1,24 @@
 #include "content/ui_builders.h"
 
+#include <algorithm>
+
 #include "helpers/ScalerUI.h"
 
 namespace content {
 
 platform::GameObject& AddCanvas(platform::Scene& scene, const std::string& name, int sortingOrder,
-                                platform::Transform* parent) {
+                                platform::Transform* parent, float contentWidth) {
   platform::GameObject& object = scene.CreateObject(name, parent);
+  // Switched off while it is put together, so the fitting wakes with its width set.
+  object.SetActive(false);
   object.AddComponent<platform::RectTransform>();
   object.AddComponent<platform::Canvas>().sortingOrder = sortingOrder;
-  object.AddComponent<platform::CanvasScaler>().matchWidthOrHeight = 1;
-  // Fits the 1280 x 720 layout to the screen's narrower side, from 4:3 to 21:9 and upright phones.
-  object.AddComponent<ScalerUI>();
+  auto& scaler = object.AddComponent<platform::CanvasScaler>();
+  scaler.referenceResolution = {contentWidth, kDesignHeight};
+  scaler.matchWidthOrHeight = 1;
+  // Fits the layout to the screen's narrower side, from 4:3 to 21:9 and upright phones.
+  object.AddComponent<ScalerUI>().baseWidth = contentWidth;
+  object.SetActive(true);
   return object;
 }
 
@@ -43,10 +50,42 @@ platform::Text& AddText(platform::GameObject& parent, const std::string& name, p
   return label;
 }
 
+platform::Image& AddPanel(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
+                          platform::Vec2 position, platform::Vec2 size, platform::Color color) {
+  platform::Image& panel = AddImage(parent, name, anchor, position, size, color);
+  panel.cornerRadius = kPanelRadius;
+  panel.dropShadow = true;
+  return panel;
+}
+
+platform::Image& AddIcon(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
+                         platform::Vec2 position, float size, platform::Image::Shape shape, platform::Color color) {
+  platform::Image& icon = AddImage(parent, name, anchor, position, {size, size}, color);
+  icon.shape = shape;
+  icon.raycastTarget = false;
+  return icon;
+}
+
+void AddLeadingIcon(platform::GameObject& control, platform::Vec2 size, platform::Image::Shape shape,
+                    platform::Color color) {
+  constexpr float kPadding = 10;
+  constexpr float kGap = 6;
+  const float iconSize = std::min(size.y * 0.42f, 44.0f);
+  AddIcon(control, "Icon", {0, 0.5f}, {kPadding + iconSize / 2, 0}, iconSize, shape, color);
+  platform::Transform* label = control.transform.Find("Label");
+  if (!label) return;
+  auto& rect = *label->gameObject.GetComponent<platform::RectTransform>();
+  const float left = kPadding + iconSize + kGap;
+  rect.sizeDelta.x = size.x - left - kPadding / 2;
+  rect.SetAnchoredPosition({(left - kPadding / 2) / 2, rect.anchoredPosition().y});
+}
+
 platform::GameObject& AddControl(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
                                  platform::Vec2 position, platform::Vec2 size, platform::Color color,
                                  const std::string& label, int fontSize, std::function<void()> onTap) {
   platform::Image& back = AddImage(parent, name, anchor, position, size, color);
+  back.shape = platform::Image::Shape::Button;
+  back.cornerRadius = kControlRadius;
   AddText(back.gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, size, label, fontSize).color = {1, 1, 1, 1};
   back.gameObject().AddComponent<platform::Button>().onClick.push_back(std::move(onTap));
   return back.gameObject();

@@ -10,8 +10,9 @@ namespace {
 using platform::GameObject;
 
 constexpr platform::Vec2 kCentre{0.5f, 0.5f};
-constexpr platform::Vec2 kCardSize{1100, 380};
-constexpr float kBarWidth = 440;
+constexpr platform::Vec2 kCardSize{1000, 380};
+constexpr float kBarWidth = 280;
+constexpr platform::Vec2 kButtonSize{260, 90};
 constexpr float kSegmentGap = 4;
 
 struct RowLook {
@@ -29,8 +30,9 @@ constexpr std::array<RowLook, 3> kRows{{
 
 void AddBar(UpdateScript& panel, GameObject& card, int index, float y, int length) {
   const std::string name = kRows[index].name;
-  platform::Image& back = AddImage(card, name + "Bar", kCentre, {-50, y}, {kBarWidth, 44}, {0.05f, 0.1f, 0.16f, 1});
+  platform::Image& back = AddImage(card, name + "Bar", kCentre, {-80, y}, {kBarWidth, 44}, {0.05f, 0.1f, 0.16f, 1});
   back.raycastTarget = false;
+  back.cornerRadius = 10;
   auto& slider = back.gameObject().AddComponent<platform::Slider>();
   slider.SetWholeNumbers(true);
   slider.SetMaxValue(static_cast<float>(length));
@@ -43,6 +45,7 @@ void AddBar(UpdateScript& panel, GameObject& card, int index, float y, int lengt
     platform::Image& segment =
         AddImage(row, "Segment" + std::to_string(k), {0, 0.5f}, {0, 0}, {width, 34}, kRows[index].icon);
     segment.raycastTarget = false;
+    segment.cornerRadius = 6;
     segment.gameObject().SetActive(false);
   }
   panel.Sliders[index] = &slider;
@@ -53,10 +56,12 @@ void AddRow(UpdateScript& panel, GameObject& card, int index, int length) {
   const RowLook& look = kRows[index];
   const std::string name = look.name;
   const float y = 60 - 100 * static_cast<float>(index);
-  AddImage(card, name + "Icon", kCentre, {-495, y}, {70, 70}, look.icon).raycastTarget = false;
-  AddText(card, name + "Name", kCentre, {-375, y}, {160, 60}, look.title, 28).color = kWhite;
+  platform::Image& icon = AddImage(card, name + "Icon", kCentre, {-445, y}, {70, 70}, look.icon);
+  icon.raycastTarget = false;
+  icon.cornerRadius = kControlRadius;
+  AddText(card, name + "Name", kCentre, {-310, y}, {180, 60}, look.title, 35).color = kWhite;
   AddBar(panel, card, index, y, length);
-  platform::Text& price = AddText(card, name + "Price", kCentre, {265, y}, {130, 60}, look.startPrice, 34);
+  platform::Text& price = AddText(card, name + "Price", kCentre, {130, y}, {120, 60}, look.startPrice, 36);
   price.color = {1, 0.86f, 0.35f, 1};
   panel.AssetNeed[index] = &price;
 
@@ -73,10 +78,11 @@ void AddRow(UpdateScript& panel, GameObject& card, int index, int length) {
     if (index == 1) self->RangeFree();
     if (index == 2) self->GarbageCapacityFree();
   };
-  GameObject& buyButton = AddButton(card, "Buy" + name, kCentre, {440, y}, {190, 90}, kBuyColor, "BUY", 34, buy);
+  GameObject& buyButton = AddControl(card, "Buy" + name, kCentre, {350, y}, kButtonSize, kBuyColor, "BUY", 36, buy);
   buyButton.SetActive(false);
   GameObject& freeButton =
-      AddButton(card, "Free" + name, kCentre, {440, y}, {190, 90}, kVideoColor, "WATCH AD", 28, free);
+      AddControl(card, "Free" + name, kCentre, {350, y}, kButtonSize, kVideoColor, "WATCH AD", 35, free);
+  AddLeadingIcon(freeButton, kButtonSize, platform::Image::Shape::Video, kVideoIconColor);
   panel.Updates[index] = &buyButton;
   panel.UpdateFree[index] = &freeButton;
 }
@@ -88,14 +94,16 @@ GameObject& BuildUpgradePanel(GameObject& canvas, const std::array<int, 3>& barL
   auto& panel = holder.AddComponent<UpdateScript>();
   // Closed until the player first walks onto the pad, so the tutorial waits for that.
   panel.turnOff = true;
-  GameObject& card = AddImage(holder, "UpgradeCard", {0.5f, 0}, {0, 210}, kCardSize, kCardColor).gameObject();
+  GameObject& card = AddPanel(holder, "UpgradeCard", {0.5f, 0}, {0, 210}, kCardSize, kCardColor).gameObject();
   AddText(card, "Title", {0.5f, 1}, {0, -34}, {600, 56}, "UPGRADES", 40).color = kWhite;
   for (int i = 0; i < 3; ++i) AddRow(panel, card, i, barLengths[i]);
   // A child of the free power button, so it covers that button only: when screws make the buy
   // button show in the same place, the cover goes away with the free button.
   GameObject& freePower = *panel.UpdateFree[0];
-  platform::Image& used = AddImage(freePower, "FreePowerUsed", kCentre, {0, 0}, {190, 90}, {0.35f, 0.35f, 0.4f, 0.95f});
-  AddText(used.gameObject(), "Label", kCentre, {0, 0}, {190, 90}, "TOMORROW", 26).color = kWhite;
+  platform::Image& used = AddImage(freePower, "FreePowerUsed", kCentre, {0, 0}, kButtonSize, {0.35f, 0.35f, 0.4f, 1});
+  used.cornerRadius = kControlRadius;
+  AddText(used.gameObject(), "Label", kCentre, {0, 0}, kButtonSize, "TOMORROW", 35).color = kWhite;
+  AddLeadingIcon(used.gameObject(), kButtonSize, platform::Image::Shape::Lock, kGoldColor);
   used.gameObject().SetActive(false);
   panel.Dissabled = &used.gameObject();
   return holder;

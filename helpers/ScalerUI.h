@@ -1,5 +1,6 @@
-// ScalerUI: makes its canvas fit the design size to the screen's narrower side: by width on
-// screens narrower than 16:9 (4:3 tablets, upright phones), by height on wider ones.
+// ScalerUI: makes its canvas fit its base size to the screen: by width on screens narrower than
+// the base size's shape (4:3 tablets and upright phones for the whole 1280 x 720 design), by height
+// on wider ones.
 #pragma once
 
 #include "platform/component.h"

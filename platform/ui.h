@@ -123,7 +123,23 @@ public:
   // Horizontal fills from the left, vertical from the bottom, radial clockwise from the top.
   enum class FillMethod { Horizontal, Vertical, Radial360 };
 
+  // What the renderer draws in the rectangle, in the image's colour; every shape is drawn in code.
+  enum class Shape {
+    Rectangle,  // rounded by cornerRadius
+    Button,     // a raised button: rounded, lit from the top, with a darker lip
+    Coin,
+    Screw,
+    Video,  // a play triangle in a rounded square
+    Gear,
+    Lock,
+  };
+
   std::string sprite;
+  Shape shape = Shape::Rectangle;
+  // In canvas units, for rectangles and buttons; at most half the shorter side.
+  float cornerRadius = 0;
+  // A soft shadow under the rectangle lifts a panel off the scene.
+  bool dropShadow = false;
   Type type = Type::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
 

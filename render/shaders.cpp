@@ -144,23 +144,124 @@ const char* const kUiVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aShape;
+layout(location = 4) in float aKind;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+flat out vec4 vShape;
+flat out int vKind;
 void main() {
   vUv = aUv;
   vColor = aColor;
+  vShape = aShape;
+  vKind = int(aKind + 0.5);
   gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
+// Shapes are signed distances (negative inside), turned into coverage over one pixel for a
+// smooth edge. Icons work in units of their half size, [-1, 1] across, with a dark outline.
 const char* const kUiFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform sampler2D uAtlas;
 in vec2 vUv;
 in vec4 vColor;
+flat in vec4 vShape;
+flat in int vKind;
 out vec4 fragColor;
-void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r); }
+const vec3 kOutline = vec3(0.04, 0.1, 0.16);
+const vec3 kWhite = vec3(1.0);
+float RoundBox(vec2 p, vec2 halfSize, float r) {
+  vec2 q = abs(p) - halfSize + r;
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+float Cover(float d, float px) { return clamp(0.5 - d / px, 0.0, 1.0); }
+float Hexagon(vec2 p, float r) {
+  const vec3 k = vec3(-0.866025404, 0.5, 0.577350269);
+  p = abs(p);
+  p -= 2.0 * min(dot(k.xy, p), 0.0) * k.xy;
+  p -= vec2(clamp(p.x, -k.z * r, k.z * r), r);
+  return length(p) * sign(p.y);
+}
+// Equilateral, pointing up, centred.
+float Triangle(vec2 p, float r) {
+  const float k = 1.732050808;
+  p.x = abs(p.x) - r;
+  p.y = p.y + r / k;
+  if (p.x + k * p.y > 0.0) p = vec2(p.x - k * p.y, -k * p.x - p.y) / 2.0;
+  p.x -= clamp(p.x, -2.0 * r, 0.0);
+  return -length(p) * sign(p.y);
+}
+vec3 TopLit(vec3 base, vec2 u, float amount) { return mix(base, kWhite, amount * smoothstep(-0.7, 0.7, u.y)); }
+float Coin(vec2 u, float px, vec3 base, out vec3 rgb) {
+  vec3 rim = base * 0.8;
+  rgb = mix(rim, TopLit(base, u, 0.5), Cover(length(u) - 0.64, px));
+  rgb = mix(rgb, rim, Cover(RoundBox(u, vec2(0.12, 0.34), 0.1), px));
+  rgb = mix(rgb, kWhite, 0.9 * Cover(length(u - vec2(-0.32, 0.34)) - 0.1, px));
+  return length(u) - 0.84;
+}
+float Screw(vec2 u, float px, vec3 base, out vec3 rgb) {
+  rgb = mix(base * 0.78, TopLit(base, u, 0.4), Cover(length(u) - 0.54, px));
+  float slot = min(RoundBox(u, vec2(0.38, 0.08), 0.03), RoundBox(u, vec2(0.08, 0.38), 0.03));
+  rgb = mix(rgb, base * 0.42, Cover(slot, px));
+  return Hexagon(u, 0.76);
+}
+float Video(vec2 u, float px, vec3 base, out vec3 rgb) {
+  rgb = mix(TopLit(base, u, 0.25), kWhite, Cover(Triangle(vec2(u.y, u.x - 0.06), 0.28), px));
+  return RoundBox(u, vec2(0.84, 0.62), 0.24);
+}
+float Gear(vec2 u, vec3 base, out vec3 rgb) {
+  const float sector = 6.2831853 / 8.0;
+  float r = length(u);
+  float a = mod(atan(u.y, u.x) + sector * 0.5, sector) - sector * 0.5;
+  float tooth = RoundBox(r * vec2(cos(a), sin(a)) - vec2(0.66, 0.0), vec2(0.18, 0.14), 0.04);
+  rgb = TopLit(base, u, 0.2);
+  return max(min(r - 0.6, tooth), 0.24 - r);
+}
+float Lock(vec2 u, float px, vec3 base, out vec3 rgb) {
+  float body = RoundBox(u - vec2(0.0, -0.3), vec2(0.64, 0.48), 0.14);
+  float shackle = u.y > 0.18 ? abs(length(u - vec2(0.0, 0.18)) - 0.36) - 0.1
+                             : max(abs(abs(u.x) - 0.36) - 0.1, -0.1 - u.y);
+  rgb = mix(vec3(0.72, 0.76, 0.8), TopLit(base, u, 0.3), Cover(body, px));
+  float keyhole = min(length(u - vec2(0.0, -0.22)) - 0.12, RoundBox(u - vec2(0.0, -0.42), vec2(0.05, 0.16), 0.02));
+  rgb = mix(rgb, base * 0.35, Cover(keyhole, px));
+  return min(body, shackle);
+}
+vec4 Icon(int kind) {
+  float halfSide = min(vShape.x, vShape.y);
+  vec2 u = vUv / halfSide;
+  float px = 1.0 / halfSide;
+  vec3 rgb;
+  float d;
+  if (kind == 4) d = Coin(u, px, vColor.rgb, rgb);
+  else if (kind == 5) d = Screw(u, px, vColor.rgb, rgb);
+  else if (kind == 6) d = Video(u, px, vColor.rgb, rgb);
+  else if (kind == 7) d = Gear(u, vColor.rgb, rgb);
+  else d = Lock(u, px, vColor.rgb, rgb);
+  return vec4(mix(kOutline, rgb, Cover(d, px)), Cover(d - 0.1, px));
+}
+// Lit from the top, with a darker lip along the bottom.
+vec3 Button(vec2 p, vec2 halfSize) {
+  float lip = smoothstep(-0.5, 0.5, p.y + halfSize.y - max(3.0, halfSize.y * 0.16));
+  vec3 rgb = vColor.rgb * mix(0.72, 1.0, lip);
+  return mix(rgb, kWhite, 0.14 * smoothstep(0.0, halfSize.y, p.y) * lip);
+}
+void main() {
+  float atlas = texture(uAtlas, vUv).r;
+  if (vKind == 0) {
+    fragColor = vec4(vColor.rgb, vColor.a * atlas);
+  } else if (vKind == 2) {
+    float d = RoundBox(vUv, vShape.xy, vShape.z);
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(-vShape.w, vShape.w, d)));
+  } else if (vKind == 1 || vKind == 3) {
+    float cover = Cover(RoundBox(vUv, vShape.xy, vShape.z), 1.0);
+    fragColor = vec4(vKind == 3 ? Button(vUv, vShape.xy) : vColor.rgb, vColor.a * cover);
+  } else {
+    vec4 icon = Icon(vKind);
+    fragColor = vec4(icon.rgb, vColor.a * icon.a);
+  }
+}
 )";
 
 }  // namespace render::shaders

@@ -1,5 +1,5 @@
 // The renderer's GLSL ES 3.00 sources: lit instanced meshes with a shadow map, the sky's gradient, the depth-only
-// pass that fills the map, camera-facing particles and the textured UI triangles.
+// pass that fills the map, camera-facing particles and the UI (text from the atlas, shapes drawn in code).
 #pragma once
 
 namespace render::shaders {

@@ -11,6 +11,8 @@ using platform::Vec2;
 
 constexpr float kPi = 3.14159265f;
 constexpr int kStepsPerTurn = 64;
+// The dark of text outlines: the panels' navy, deeper.
+constexpr platform::Color kOutline{0.04f, 0.1f, 0.16f, 0.55f};
 
 // Where a ray from the box's centre at the angle (clockwise from straight up) leaves the box.
 Vec2 EdgePoint(const Rect& box, float angle) {
@@ -75,9 +77,56 @@ void UiDrawList::AddCircle(Vec2 centre, float radius, platform::Color color) {
   for (std::uint32_t i = 1; i <= kSides; ++i) indices_.insert(indices_.end(), {first, first + i, first + i + 1});
 }
 
+void UiDrawList::AddShapeQuad(const Rect& quadBox, const Rect& shapeBox, Vec2 radiusAndSoftness, UiShape kind,
+                              platform::Color color) {
+  const auto first = static_cast<std::uint32_t>(vertices_.size());
+  const Vec2 centre = shapeBox.center();
+  const platform::Vec4 shape(shapeBox.size() * 0.5f, radiusAndSoftness);
+  const float k = static_cast<float>(kind);
+  vertices_.push_back({quadBox.min, quadBox.min - centre, color, shape, k});
+  vertices_.push_back({{quadBox.max.x, quadBox.min.y}, Vec2(quadBox.max.x, quadBox.min.y) - centre, color, shape, k});
+  vertices_.push_back({quadBox.max, quadBox.max - centre, color, shape, k});
+  vertices_.push_back({{quadBox.min.x, quadBox.max.y}, Vec2(quadBox.min.x, quadBox.max.y) - centre, color, shape, k});
+  indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void UiDrawList::AddRoundedRect(const Rect& box, float radius, platform::Color color, UiShape look) {
+  if (box.width() <= 0 || box.height() <= 0) return;
+  radius = std::clamp(radius, 0.0f, std::min(box.width(), box.height()) * 0.5f);
+  // Half a pixel of margin leaves room for the anti-aliased edge.
+  const Rect quad{box.min - Vec2(0.5f), box.max + Vec2(0.5f)};
+  AddShapeQuad(quad, box, {radius, 0}, look, color);
+}
+
+void UiDrawList::AddShadow(const Rect& box, float radius, float blur, platform::Color color) {
+  if (box.width() <= 0 || box.height() <= 0 || blur <= 0) return;
+  radius = std::clamp(radius, 0.0f, std::min(box.width(), box.height()) * 0.5f);
+  AddShapeQuad({box.min - Vec2(blur), box.max + Vec2(blur)}, box, {radius, blur}, UiShape::Shadow, color);
+}
+
+void UiDrawList::AddIcon(const Rect& box, UiShape icon, platform::Color color) {
+  const float side = std::min(box.width(), box.height());
+  if (side <= 0) return;
+  const Vec2 half(side * 0.5f);
+  const Rect square{box.center() - half, box.center() + half};
+  AddShapeQuad(square, square, {0, 0}, icon, color);
+}
+
 void UiDrawList::AddText(std::string_view markup, const TextStyle& style, const Rect& box) {
   if (!font_ || style.pixelSize <= 0) return;
-  for (const GlyphQuad& quad : LayoutText(*font_, markup, style, box)) AddQuad(quad.box, quad.uv0, quad.uv1, quad.color);
+  const std::vector<GlyphQuad> glyphs = LayoutText(*font_, markup, style, box);
+  // Four copies a little way out diagonally, in dark under the glyphs, make the outline: as
+  // round as eight at this width, for half the triangles.
+  const float width = std::max(1.0f, style.pixelSize * 0.04f);
+  const Vec2 offsets[] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+  for (const Vec2 offset : offsets) {
+    for (const GlyphQuad& quad : glyphs) {
+      const platform::Color outline{kOutline.r, kOutline.g, kOutline.b, kOutline.a * quad.color.a};
+      const Vec2 shift = offset * width;
+      AddQuad({quad.box.min + shift, quad.box.max + shift}, quad.uv0, quad.uv1, outline);
+    }
+  }
+  for (const GlyphQuad& quad : glyphs) AddQuad(quad.box, quad.uv0, quad.uv1, quad.color);
 }
 
 }  // namespace render

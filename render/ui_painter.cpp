@@ -1,5 +1,7 @@
 #include "render/ui_painter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 namespace render {
@@ -7,6 +9,7 @@ namespace {
 
 using platform::Graphic;
 using platform::Rect;
+using platform::Vec2;
 
 Rect ToPixels(const Rect& canvasRect, float scale) { return {canvasRect.min * scale, canvasRect.max * scale}; }
 
@@ -34,11 +37,38 @@ Rect FilledPart(const platform::Image& image, const Rect& box) {
   return part;
 }
 
-void PaintImage(const platform::Image& image, const Rect& box, platform::Color color, UiDrawList& out) {
-  if (image.type != platform::Image::Type::Filled) return out.AddRect(box, color);
-  if (image.fillMethod == platform::Image::FillMethod::Radial360)
+UiShape IconShape(platform::Image::Shape shape) {
+  switch (shape) {
+    case platform::Image::Shape::Coin: return UiShape::Coin;
+    case platform::Image::Shape::Screw: return UiShape::Screw;
+    case platform::Image::Shape::Video: return UiShape::Video;
+    case platform::Image::Shape::Gear: return UiShape::Gear;
+    case platform::Image::Shape::Lock: return UiShape::Lock;
+    case platform::Image::Shape::Rectangle:
+    case platform::Image::Shape::Button: break;
+  }
+  return UiShape::RoundedRect;
+}
+
+// A shadow's reach and darkness follow its panel's corner, so small pieces get a small one.
+void PaintShadow(const Rect& box, float radius, float scale, float alpha, UiDrawList& out) {
+  const float blur = std::max(4.0f, radius) * 0.75f;
+  const Vec2 drop(0, -std::max(2.0f, 4.0f * scale));
+  out.AddShadow({box.min + drop, box.max + drop}, radius, blur, {0.02f, 0.06f, 0.1f, 0.45f * alpha});
+}
+
+void PaintImage(const platform::Image& image, const Rect& box, float scale, platform::Color color, UiDrawList& out) {
+  using Shape = platform::Image::Shape;
+  if (image.shape != Shape::Rectangle && image.shape != Shape::Button)
+    return out.AddIcon(box, IconShape(image.shape), color);
+  const float radius = image.cornerRadius * scale * std::abs(image.transform().lossyScale().y);
+  if (image.dropShadow) PaintShadow(box, radius, scale, color.a, out);
+  const UiShape look = image.shape == Shape::Button ? UiShape::Button : UiShape::RoundedRect;
+  if (image.type == platform::Image::Type::Filled && image.fillMethod == platform::Image::FillMethod::Radial360)
     return out.AddRadialFill(box, image.fillAmount(), color);
-  out.AddRect(FilledPart(image, box), color);
+  const Rect part = image.type == platform::Image::Type::Filled ? FilledPart(image, box) : box;
+  if (radius <= 0 && look == UiShape::RoundedRect) return out.AddRect(part, color);
+  out.AddRoundedRect(part, radius, color, look);
 }
 
 }  // namespace
@@ -50,13 +80,15 @@ void PaintUi(const platform::UiSystem& ui, UiDrawList& out) {
     const float scale = item.canvas->scaleFactor();
     const Rect box = ToPixels(item.graphic->WorldRect(), scale);
     platform::Color color = item.graphic->color;
+    // A see-through graphic (the full-pump flash at rest) would still cost its every pixel.
+    if (color.a <= 0) continue;
     if (pressed.count(item.graphic)) {
       color.r *= kPressedShade;
       color.g *= kPressedShade;
       color.b *= kPressedShade;
     }
     if (const auto* image = dynamic_cast<const platform::Image*>(item.graphic)) {
-      PaintImage(*image, box, color, out);
+      PaintImage(*image, box, scale, color, out);
     } else if (const auto* text = dynamic_cast<const platform::Text*>(item.graphic)) {
       // Texts grow and shrink with their rectangle, as scale animations expect.
       const float size = static_cast<float>(text->fontSize) * scale * text->transform().lossyScale().y;

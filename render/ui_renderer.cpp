@@ -38,6 +38,11 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(const FontAtlas* font, std::strin
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                         reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                        reinterpret_cast<const void*>(offsetof(UiVertex, shape)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, kind)));
   glGenBuffers(1, &r->indices_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, r->indices_);
   glBindVertexArray(0);

@@ -1,6 +1,6 @@
 // The HUD and every panel, opened, on the screen shapes a phone or a tablet has: each shown
-// graphic lies on the screen, each control is big enough for a finger, and no two controls
-// that show together overlap.
+// graphic lies on the screen, each control is big enough for a finger, each text big enough to
+// read, and no two controls that show together overlap.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,6 +72,8 @@ protected:
     const Screen s = GetParam();
     // A finger's 48 px at 720 px of the screen's short side.
     const float minimum = 48.0f * static_cast<float>(std::min(s.width, s.height)) / 720.0f;
+    // Text a 5-inch phone shows legibly: 24 px at 720 px of the short side.
+    const float smallestText = 24.0f * static_cast<float>(std::min(s.width, s.height)) / 720.0f;
     const float slack = 0.5f;
     std::vector<std::pair<std::string, platform::Rect>> controls;
     for (const auto& item : game.h.world().ui().DrawOrder()) {
@@ -80,6 +82,11 @@ protected:
       const platform::Rect r = PixelRect(*item.graphic);
       EXPECT_TRUE(r.min.x >= -slack && r.min.y >= -slack && r.max.x <= s.width + slack && r.max.y <= s.height + slack)
           << object.name << " at " << Describe(r) << " leaves the screen";
+      const auto* text = dynamic_cast<const platform::Text*>(item.graphic);
+      if (text && !text->text.empty()) {
+        EXPECT_GE(static_cast<float>(text->fontSize) * item.canvas->scaleFactor(), smallestText - slack)
+            << object.name << " \"" << text->text << "\" is too small to read";
+      }
       if (object.GetComponent<platform::Button>()) {
         EXPECT_GE(r.height(), minimum - slack) << object.name << " is too small to tap";
         controls.emplace_back(object.name, r);

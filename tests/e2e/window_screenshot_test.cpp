@@ -107,8 +107,8 @@ TEST_F(WindowScreenshotTest, ScriptedGameSceneShowsTheHudAndThePlayerInTheMiddle
   // Not a blank frame: the lit ground and its shading give many colours.
   const int sky = shot.Count(0, 0, 1280, 720, [](Rgb c) { return Near(c, {0.56f, 0.76f, 0.9f}, 0.02f); });
   EXPECT_LT(sky, 1280 * 720 / 2);
-  // The money counter's yellow icon at the top-left, on its dark panel.
-  EXPECT_GT(shot.Count(40, 26, 88, 74, [](Rgb c) { return Near(c, {1, 0.82f, 0.2f}, 0.1f); }), 1000);
+  // The money counter's gold coin at the top-left, on its dark panel.
+  EXPECT_GT(shot.Count(40, 26, 92, 78, [](Rgb c) { return c.r > 0.75f && c.g > 0.55f && c.r - c.b > 0.35f; }), 800);
   EXPECT_TRUE(Near(shot.At(220, 30), {0.1f, 0.24f, 0.34f}, 0.1f));
   // The day label: white text at the top centre.
   EXPECT_GT(shot.Count(540, 20, 740, 80, [](Rgb c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; }), 200);

@@ -104,4 +104,74 @@ TEST_F(UiPainterTest, HigherCanvasesComeLaterAndHeldButtonsLookPressed) {
   EXPECT_EQ(Paint().vertices()[0].color, button.color);
 }
 
+TEST_F(UiPainterTest, ShapesReachTheShaderAsQuadsWithTheirKindSizeAndCorner) {
+  using Shape = platform::Image::Shape;
+  using render::UiShape;
+  struct Case {
+    Shape shape;
+    float cornerRadius;
+    UiShape kind;
+    Rect quad;          // in pixels at twice the design size
+    Vec2 halfSize;
+    float radius;
+  };
+  // A 200 x 80 image at (100, 50): rounded ones keep half a pixel for their edge, a radius
+  // beyond half the shorter side is cut to it, and icons are the centred square.
+  const Case cases[] = {
+      {Shape::Rectangle, 10, UiShape::RoundedRect, {{199.5f, 99.5f}, {600.5f, 260.5f}}, {200, 80}, 20},
+      {Shape::Button, 500, UiShape::Button, {{199.5f, 99.5f}, {600.5f, 260.5f}}, {200, 80}, 80},
+      {Shape::Coin, 0, UiShape::Coin, {{320, 100}, {480, 260}}, {80, 80}, 0},
+      {Shape::Screw, 0, UiShape::Screw, {{320, 100}, {480, 260}}, {80, 80}, 0},
+      {Shape::Video, 0, UiShape::Video, {{320, 100}, {480, 260}}, {80, 80}, 0},
+      {Shape::Gear, 0, UiShape::Gear, {{320, 100}, {480, 260}}, {80, 80}, 0},
+      {Shape::Lock, 0, UiShape::Lock, {{320, 100}, {480, 260}}, {80, 80}, 0},
+  };
+  h_.world().SetScreenSize(2560, 1440);
+  GameObject& canvas = MakeCanvas(0);
+  platform::Image& image = AddImage(canvas, {100, 50}, {200, 80}, {1, 1, 1, 1});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    image.shape = c.shape;
+    image.cornerRadius = c.cornerRadius;
+    const render::UiDrawList list = Paint();
+    ASSERT_EQ(list.vertices().size(), 4u);
+    ExpectRect(Bounds(list), c.quad);
+    for (const render::UiVertex& v : list.vertices()) {
+      EXPECT_EQ(v.kind, static_cast<float>(c.kind));
+      EXPECT_NEAR(v.shape.x, c.halfSize.x, 1e-3f);
+      EXPECT_NEAR(v.shape.y, c.halfSize.y, 1e-3f);
+      EXPECT_NEAR(v.shape.z, c.radius, 1e-3f);
+      // The shader's coordinates run from the shape's centre.
+      EXPECT_NEAR(v.uv.x, v.position.x - 400, 1e-3f);
+      EXPECT_NEAR(v.uv.y, v.position.y - 180, 1e-3f);
+    }
+  }
+}
+
+TEST_F(UiPainterTest, APanelsShadowIsDrawnUnderItAndReachesPastIt) {
+  GameObject& canvas = MakeCanvas(0);
+  platform::Image& panel = AddImage(canvas, {100, 100}, {400, 200}, {0.1f, 0.2f, 0.3f, 0.5f});
+  panel.cornerRadius = 16;
+  panel.dropShadow = true;
+  const render::UiDrawList list = Paint();
+  ASSERT_EQ(list.vertices().size(), 8u);
+  EXPECT_EQ(list.vertices()[0].kind, static_cast<float>(render::UiShape::Shadow));
+  EXPECT_GT(list.vertices()[0].shape.w, 0);
+  const Rect shadow = Bounds(list, 0, 4);
+  EXPECT_LT(shadow.min.y, 100);
+  EXPECT_LT(shadow.min.x, 100);
+  EXPECT_GT(shadow.max.x, 500);
+  // A see-through panel casts a lighter shadow.
+  EXPECT_LT(list.vertices()[0].color.a, 0.5f);
+  EXPECT_EQ(list.vertices()[4].kind, static_cast<float>(render::UiShape::RoundedRect));
+}
+
+TEST_F(UiPainterTest, AWhollySeeThroughGraphicDrawsNothing) {
+  GameObject& canvas = MakeCanvas(0);
+  platform::Image& flash = AddImage(canvas, {0, 0}, {1280, 720}, {1, 0, 0, 0});
+  EXPECT_TRUE(Paint().vertices().empty());
+  flash.color.a = 0.3f;
+  EXPECT_EQ(Paint().vertices().size(), 4u);
+}
+
 }  // namespace
