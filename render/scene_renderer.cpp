@@ -55,7 +55,8 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
   NoGlErrors();  // what came before is not the shadow map's
   glGenTextures(1, &r->shadowTexture_);
   glBindTexture(GL_TEXTURE_2D, r->shadowTexture_);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize);
+  // Sixteen bits hold the sun box's depth finely enough for its bias, in half the memory.
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
