@@ -5,48 +5,81 @@
 namespace content {
 namespace {
 
-platform::Vec3 Vec3Of(float size) { return {size, size, size}; }
+using platform::AnimatedProperty;
+using platform::MeshShape;
+
+constexpr platform::Color kSkin{0.98f, 0.82f, 0.66f, 1};
+constexpr platform::Color kCap{0.18f, 0.44f, 0.89f, 1};
+constexpr platform::Color kWorkTrousers{0.2f, 0.3f, 0.5f, 1};
+constexpr platform::Color kBoots{0.22f, 0.2f, 0.2f, 1};
+constexpr float kHipWidth = 0.2f;
+constexpr float kStrideDegrees = 35;
+
+void AddLeg(platform::GameObject& figure, const std::string& name, float side, const FigureLook& look) {
+  platform::GameObject& hip = figure.scene()->CreateObject(name, &figure.transform);
+  hip.transform.SetLocalPosition({side * kHipWidth * look.width, kLegLength + 0.1f, 0});
+  // A plain cylinder: its ends hide in the body and the shoe, and it costs less to draw.
+  AddShape(hip, "Leg", MeshShape::Cylinder, {0.22f, 0.36f, 0.22f}, look.trousers, {0, -0.15f, 0});
+  AddDetail(hip, "Shoe", MeshShape::Cube, {0.24f, 0.1f, 0.32f}, look.shoes, {0, -0.3f, 0.05f});
+}
 
 }  // namespace
 
-using platform::AnimatedProperty;
+platform::Vec3 BodyRest(const FigureLook& look) { return {0, kLegLength + look.height * 0.35f, 0}; }
+
+platform::GameObject& BuildFigure(platform::GameObject& figure, const FigureLook& look) {
+  platform::GameObject& body = AddShape(figure, "Body", MeshShape::Capsule, {look.width, look.height * 0.7f, look.width},
+                                        look.clothes, BodyRest(look));
+  // Sizes below are in the body's own box. A big head (a third of the height) keeps a figure
+  // readable at phone size.
+  AddShape(body, "Head", MeshShape::Sphere, {0.8f, 0.55f, 0.8f}, kSkin, {0, 0.78f, 0});
+  for (float side : {-1.0f, 1.0f})
+    AddDetail(body, "Eye", MeshShape::Cube, {0.09f, 0.08f, 0.05f}, {0.12f, 0.12f, 0.16f, 1},
+              {0.14f * side, 0.8f, 0.39f});
+  AddLeg(figure, "LegLeft", -1, look);
+  AddLeg(figure, "LegRight", 1, look);
+  return body;
+}
+
+void AddStride(platform::AnimationClip& clip, float seconds, float degrees) {
+  for (const auto& [leg, sign] : {std::pair{"LegLeft", 1.0f}, std::pair{"LegRight", -1.0f}}) {
+    clip.AddKey(leg, AnimatedProperty::Rotation, 0, {0, 0, 0});
+    clip.AddKey(leg, AnimatedProperty::Rotation, seconds * 0.25f, {sign * degrees, 0, 0});
+    clip.AddKey(leg, AnimatedProperty::Rotation, seconds * 0.75f, {-sign * degrees, 0, 0});
+    clip.AddKey(leg, AnimatedProperty::Rotation, seconds, {0, 0, 0});
+  }
+}
 
 std::shared_ptr<const platform::AnimatorController> BuildCharacter(platform::GameObject& character,
                                                                    const GameSettings& game) {
-  const float h = game.playerHeight;
-  const float w = game.playerRadius * 2;
-  platform::GameObject& body = AddShape(character, "Body", platform::MeshShape::Capsule, {w, h * 0.7f, w},
-                                        game.playerColor, {0, h * 0.35f, 0});
-  // Sizes below are in the body's own box. A big head (a third of the height) and clear
-  // arms keep him readable at phone size.
-  const platform::Color skin{0.98f, 0.82f, 0.66f, 1};
-  const platform::Color cap{0.18f, 0.44f, 0.89f, 1};
-  AddShape(body, "Head", platform::MeshShape::Sphere, {0.8f, 0.55f, 0.8f}, skin, {0, 0.78f, 0});
-  AddShape(body, "Cap", platform::MeshShape::Cylinder, {0.84f, 0.14f, 0.84f}, cap, {0, 1.04f, 0});
-  AddShape(body, "Brim", platform::MeshShape::Cube, {0.55f, 0.04f, 0.42f}, cap, {0, 0.99f, 0.4f});
-  for (float side : {-1.0f, 1.0f})
-    AddShape(body, "Eye", platform::MeshShape::Sphere, {0.1f, 0.08f, 0.06f}, {0.12f, 0.12f, 0.16f, 1},
-             {0.14f * side, 0.8f, 0.39f});
+  const FigureLook look{game.playerHeight, game.playerRadius * 2, game.playerColor, kWorkTrousers, kBoots};
+  platform::GameObject& body = BuildFigure(character, look);
+  AddShape(body, "Cap", MeshShape::Cylinder, {0.84f, 0.14f, 0.84f}, kCap, {0, 1.04f, 0});
+  AddDetail(body, "Brim", MeshShape::Cube, {0.55f, 0.04f, 0.42f}, kCap, {0, 0.99f, 0.4f});
   // Both arms reach forward to the nozzle held at the right hip.
-  AddShape(body, "ArmRight", platform::MeshShape::Capsule, {0.2f, 0.42f, 0.2f}, game.playerColor, {0.45f, 0.12f, 0.3f})
+  AddShape(body, "ArmRight", MeshShape::Capsule, {0.2f, 0.42f, 0.2f}, game.playerColor, {0.45f, 0.12f, 0.3f})
       .transform.SetLocalEulerAngles({65, 0, 0});
-  AddShape(body, "ArmLeft", platform::MeshShape::Capsule, {0.2f, 0.46f, 0.2f}, game.playerColor, {0.05f, 0.1f, 0.42f})
+  AddShape(body, "ArmLeft", MeshShape::Capsule, {0.2f, 0.46f, 0.2f}, game.playerColor, {0.05f, 0.1f, 0.42f})
       .transform.SetLocalEulerAngles({70, 40, 0});
   for (float side : {-1.0f, 1.0f})
-    AddShape(body, "Hand", platform::MeshShape::Sphere, Vec3Of(0.18f), skin, {0.3f + 0.12f * side, 0.04f, 0.58f});
+    AddDetail(body, "Hand", MeshShape::Cube, {0.16f, 0.14f, 0.16f}, kSkin, {0.3f + 0.12f * side, 0.04f, 0.58f});
 
+  const platform::Vec3 rest = BodyRest(look);
+  const platform::Vec3 hop = rest + platform::Vec3{0, 0.12f, 0};
   auto controller = std::make_shared<platform::AnimatorController>();
   platform::AnimationClip idle("human_idle", 1.2f, true);
-  idle.AddKey("Body", AnimatedProperty::Position, 0, {0, h * 0.35f, 0});
-  idle.AddKey("Body", AnimatedProperty::Position, 0.6f, {0, h * 0.35f + 0.03f, 0});
-  idle.AddKey("Body", AnimatedProperty::Position, 1.2f, {0, h * 0.35f, 0});
+  idle.AddKey("Body", AnimatedProperty::Position, 0, rest);
+  idle.AddKey("Body", AnimatedProperty::Position, 0.6f, rest + platform::Vec3{0, 0.03f, 0});
+  idle.AddKey("Body", AnimatedProperty::Position, 1.2f, rest);
+  AddStride(idle, 1.2f, 0);
   platform::AnimationClip run("human_run", 0.4f, true);
-  run.AddKey("Body", AnimatedProperty::Position, 0, {0, h * 0.35f, 0});
-  run.AddKey("Body", AnimatedProperty::Position, 0.1f, {0, h * 0.35f + 0.12f, 0});
-  run.AddKey("Body", AnimatedProperty::Position, 0.2f, {0, h * 0.35f, 0});
-  run.AddKey("Body", AnimatedProperty::Position, 0.3f, {0, h * 0.35f + 0.12f, 0});
-  run.AddKey("Body", AnimatedProperty::Position, 0.4f, {0, h * 0.35f, 0});
+  run.AddKey("Body", AnimatedProperty::Position, 0, rest);
+  run.AddKey("Body", AnimatedProperty::Position, 0.1f, hop);
+  run.AddKey("Body", AnimatedProperty::Position, 0.2f, rest);
+  run.AddKey("Body", AnimatedProperty::Position, 0.3f, hop);
+  run.AddKey("Body", AnimatedProperty::Position, 0.4f, rest);
   run.AddKey("Body", AnimatedProperty::Rotation, 0, {8, 0, 0});
+  AddStride(run, 0.4f, kStrideDegrees);
   controller->AddState("human_idle", std::move(idle));
   controller->AddState("human_run", std::move(run));
   return controller;

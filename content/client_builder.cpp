@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/character.h"
 #include "content/shapes.h"
 #include "platform/animation.h"
 #include "platform/physics.h"
@@ -13,23 +14,32 @@ namespace {
 using platform::AnimatedProperty;
 using platform::MeshShape;
 
-constexpr float kBodyHeight = 1.2f;
+// A figure like the cleaner, in a slate-blue suit with a red tie and a bowler hat.
+constexpr FigureLook kLook{1.5f, 0.8f, {0.3f, 0.36f, 0.58f, 1}, {0.32f, 0.33f, 0.38f, 1}, {0.38f, 0.24f, 0.14f, 1}};
+constexpr platform::Color kShirt{0.97f, 0.97f, 0.95f, 1};
+constexpr platform::Color kTie{0.86f, 0.2f, 0.22f, 1};
+constexpr platform::Color kHat{0.2f, 0.17f, 0.16f, 1};
+constexpr platform::Color kHand{0.98f, 0.85f, 0.7f, 1};
 // Big enough that walking up to the client, not just touching it, opens the requests.
 constexpr float kTalkRadius = 2.2f;
 
 std::shared_ptr<const platform::AnimatorController> ClientAnimations() {
   static const auto controller = [] {
+    const platform::Vec3 rest = BodyRest(kLook);
     auto c = std::make_shared<platform::AnimatorController>();
     platform::AnimationClip sad("Client_sad", 2, true);
     sad.AddKey("Body", AnimatedProperty::Rotation, 0, {12, 0, 0});
     sad.AddKey("Body", AnimatedProperty::Rotation, 1, {16, 0, -4});
     sad.AddKey("Body", AnimatedProperty::Rotation, 2, {12, 0, 0});
-    sad.AddKey("Body", AnimatedProperty::Position, 0, {0, kBodyHeight * 0.5f, 0});
+    sad.AddKey("Body", AnimatedProperty::Position, 0, rest);
+    AddStride(sad, 2, 0);
     platform::AnimationClip fun("Client_fun", 0.6f, true);
     fun.AddKey("Body", AnimatedProperty::Rotation, 0, {0, 0, 0});
-    fun.AddKey("Body", AnimatedProperty::Position, 0, {0, kBodyHeight * 0.5f, 0});
-    fun.AddKey("Body", AnimatedProperty::Position, 0.3f, {0, kBodyHeight * 0.5f + 0.35f, 0});
-    fun.AddKey("Body", AnimatedProperty::Position, 0.6f, {0, kBodyHeight * 0.5f, 0});
+    fun.AddKey("Body", AnimatedProperty::Position, 0, rest);
+    fun.AddKey("Body", AnimatedProperty::Position, 0.3f, rest + platform::Vec3{0, 0.35f, 0});
+    fun.AddKey("Body", AnimatedProperty::Position, 0.6f, rest);
+    // A little dance: the feet kick in turn while he hops.
+    AddStride(fun, 0.6f, 25);
     c->AddState("Client_sad", std::move(sad));
     c->AddState("Client_fun", std::move(fun));
     return c;
@@ -37,12 +47,26 @@ std::shared_ptr<const platform::AnimatorController> ClientAnimations() {
   return controller;
 }
 
+// Sizes in the body's own box, as the figure's head is.
+void Dress(platform::GameObject& body) {
+  AddDetail(body, "Shirt", MeshShape::Cube, {0.3f, 0.4f, 0.1f}, kShirt, {0, 0.28f, 0.48f});
+  AddDetail(body, "Tie", MeshShape::Cube, {0.1f, 0.32f, 0.06f}, kTie, {0, 0.26f, 0.53f});
+  AddShape(body, "Hat", MeshShape::Sphere, {0.66f, 0.36f, 0.66f}, kHat, {0, 1.02f, 0});
+  AddShape(body, "HatBrim", MeshShape::Cylinder, {0.98f, 0.03f, 0.98f}, kHat, {0, 0.94f, 0});
+  // Arms hanging at the sides, the hands just out from the sleeves.
+  for (float side : {-1.0f, 1.0f}) {
+    AddShape(body, "Arm", MeshShape::Capsule, {0.2f, 0.5f, 0.22f}, kLook.clothes, {0.5f * side, 0.05f, 0})
+        .transform.SetLocalEulerAngles({0, 0, 12 * side});
+    AddDetail(body, "Hand", MeshShape::Cube, {0.14f, 0.1f, 0.16f}, kHand, {0.56f * side, -0.22f, 0});
+  }
+}
+
 // A bubble over the head: a white board with a coloured sign - a question while the requests
 // are open, a tick once one is achieved, a star when the day is done and paid.
 platform::GameObject& AddBubble(platform::GameObject& parent, const std::string& name, MeshShape sign,
                                 platform::Color color) {
   platform::GameObject& bubble = parent.scene()->CreateObject(name, &parent.transform);
-  bubble.transform.SetLocalPosition({0, kBodyHeight + 1.1f, 0});
+  bubble.transform.SetLocalPosition({0, kLegLength + kLook.height + 0.9f, 0});
   AddShape(bubble, "Board", MeshShape::Sphere, {0.9f, 0.7f, 0.25f}, {1, 1, 1, 0.95f});
   AddShape(bubble, "Sign", sign, {0.35f, 0.35f, 0.3f}, color);
   bubble.SetActive(false);
@@ -56,10 +80,7 @@ void BuildClient(platform::GameObject& map, const ClientData& data) {
   platform::GameObject& client = scene.CreateObject("Client", &map.transform);
   client.transform.SetPosition(data.position);
   client.transform.SetEulerAngles({0, data.facing, 0});
-  platform::GameObject& body = AddShape(client, "Body", MeshShape::Capsule, {0.8f, kBodyHeight, 0.8f},
-                                        {0.85f, 0.35f, 0.45f, 1}, {0, kBodyHeight * 0.5f, 0});
-  AddShape(body, "Head", MeshShape::Sphere, {0.6f, 0.6f, 0.6f}, {0.98f, 0.85f, 0.7f, 1}, {0, kBodyHeight * 0.6f, 0});
-  AddShape(body, "Hat", MeshShape::Cone, {0.7f, 0.4f, 0.7f}, {0.3f, 0.25f, 0.6f, 1}, {0, kBodyHeight * 0.6f + 0.4f, 0});
+  Dress(BuildFigure(client, kLook));
 
   auto& trigger = client.AddComponent<platform::SphereCollider>();
   trigger.isTrigger = true;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/glint.h"
 #include "content/shapes.h"
 #include "disposal/Money.h"
 #include "platform/animation.h"
@@ -14,7 +15,9 @@ namespace {
 using platform::AnimatedProperty;
 using platform::GameObject;
 
-constexpr platform::Color kGold{1, 0.82f, 0.2f, 1};
+constexpr platform::Color kGold{1, 0.78f, 0.24f, 1};
+constexpr platform::Color kRim{0.88f, 0.6f, 0.12f, 1};
+constexpr platform::Color kHighlight{1, 0.91f, 0.63f, 1};
 constexpr float kModelHeight = 0.45f;
 // As long as the rise, so the flight starts when the coin is at the top.
 constexpr float kRiseSeconds = 1;
@@ -40,10 +43,18 @@ std::shared_ptr<const platform::AnimatorController> CoinAnimations() {
 }  // namespace
 
 platform::Template CoinTemplate() {
-  return {"Coin", [](GameObject& root) {
+  // Counts the coins made, so that each starts its glint at another point of the turn.
+  return {"Coin", [made = std::make_shared<int>(0)](GameObject& root) {
             GameObject& model = root.scene()->CreateObject("Model", &root.transform);
             model.transform.SetLocalPosition({0, kModelHeight, 0});
-            AddShape(model, "Face", platform::MeshShape::Cylinder, {0.7f, 0.12f, 0.7f}, kGold);
+            // A thick disc with a darker rim and a raised bar, turning slowly so the bar and the
+            // sparkle show it is a coin even lying flat.
+            GameObject& look = root.scene()->CreateObject("Look", &model.transform);
+            AddShape(look, "Rim", platform::MeshShape::Cylinder, {0.7f, 0.12f, 0.7f}, kRim);
+            AddShape(look, "Face", platform::MeshShape::Cylinder, {0.56f, 0.15f, 0.56f}, kGold);
+            AddShape(look, "Mark", platform::MeshShape::Cube, {0.1f, 0.18f, 0.32f}, kHighlight);
+            AddGlint(look, {0.33f, 0, 0.1f}, 0.45f, 2.4f, static_cast<float>(++*made) * 0.37f,
+                     GlintMotion::Turning);
 
             auto& trigger = root.AddComponent<platform::SphereCollider>();
             trigger.isTrigger = true;

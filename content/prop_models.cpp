@@ -25,6 +25,9 @@ const Color kRed{0.94f, 0.32f, 0.31f, 1};
 const Color kYellow{1.0f, 0.8f, 0.25f, 1};
 const Color kBlue{0.3f, 0.55f, 0.9f, 1};
 
+// Props taller than this can hide the cleaner behind them and fade while they would.
+constexpr float kTallHeight = 1.8f;
+
 // Each builder makes the look and returns the footprint a solid prop blocks (x, height, z).
 using Builder = std::function<Vec3(GameObject&)>;
 
@@ -163,6 +166,11 @@ Vec3 Hoop(GameObject& p) {
   return {0.3f, 3.3f, 0.3f};
 }
 
+void FadeNearView(GameObject& object) {
+  if (auto* look = object.GetComponent<platform::MeshRenderer>()) look->fadesNearView = true;
+  for (std::size_t i = 0; i < object.transform.childCount(); ++i) FadeNearView(object.transform.GetChild(i).gameObject);
+}
+
 const std::map<std::string, Builder>& Builders() {
   static const std::map<std::string, Builder> builders = {
       {"barrel", Barrel}, {"bench", Bench},   {"boat", Boat},     {"bollard", Bollard}, {"campfire", Campfire},
@@ -188,6 +196,7 @@ void BuildProp(GameObject& parent, const PlacedProp& prop) {
   object.transform.SetLocalPosition(prop.position);
   object.transform.SetLocalEulerAngles({0, prop.turn, 0});
   const Vec3 footprint = Builders().at(prop.kind)(object);
+  if (footprint.y > kTallHeight) FadeNearView(object);
   if (!prop.solid) return;
   auto& collider = object.AddComponent<platform::BoxCollider>();
   collider.size = footprint;

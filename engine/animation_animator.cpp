@@ -61,28 +61,43 @@ void Animator::Enter(const std::string& state, std::shared_ptr<const AnimationCl
   timeIncluded_ = true;
   finished_ = false;
   ++generation_;
+  targetsVersion_ = 0;
   ApplyPose();
 }
 
-void Animator::ApplyPose() const {
+void Animator::ResolveTargets() {
+  const std::uint64_t version = World::Current().hierarchyVersion();
+  if (targetsVersion_ == version) return;
+  targetsVersion_ = version;
+  targets_.clear();
+  for (const AnimationTrack& track : clip_->tracks()) targets_.push_back({ResolvePath(transform(), track.path)});
+}
+
+void Animator::ApplyPose() {
   if (!attached() || !clip_) return;
+  ResolveTargets();
   const float t = static_cast<float>(time_);
-  for (const AnimationTrack& track : clip_->tracks()) {
-    Transform* target = ResolvePath(transform(), track.path);
-    if (!target || track.keys.empty()) continue;
+  const std::vector<AnimationTrack>& tracks = clip_->tracks();
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    const AnimationTrack& track = tracks[i];
+    TrackTarget& target = targets_[i];
+    if (!target.transform || track.keys.empty()) continue;
     const Vec3 value = track.Evaluate(t);
     // Setting an unchanged value would still report the object as moved to physics.
     switch (track.property) {
       case AnimatedProperty::Position:
-        if (target->localPosition() != value) target->SetLocalPosition(value);
+        if (target.transform->localPosition() != value) target.transform->SetLocalPosition(value);
         break;
       case AnimatedProperty::Rotation:
-        if (const Quat rotation = Euler(value); target->localRotation() != rotation) target->SetLocalRotation(rotation);
+        if (!target.posed || target.value != value) target.rotation = Euler(value);
+        if (target.transform->localRotation() != target.rotation) target.transform->SetLocalRotation(target.rotation);
         break;
       case AnimatedProperty::Scale:
-        if (target->localScale() != value) target->SetLocalScale(value);
+        if (target.transform->localScale() != value) target.transform->SetLocalScale(value);
         break;
     }
+    target.posed = true;
+    target.value = value;
   }
 }
 
@@ -97,8 +112,12 @@ void Animator::Advance(float deltaSeconds) {
 
   // Events may switch the state, deactivate the object or drop the controller.
   const auto clip = clip_;
-  const auto keepSelf = shared_from_this();
-  const auto keepObject = gameObject().shared_from_this();
+  std::shared_ptr<const Component> keepSelf;
+  std::shared_ptr<const GameObject> keepObject;
+  if (!clip->events().empty()) {
+    keepSelf = shared_from_this();
+    keepObject = gameObject().shared_from_this();
+  }
   const std::uint64_t generation = generation_;
   const double length = clip->length();
   const double from = time_;

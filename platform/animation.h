@@ -118,13 +118,25 @@ private:
   friend class AnimationSystem;
   void Advance(float deltaSeconds);
   void Enter(const std::string& state, std::shared_ptr<const AnimationClip> clip, double startTime);
-  void ApplyPose() const;
+  void ApplyPose();
+  // Finds each track's object again when the state changed or the hierarchy did since.
+  void ResolveTargets();
   // Runs the events in [from, to] (or (from, to]); false once an event switched the state
   // or the animator off, which ends this advance.
   bool RunEvents(const AnimationClip& clip, double from, double to, bool fromIncluded, std::uint64_t generation);
 
+  // What a track last posed, so that an unchanged rotation is not converted again each frame.
+  struct TrackTarget {
+    Transform* transform = nullptr;
+    bool posed = false;
+    Vec3 value{0};
+    Quat rotation{1, 0, 0, 0};
+  };
+
   std::string state_;
   std::shared_ptr<const AnimationClip> clip_;
+  std::vector<TrackTarget> targets_;
+  std::uint64_t targetsVersion_ = 0;  // hierarchy version the targets were found at; 0 = not yet
   const AnimatorController* enteredWith_ = nullptr;
   double time_ = 0;
   // Events at exactly time_ are still due (the pass has just begun there).

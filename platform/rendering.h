@@ -33,6 +33,9 @@ public:
   // Among transparent or overlapping things, a higher order is drawn later (on top).
   int sortingOrder = 0;
   bool castShadows = true;
+  // Tall things that may stand between the camera and what it follows: drawn see-through
+  // while they do, so they never hide it.
+  bool fadesNearView = false;
 
   // The world-axis box around the shape.
   Bounds bounds() const;

@@ -3,10 +3,12 @@
 #include <GLES3/gl3.h>
 
 #include <cstring>
+#include <optional>
 
 #include "engine/ui_system.h"
 #include "engine/virtual_camera_system.h"
 #include "platform/log.h"
+#include "platform/virtual_camera.h"
 #include "render/joystick_painter.h"
 #include "render/ui_painter.h"
 
@@ -15,6 +17,14 @@ namespace {
 
 // The horizon colour of the sky, which also shows wherever the scene leaves its gradient out.
 constexpr float kSky[3] = {0.91f, 0.965f, 1.0f};
+// Above the followed object's origin (its feet), about the middle of a standing figure.
+constexpr float kFollowedMiddle = 0.9f;
+
+std::optional<platform::Vec3> FollowedPoint(const platform::VirtualCameraSystem& cameras) {
+  const platform::VirtualCamera* live = cameras.Live();
+  if (!live || !live->follow) return std::nullopt;
+  return live->follow->transform.position() + platform::Vec3(0, kFollowedMiddle, 0);
+}
 
 }  // namespace
 
@@ -42,7 +52,7 @@ FrameStats Renderer::Draw(const WorldView& world, int width, int height, const U
   // Before any virtual camera goes live (the boot screen) there is no scene to look at.
   if (world.cameras.Live()) {
     const platform::Camera& camera = world.cameras.Output();
-    CollectScene(world, camera.position, sceneList_);
+    CollectScene(world, camera.position, sceneList_, FollowedPoint(world.cameras));
     stats.meshes = sceneList_.meshCount();
     stats.drawCalls += scene_->Draw(sceneList_, camera, width, height);
   }

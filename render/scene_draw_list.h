@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/color.h"
@@ -40,8 +41,14 @@ struct SceneDrawList {
   std::size_t meshCount() const;
 };
 
+// How see-through a fading thing is drawn while it stands in the way.
+inline constexpr float kFadedAlpha = 0.3f;
+
 // Objects switched off (or below one that is) or scaled to nothing, disabled renderers and
 // renderers without a material are left out. cameraPosition orders the see-through instances.
-void CollectScene(const WorldView& world, const platform::Vec3& cameraPosition, SceneDrawList& out);
+// With a focus (the point the camera follows), the renderers that fade near the view and stand
+// close to the line from the camera to it are drawn see-through.
+void CollectScene(const WorldView& world, const platform::Vec3& cameraPosition, SceneDrawList& out,
+                  const std::optional<platform::Vec3>& focus = std::nullopt);
 
 }  // namespace render

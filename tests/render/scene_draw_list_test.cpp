@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/support/harness.h"
 
 namespace {
@@ -18,9 +20,9 @@ protected:
     renderer.material = platform::Material::Make("m", color);
     return renderer;
   }
-  render::SceneDrawList Collect(Vec3 camera = {0, 0, 0}) {
+  render::SceneDrawList Collect(Vec3 camera = {0, 0, 0}, std::optional<Vec3> focus = std::nullopt) {
     render::SceneDrawList list;
-    render::CollectScene(h_.world(), camera, list);
+    render::CollectScene(h_.world(), camera, list, focus);
     return list;
   }
   static std::size_t Count(const render::SceneDrawList& list, MeshShape shape) {
@@ -100,5 +102,44 @@ TEST_F(SceneDrawListTest, PlayingParticleEffectsBringTheirLiveParticles) {
   h_.Step();
   EXPECT_EQ(Collect().particles.size(), 5u);
 }
+
+struct FadeCase {
+  const char* name;
+  Vec3 position;
+  bool fades;
+  bool withFocus;
+  bool seeThrough;
+};
+
+class SceneDrawListFadeTest : public SceneDrawListTest, public ::testing::WithParamInterface<FadeCase> {};
+
+// A tall thing that stands between the camera and the followed point is drawn see-through and
+// still casts its shadow; beside the line, beyond the point, not marked or with nothing
+// followed, it stays solid.
+TEST_P(SceneDrawListFadeTest, FadesOnlyWhatStandsInTheWay) {
+  const FadeCase& c = GetParam();
+  h_.Make("Tree", [&](GameObject& tree) {
+    tree.transform.SetLocalPosition(c.position);
+    AddRenderer(tree, MeshShape::Sphere, {0.4f, 0.7f, 0.3f, 1}).fadesNearView = c.fades;
+  });
+  const Vec3 camera{0, 10, -10};
+  const render::SceneDrawList list = Collect(camera, c.withFocus ? std::optional<Vec3>(Vec3(0, 1, 0)) : std::nullopt);
+  EXPECT_EQ(list.seeThrough.size(), c.seeThrough ? 1u : 0u) << c.name;
+  EXPECT_EQ(Count(list, MeshShape::Sphere), c.seeThrough ? 0u : 1u) << c.name;
+  EXPECT_EQ(list.casters[static_cast<std::size_t>(MeshShape::Sphere)].size(), 1u) << c.name;
+  if (c.seeThrough) {
+    EXPECT_FLOAT_EQ(list.seeThrough[0].instance.color.a, render::kFadedAlpha);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneDrawListFadeTest,
+    ::testing::Values(FadeCase{"OnTheLine", {0.5f, 5.5f, -5}, true, true, true},
+                      FadeCase{"NearTheFocus", {0, 2.5f, -1.2f}, true, true, true},
+                      FadeCase{"BesideTheLine", {4, 5.5f, -5}, true, true, false},
+                      FadeCase{"BeyondTheFocus", {0, 0.5f, 2}, true, true, false},
+                      FadeCase{"NotMarked", {0, 5.5f, -5}, false, true, false},
+                      FadeCase{"NothingFollowed", {0, 5.5f, -5}, true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
