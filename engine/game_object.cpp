@@ -61,6 +61,8 @@ GameObject& Scene::CreateObject(const std::string& objectName, Transform* parent
     created.scene_ = this;
     roots_.push_back(std::move(object));
   }
+  // Lookups by name along the hierarchy may now find the new object.
+  if (World::HasCurrent()) World::Current().OnHierarchyChanged();
   return created;
 }
 

@@ -119,7 +119,8 @@ private:
   void Advance(float deltaSeconds);
   void Enter(const std::string& state, std::shared_ptr<const AnimationClip> clip, double startTime);
   void ApplyPose();
-  // Finds each track's object again when the state changed or the hierarchy did since.
+  // Finds each track's object again when the state or the hierarchy changed since (an object
+  // made, re-parented, given a component or destroyed; a renamed object is not noticed).
   void ResolveTargets();
   // Runs the events in [from, to] (or (from, to]); false once an event switched the state
   // or the animator off, which ends this advance.

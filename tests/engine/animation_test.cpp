@@ -225,4 +225,23 @@ TEST_F(AnimationTest, TracksPoseChildrenByPathBetweenAndAfterTheirKeys) {
   EXPECT_EQ(cart.transform.Find("Body")->localPosition(), Vec3(0, 0, 0));
 }
 
+TEST_F(AnimationTest, HeldPoseFollowsLateChildrenAndWinsOverOtherWrites) {
+  GameObject& rig = h.Make("Rig", [](GameObject& o) { o.AddComponent<Animator>(); });
+  AnimationClip hold("hold", 1, true);
+  hold.AddKey("Flag", AnimatedProperty::Rotation, 0, {0, 90, 0});
+  auto controller = std::make_shared<AnimatorController>();
+  controller->AddState("hold", hold);
+  rig.GetComponent<Animator>()->controller = controller;
+  Frames(1);
+
+  platform::Transform& flag = rig.scene()->CreateObject("Flag", &rig.transform).transform;
+  Frames(1);
+  EXPECT_NEAR(platform::Angle(flag.localRotation(), platform::Euler(0, 90, 0)), 0.0f, 0.05f)
+      << "a child made after the state began is found";
+  flag.SetLocalRotation(platform::Euler(0, 0, 0));
+  Frames(1);
+  EXPECT_NEAR(platform::Angle(flag.localRotation(), platform::Euler(0, 90, 0)), 0.0f, 0.05f)
+      << "an unchanged key still poses over a rotation set meanwhile";
+}
+
 }  // namespace
