@@ -30,6 +30,19 @@ ViewProjection CameraMatrices(const platform::Camera& camera, float aspect) {
           glm::perspective(camera.fieldOfView * platform::kDegToRad, aspect, kNearPlane, kFarPlane)};
 }
 
+bool ViewRisesAbove(const platform::Camera& camera, float aspect, float elevation) {
+  // The rays at or below an elevation under the horizon form a convex cone, and every ray of the
+  // view is a blend of the four corner rays: the view stays below when its corners do.
+  const float tanHalf = std::tan(0.5f * camera.fieldOfView * platform::kDegToRad);
+  for (float sx : {-1.0f, 1.0f}) {
+    for (float sy : {-1.0f, 1.0f}) {
+      const Vec3 ray = glm::normalize(camera.rotation * Vec3(sx * tanHalf * aspect, sy * tanHalf, 1));
+      if (ray.y > elevation) return true;
+    }
+  }
+  return false;
+}
+
 ViewProjection ShadowMatrices(const platform::Camera& camera, float aspect, const Vec3& lightDirection,
                               float maxDistance, float casterHeight) {
   const float tanHalf = std::tan(0.5f * camera.fieldOfView * platform::kDegToRad);

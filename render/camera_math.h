@@ -19,6 +19,10 @@ inline constexpr float kFarPlane = 300.0f;
 
 ViewProjection CameraMatrices(const platform::Camera& camera, float aspect);
 
+// True when some of the view looks higher than `elevation`, the sine of an angle at or below the
+// horizon (0 or negative).
+bool ViewRisesAbove(const platform::Camera& camera, float aspect, float elevation);
+
 // An orthographic view along lightDirection (the way the light travels) that covers the ground
 // the camera sees, up to maxDistance from the camera, and casters up to casterHeight above it.
 ViewProjection ShadowMatrices(const platform::Camera& camera, float aspect, const platform::Vec3& lightDirection,

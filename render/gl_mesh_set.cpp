@@ -67,12 +67,11 @@ GlMeshSet::~GlMeshSet() {
   }
 }
 
-int GlMeshSet::Draw(platform::MeshShape shape, const std::vector<MeshInstance>& instances) {
-  if (instances.empty()) return 0;
-  staging_.resize(instances.size());
-  for (std::size_t i = 0; i < instances.size(); ++i) {
-    const MeshInstance& from = instances[i];
-    GpuInstance& to = staging_[i];
+int GlMeshSet::Draw(platform::MeshShape shape, const std::vector<MeshInstance>& instances, const Frustum& view) {
+  staging_.clear();
+  for (const MeshInstance& from : instances) {
+    if (!view.MayShow(from.model)) continue;
+    GpuInstance& to = staging_.emplace_back();
     // Normals go through the inverse transpose, so squashed shapes still light correctly.
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(from.model)));
     std::memcpy(to.model, &from.model[0][0], sizeof(to.model));
@@ -82,6 +81,7 @@ int GlMeshSet::Draw(platform::MeshShape shape, const std::vector<MeshInstance>& 
     to.color[2] = from.color.b;
     to.color[3] = from.color.a;
   }
+  if (staging_.empty()) return 0;
   const Shape& gpu = shapes_[static_cast<std::size_t>(shape)];
   glBindVertexArray(gpu.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.instances);

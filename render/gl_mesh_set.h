@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "render/frustum.h"
 #include "render/mesh_builder.h"
 #include "render/scene_draw_list.h"
 
@@ -19,8 +20,9 @@ public:
   GlMeshSet(const GlMeshSet&) = delete;
   GlMeshSet& operator=(const GlMeshSet&) = delete;
 
-  // Uploads the instances and draws them with the bound program; returns the draw calls made.
-  int Draw(platform::MeshShape shape, const std::vector<MeshInstance>& instances);
+  // Uploads the instances that may show in the pass's view and draws them with the bound
+  // program; returns the draw calls made.
+  int Draw(platform::MeshShape shape, const std::vector<MeshInstance>& instances, const Frustum& view);
 
 private:
   struct GpuInstance {

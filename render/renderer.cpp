@@ -15,6 +15,7 @@
 namespace render {
 namespace {
 
+// The horizon colour of the sky, which also shows wherever the scene leaves its gradient out.
 constexpr float kSky[3] = {0.91f, 0.965f, 1.0f};
 // Above the followed object's origin (its feet), about the middle of a standing figure.
 constexpr float kFollowedMiddle = 0.9f;

@@ -23,6 +23,9 @@ const Vec3 kSkyAmbient = Vec3(0.725f, 0.83f, 0.94f) * 0.5f;
 const Vec3 kGroundAmbient = Vec3(0.62f, 0.56f, 0.5f) * 0.45f;
 const Vec3 kHorizon(0.91f, 0.965f, 1.0f);
 const Vec3 kZenith(0.56f, 0.83f, 1.0f);
+// The sky's gradient starts a little below the horizon (the sine of its angle); lower down it
+// is the horizon's colour, which the frame is cleared to.
+constexpr float kSkyGradientFrom = -0.05f;
 // How far the shadows reach from the camera, and how tall a caster may be.
 constexpr float kShadowDistance = 70;
 constexpr float kCasterHeight = 6;
@@ -52,7 +55,8 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
   NoGlErrors();  // what came before is not the shadow map's
   glGenTextures(1, &r->shadowTexture_);
   glBindTexture(GL_TEXTURE_2D, r->shadowTexture_);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize);
+  // Sixteen bits hold the sun box's depth finely enough for its bias, in half the memory.
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -102,7 +106,7 @@ SceneRenderer::~SceneRenderer() {
   glDeleteVertexArrays(1, &skyArray_);
 }
 
-int SceneRenderer::DrawShadowMap(const SceneDrawList& scene) {
+int SceneRenderer::DrawShadowMap(const SceneDrawList& scene, const Frustum& sun) {
   int calls = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
@@ -112,13 +116,13 @@ int SceneRenderer::DrawShadowMap(const SceneDrawList& scene) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
   for (int s = 0; s < kMeshShapeCount; ++s)
-    calls += meshes_->Draw(static_cast<platform::MeshShape>(s), scene.casters[static_cast<std::size_t>(s)]);
+    calls += meshes_->Draw(static_cast<platform::MeshShape>(s), scene.casters[static_cast<std::size_t>(s)], sun);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return calls;
 }
 
-int SceneRenderer::DrawSeeThrough(const SceneDrawList& scene) {
+int SceneRenderer::DrawSeeThrough(const SceneDrawList& scene, const Frustum& view) {
   int calls = 0;
   // Runs of the same shape in drawing order still go in one draw each.
   for (std::size_t i = 0; i < scene.seeThrough.size();) {
@@ -126,7 +130,7 @@ int SceneRenderer::DrawSeeThrough(const SceneDrawList& scene) {
     runStaging_.clear();
     for (; i < scene.seeThrough.size() && scene.seeThrough[i].shape == shape; ++i)
       runStaging_.push_back(scene.seeThrough[i].instance);
-    calls += meshes_->Draw(shape, runStaging_);
+    calls += meshes_->Draw(shape, runStaging_, view);
   }
   return calls;
 }
@@ -156,6 +160,7 @@ int SceneRenderer::DrawSky(const Mat4& viewProjection) {
                      glm::value_ptr(glm::inverse(viewProjection)));
   glUniform3fv(sky_->Uniform("uHorizon"), 1, glm::value_ptr(kHorizon));
   glUniform3fv(sky_->Uniform("uZenith"), 1, glm::value_ptr(kZenith));
+  glUniform1f(sky_->Uniform("uFrom"), kSkyGradientFrom);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glBindVertexArray(skyArray_);
@@ -172,6 +177,7 @@ int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& came
   const ViewProjection sun = ShadowMatrices(camera, aspect, kLightDirection, kShadowDistance, kCasterHeight);
   const Mat4 viewProjection = view.matrix();
   const Mat4 sunMatrix = sun.matrix();
+  const Frustum visible(viewProjection);
 
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
@@ -180,7 +186,7 @@ int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& came
   if (shadows_) {
     glUseProgram(depth_->id());
     glUniformMatrix4fv(depth_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(sunMatrix));
-    calls += DrawShadowMap(scene);
+    calls += DrawShadowMap(scene, Frustum(sunMatrix));
   }
 
   glViewport(0, 0, width, height);
@@ -197,24 +203,26 @@ int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& came
   glUniform3fv(lit_->Uniform("uSkyAmbient"), 1, glm::value_ptr(kSkyAmbient));
   glUniform3fv(lit_->Uniform("uGroundAmbient"), 1, glm::value_ptr(kGroundAmbient));
   glUniform3fv(lit_->Uniform("uHorizon"), 1, glm::value_ptr(kHorizon));
-  glUniform1f(lit_->Uniform("uTexel"), 1.0f / kShadowMapSize);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   glUniform1i(lit_->Uniform("uShadowMap"), 0);
   glUniform1i(lit_->Uniform("uShadows"), shadows_ ? 1 : 0);
   for (int s = 0; s < kMeshShapeCount; ++s)
-    calls += meshes_->Draw(static_cast<platform::MeshShape>(s), scene.opaque[static_cast<std::size_t>(s)]);
+    calls += meshes_->Draw(static_cast<platform::MeshShape>(s), scene.opaque[static_cast<std::size_t>(s)], visible);
 
-  // After the opaque meshes, so only the pixels they left empty pay for the sky.
-  glDisable(GL_CULL_FACE);
-  calls += DrawSky(viewProjection);
-  glEnable(GL_CULL_FACE);
-  glUseProgram(lit_->id());
+  // After the opaque meshes, so only the pixels they left empty pay for the sky, and only when
+  // the view reaches its gradient.
+  if (ViewRisesAbove(camera, aspect, kSkyGradientFrom)) {
+    glDisable(GL_CULL_FACE);
+    calls += DrawSky(viewProjection);
+    glEnable(GL_CULL_FACE);
+    glUseProgram(lit_->id());
+  }
 
   glEnable(GL_BLEND);
   BlendOverOpaque();
   glDepthMask(GL_FALSE);
-  calls += DrawSeeThrough(scene);
+  calls += DrawSeeThrough(scene, visible);
 
   glDisable(GL_CULL_FACE);
   glUseProgram(particle_->id());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/virtual_camera_system.h"
+#include "render/frustum.h"
 #include "render/gl_mesh_set.h"
 #include "render/gl_program.h"
 #include "render/scene_draw_list.h"
@@ -29,8 +30,8 @@ public:
 
 private:
   SceneRenderer() = default;
-  int DrawShadowMap(const SceneDrawList& scene);
-  int DrawSeeThrough(const SceneDrawList& scene);
+  int DrawShadowMap(const SceneDrawList& scene, const Frustum& sun);
+  int DrawSeeThrough(const SceneDrawList& scene, const Frustum& view);
   int DrawSky(const platform::Mat4& viewProjection);
   int DrawParticles(const SceneDrawList& scene, const platform::Camera& camera);
 

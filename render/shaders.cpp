@@ -10,14 +10,25 @@ layout(location = 6) in mat3 aNormalMatrix;
 layout(location = 9) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
+uniform vec3 uKey;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
 out vec3 vNormal;
-out vec4 vColor;
+out vec4 vAmbient;
+out vec3 vKey;
 out vec3 vShadow;
 out vec3 vWorld;
+// What varies slowly over a shape is lit here, per vertex: the ambient light and the darkening
+// of the feet of things toward the ground they stand on.
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vNormal = aNormalMatrix * aNormal;
-  vColor = aColor;
+  vec3 normal = normalize(vNormal);
+  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5);
+  float side = 1.0 - clamp(normal.y, 0.0, 1.0);
+  float contact = 1.0 - 0.35 * side * (1.0 - smoothstep(0.0, 0.45, world.y));
+  vAmbient = vec4(aColor.rgb * ambient * contact, aColor.a);
+  vKey = aColor.rgb * uKey * contact;
   vec4 shadow = uShadowMatrix * world;
   vShadow = shadow.xyz / shadow.w;
   vWorld = world.xyz;
@@ -32,42 +43,32 @@ uniform sampler2DShadow uShadowMap;
 uniform bool uShadows;
 uniform vec3 uToLight;
 uniform vec3 uCamera;
-uniform vec3 uKey;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
 uniform vec3 uHorizon;
-uniform float uTexel;
 in vec3 vNormal;
-in vec4 vColor;
+in vec4 vAmbient;
+in vec3 vKey;
 in vec3 vShadow;
 in vec3 vWorld;
 out vec4 fragColor;
 float Lit() {
   if (!uShadows) return 1.0;
   if (vShadow.x <= 0.0 || vShadow.x >= 1.0 || vShadow.y <= 0.0 || vShadow.y >= 1.0 || vShadow.z >= 1.0) return 1.0;
-  // Four filtered taps a texel apart give the shadow a soft edge.
-  float depth = vShadow.z - 0.003;
-  float sum = texture(uShadowMap, vec3(vShadow.xy + vec2(-1.0, -1.0) * uTexel, depth));
-  sum += texture(uShadowMap, vec3(vShadow.xy + vec2(1.0, -1.0) * uTexel, depth));
-  sum += texture(uShadowMap, vec3(vShadow.xy + vec2(-1.0, 1.0) * uTexel, depth));
-  sum += texture(uShadowMap, vec3(vShadow.xy + vec2(1.0, 1.0) * uTexel, depth));
-  return sum * 0.25;
+  // One filtered tap (the four texels around it, compared and blended) softens the edge; each
+  // further tap costs a software rasteriser about a sixth of its frame.
+  return texture(uShadowMap, vec3(vShadow.xy, vShadow.z - 0.003));
 }
 void main() {
   vec3 normal = normalize(vNormal);
-  vec3 toEye = normalize(uCamera - vWorld);
+  vec3 toCamera = uCamera - vWorld;
+  float distance = length(toCamera);
   float diffuse = max(dot(normal, uToLight), 0.0);
-  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5);
-  // The feet of things darken toward the ground they stand on.
-  float side = 1.0 - clamp(normal.y, 0.0, 1.0);
-  float contact = 1.0 - 0.35 * side * (1.0 - smoothstep(0.0, 0.45, vWorld.y));
   // A light rim on the sides lifts each shape off the ground at phone size.
-  float facing = 1.0 - max(dot(normal, toEye), 0.0);
+  float side = 1.0 - clamp(normal.y, 0.0, 1.0);
+  float facing = 1.0 - max(dot(normal, toCamera) / distance, 0.0);
   float rim = facing * facing * facing * side * 0.35;
-  vec3 light = (ambient + uKey * diffuse * Lit()) * contact;
-  vec3 colour = vColor.rgb * light + rim * vec3(1.0, 0.96, 0.88);
-  float haze = smoothstep(35.0, 90.0, length(uCamera - vWorld)) * 0.6;
-  fragColor = vec4(mix(colour, uHorizon, haze), vColor.a);
+  vec3 colour = vAmbient.rgb + vKey * (diffuse * Lit()) + rim * vec3(1.0, 0.96, 0.88);
+  float haze = smoothstep(35.0, 90.0, distance) * 0.6;
+  fragColor = vec4(mix(colour, uHorizon, haze), vAmbient.a);
 }
 )";
 
@@ -89,11 +90,12 @@ const char* const kSkyFragment = R"(#version 300 es
 precision mediump float;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
+uniform float uFrom;
 in vec3 vRay;
 out vec4 fragColor;
 void main() {
   float up = normalize(vRay).y;
-  fragColor = vec4(mix(uHorizon, uZenith, smoothstep(-0.05, 0.45, up)), 1.0);
+  fragColor = vec4(mix(uHorizon, uZenith, smoothstep(uFrom, 0.45, up)), 1.0);
 }
 )";
 
