@@ -70,7 +70,11 @@ void Animator::ResolveTargets() {
   if (targetsVersion_ == version) return;
   targetsVersion_ = version;
   targets_.clear();
-  for (const AnimationTrack& track : clip_->tracks()) targets_.push_back({ResolvePath(transform(), track.path)});
+  for (const AnimationTrack& track : clip_->tracks()) {
+    const bool constant = std::all_of(track.keys.begin(), track.keys.end(),
+                                      [&](const Keyframe& key) { return key.value == track.keys.front().value; });
+    targets_.push_back({ResolvePath(transform(), track.path), constant});
+  }
 }
 
 void Animator::ApplyPose() {
@@ -82,7 +86,7 @@ void Animator::ApplyPose() {
     const AnimationTrack& track = tracks[i];
     TrackTarget& target = targets_[i];
     if (!target.transform || track.keys.empty()) continue;
-    const Vec3 value = track.Evaluate(t);
+    const Vec3 value = target.constant ? track.keys.front().value : track.Evaluate(t, target.segment);
     // Setting an unchanged value would still report the object as moved to physics.
     switch (track.property) {
       case AnimatedProperty::Position:
@@ -111,7 +115,8 @@ void Animator::Advance(float deltaSeconds) {
   if (finished_) return;
 
   // Events may switch the state, deactivate the object or drop the controller.
-  const auto clip = clip_;
+  const std::shared_ptr<const AnimationClip> keepClip = clip_->events().empty() ? nullptr : clip_;
+  const AnimationClip* const clip = clip_.get();
   std::shared_ptr<const Component> keepSelf;
   std::shared_ptr<const GameObject> keepObject;
   if (!clip->events().empty()) {

@@ -16,6 +16,20 @@ Vec3 AnimationTrack::Evaluate(float time) const {
   return previous->value + (next->value - previous->value) * t;
 }
 
+Vec3 AnimationTrack::Evaluate(float time, std::size_t& segment) const {
+  if (keys.size() < 2 || time <= keys.front().time || time >= keys.back().time) return Evaluate(time);
+  if (segment + 1 >= keys.size() || time < keys[segment].time || time >= keys[segment + 1].time) {
+    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                       [](float t, const Keyframe& key) { return t < key.time; });
+    segment = static_cast<std::size_t>(next - keys.begin()) - 1;
+  }
+  const Keyframe& previous = keys[segment];
+  const Keyframe& next = keys[segment + 1];
+  const float span = next.time - previous.time;
+  const float t = span > 0 ? (time - previous.time) / span : 1.0f;
+  return previous.value + (next.value - previous.value) * t;
+}
+
 AnimationClip::AnimationClip(std::string name, float length, bool loop)
     : name_(std::move(name)), length_(std::max(length, 0.0f)), loop_(loop) {}
 

@@ -28,6 +28,19 @@ void GameObject::SetActive(bool active) {
   if (was != activeInHierarchy_) World::Current().OnActivationChanged(*this, activeInHierarchy_);
 }
 
+bool GameObject::HoldsColliderBelow() const {
+  const std::uint64_t version = World::Current().hierarchyVersion();
+  if (colliderScanVersion_ == version) return holdsColliderBelow_;
+  bool holds = false;
+  for (const auto& c : components_) holds = holds || c->AsCollider() != nullptr;
+  // Every child is scanned, so that each one's answer is kept for its own moves too.
+  for (std::size_t i = 0; i < transform.childCount(); ++i)
+    holds = transform.GetChild(i).gameObject.HoldsColliderBelow() || holds;
+  colliderScanVersion_ = version;
+  holdsColliderBelow_ = holds;
+  return holds;
+}
+
 Scene* GameObject::scene() const {
   const Transform* t = &transform;
   while (t->parent()) t = t->parent();

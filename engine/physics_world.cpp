@@ -68,6 +68,7 @@ const std::vector<Bounds>& PhysicsWorld::StaticWalls(const Bounds& area) {
 }
 
 void PhysicsWorld::RefreshSubtree(GameObject& object) {
+  if (!object.HoldsColliderBelow()) return;
   for (const auto& c : object.components())
     if (Collider* collider = c->AsCollider(); collider && collider->physicsSerial_ != 0)
       RefreshStatic(collider->physicsSlot_);

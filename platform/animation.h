@@ -42,6 +42,9 @@ struct AnimationTrack {
   AnimatedProperty property;
   std::vector<Keyframe> keys;
   Vec3 Evaluate(float time) const;
+  // The same, starting the search from the pair of keys `segment` names and leaving there the
+  // pair the time fell between: a clip played forward finds its keys at once.
+  Vec3 Evaluate(float time, std::size_t& segment) const;
 };
 
 struct AnimationEvent {
@@ -129,6 +132,8 @@ private:
   // What a track last posed, so that an unchanged rotation is not converted again each frame.
   struct TrackTarget {
     Transform* transform = nullptr;
+    bool constant = false;  // every key holds the same value
+    std::size_t segment = 0;
     bool posed = false;
     Vec3 value{0};
     Quat rotation{1, 0, 0, 0};

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -154,6 +155,9 @@ public:
 
   Scene* scene() const;
   bool destroyed() const { return destroyed_; }
+  // Whether this object or one below it holds a collider, enabled or not; worked out again
+  // only after the hierarchy changed.
+  bool HoldsColliderBelow() const;
 
 private:
   friend class Transform;
@@ -171,6 +175,8 @@ private:
   bool destroyed_ = false;
   bool tornDown_ = false;  // its destroy calls have run
   bool moveQueued_ = false;  // waiting in the world's list of moved objects
+  mutable std::uint64_t colliderScanVersion_ = 0;  // hierarchy version of the last scan; 0 = none
+  mutable bool holdsColliderBelow_ = true;
 };
 
 // Something that can make a fresh object tree: a name and a builder that fills the root.

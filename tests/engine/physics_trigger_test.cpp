@@ -174,6 +174,23 @@ TEST_F(TriggerTest, StaticZoneMovedByCodeIsFoundAtItsNewPlace) {
   EXPECT_EQ(Heard("Walker"), (std::vector<std::string>{"Walker enter Zone", "Walker exit Zone"}));
 }
 
+TEST_F(TriggerTest, ZoneAddedUnderAnObjectThatAlreadyMovedIsCarriedByItsNextMove) {
+  GameObject& map = h.Make("Map", [](GameObject&) {});
+  GameObject& holder = h.scene().CreateObject("Holder", &map.transform);
+  holder.transform.SetLocalPosition(Vec3(50, 0, 0));
+  Walker(Vec3(0), Vec3(0));
+  map.transform.SetPosition(Vec3(0, 0, 10));  // moved while nothing below it collides
+  h.Step(2);
+
+  GameObject& zone = h.scene().CreateObject("Zone", &holder.transform);
+  zone.tag = "Zone";
+  zone.AddComponent<SphereCollider>().isTrigger = true;
+  h.Step();
+  map.transform.SetPosition(Vec3(-50, 0, 0));
+  h.Step();
+  EXPECT_EQ(Heard("Walker"), (std::vector<std::string>{"Walker enter Zone"}));
+}
+
 TEST_F(TriggerTest, LargeZoneOverManyCellsIsFoundAnywhereInside) {
   Zone("Field", true, Vec3(0), 200);
   Walker(Vec3(190, 0, -190), Vec3(0));
