@@ -53,12 +53,6 @@ void ParticleSystem::Age(float deltaSeconds) {
   if (!loop && elapsed_ >= duration) Stop();
 }
 
-std::vector<Particle> ParticleSystem::LiveParticles() const {
-  std::vector<Particle> live;
-  AppendLiveParticles(live);
-  return live;
-}
-
 void ParticleSystem::AppendLiveParticles(std::vector<Particle>& live) const {
   if (!playing_ || burstCount <= 0 || startLifetime <= 0) return;
   const bool repeats = loop && duration > 0;

@@ -1,5 +1,5 @@
 // ParticleSystem: a burst effect on an object (glitter, celebration, upgrade flash). The
-// engine ages it each frame; a renderer draws LiveParticles() as camera-facing quads.
+// engine ages it each frame; a renderer draws its live particles as camera-facing quads.
 //
 //   auto& glitter = coin.AddComponent<ParticleSystem>();
 //   glitter.loop = true;               // bursts again every `duration` seconds
@@ -52,9 +52,8 @@ public:
   bool isPlaying() const { return playing_; }
   // Game seconds since Play.
   float time() const { return static_cast<float>(elapsed_); }
-  // The particles alive now, in world space around the object's current position.
-  std::vector<Particle> LiveParticles() const;
-  // The same, added to the end of out, so a caller can reuse one list frame after frame.
+  // Adds the particles alive now, in world space around the object's current position, to the
+  // end of out, so a caller can reuse one list frame after frame.
   void AppendLiveParticles(std::vector<Particle>& out) const;
 
   void OnEnable() override;

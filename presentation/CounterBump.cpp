@@ -3,8 +3,9 @@
 #include "platform/scene.h"
 
 void CounterBump::LateUpdate() {
-  if (!value) return;
-  const bool changed = seen_ && value->text != shown_;
+  // Copied only when it changes: this runs every frame.
+  if (!value || (seen_ && value->text == shown_)) return;
+  const bool changed = seen_;
   seen_ = true;
   shown_ = value->text;
   if (!changed) return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/particles.h"
 #include "tests/support/harness.h"
@@ -9,6 +10,12 @@ using platform::GameObject;
 using platform::ParticleSystem;
 
 namespace {
+
+std::vector<platform::Particle> Live(const ParticleSystem& effect) {
+  std::vector<platform::Particle> live;
+  effect.AppendLiveParticles(live);
+  return live;
+}
 
 class ParticlesTest : public ::testing::Test {
 protected:
@@ -33,28 +40,28 @@ TEST_F(ParticlesTest, NonLoopingEffectStopsByItselfAfterItsDuration) {
   EXPECT_TRUE(effect.isPlaying()) << "plays on awake";
   RunFor(0.4);
   EXPECT_TRUE(effect.isPlaying());
-  EXPECT_EQ(effect.LiveParticles().size(), 4u);
+  EXPECT_EQ(Live(effect).size(), 4u);
   RunFor(0.2);
   EXPECT_FALSE(effect.isPlaying());
-  EXPECT_TRUE(effect.LiveParticles().empty());
+  EXPECT_TRUE(Live(effect).empty());
 }
 
 TEST_F(ParticlesTest, LoopingEffectBurstsEachCycleAndKeepsOlderParticlesForTheirLifetime) {
   ParticleSystem& effect = MakeEffect(true);
   RunFor(0.7);
   EXPECT_TRUE(effect.isPlaying());
-  EXPECT_EQ(effect.LiveParticles().size(), 8u) << "the first burst lives 0.8 s, the second began at 0.5 s";
+  EXPECT_EQ(Live(effect).size(), 8u) << "the first burst lives 0.8 s, the second began at 0.5 s";
   RunFor(0.2);
-  EXPECT_EQ(effect.LiveParticles().size(), 4u);
+  EXPECT_EQ(Live(effect).size(), 4u);
   effect.Stop();
   EXPECT_FALSE(effect.isPlaying());
-  EXPECT_TRUE(effect.LiveParticles().empty());
+  EXPECT_TRUE(Live(effect).empty());
 }
 
 TEST_F(ParticlesTest, ParticlesFlyOutFromTheObjectAtTheirSpeed) {
   ParticleSystem& effect = MakeEffect(false);
   RunFor(0.2);
-  for (const platform::Particle& p : effect.LiveParticles()) {
+  for (const platform::Particle& p : Live(effect)) {
     const platform::Vec3 travel = p.position - platform::Vec3(1, 2, 3);
     EXPECT_NEAR(glm::length(travel), effect.startSpeed * effect.time(), 1e-4f);
     EXPECT_GE(travel.y, 0.0f);
@@ -70,12 +77,12 @@ TEST_F(ParticlesTest, InflowStreamsFromItsSourceIntoTheObjectAndSizeFollowsTheLi
   const platform::Vec3 object(1, 2, 3);
   const platform::Vec3 source(5, 2, 3);
   RunFor(0.0);
-  for (const platform::Particle& p : effect.LiveParticles()) {
+  for (const platform::Particle& p : Live(effect)) {
     EXPECT_LE(glm::length(p.position - source), effect.inflowSpread + 1e-4f) << "starts at the source";
     EXPECT_FLOAT_EQ(p.size, effect.startSize);
   }
   RunFor(0.7);
-  for (const platform::Particle& p : effect.LiveParticles()) {
+  for (const platform::Particle& p : Live(effect)) {
     EXPECT_LT(glm::length(p.position - object), 1.0f) << "most of the way in near the end of its life";
     EXPECT_NEAR(p.size, effect.startSize * (1 + 2 * p.age), 1e-5f);
   }
