@@ -1,36 +1,67 @@
 #include "content/glint.h"
 
 #include <cmath>
-#include <memory>
 
+#include "content/glint_clock.h"
 #include "content/shapes.h"
-#include "platform/animation.h"
+#include "platform/time.h"
 
 namespace content {
 namespace {
 
-using platform::AnimatedProperty;
-
 constexpr platform::Color kSparkle{1, 1, 1, 1};
-// The flash takes this part of the period: out of nothing, to full size and back.
-constexpr float kFlashStart = 0.7f;
-constexpr float kFlashLength = 0.18f;
-
-std::shared_ptr<const platform::AnimatorController> GlintAnimation(float seconds, GlintMotion motion) {
-  auto controller = std::make_shared<platform::AnimatorController>();
-  platform::AnimationClip turn("glint", seconds, true);
-  if (motion == GlintMotion::Turning)
-    for (float part : {0.0f, 0.5f, 1.0f}) turn.AddKey("", AnimatedProperty::Rotation, seconds * part, {0, 360 * part, 0});
-  const platform::Vec3 none{0, 0, 0};
-  turn.AddKey("Sparkle", AnimatedProperty::Scale, 0, none);
-  turn.AddKey("Sparkle", AnimatedProperty::Scale, seconds * kFlashStart, none);
-  turn.AddKey("Sparkle", AnimatedProperty::Scale, seconds * (kFlashStart + kFlashLength * 0.5f), {1, 1, 1});
-  turn.AddKey("Sparkle", AnimatedProperty::Scale, seconds * (kFlashStart + kFlashLength), none);
-  controller->AddState("glint", std::move(turn));
-  return controller;
-}
 
 }  // namespace
+
+Glint::Glint(platform::Transform& sparkle, float periodSeconds, float phase, GlintMotion motion, GlintClock& clock)
+    : sparkle_(&sparkle),
+      period_(periodSeconds),
+      motion_(motion),
+      clock_(&clock),
+      heldAt_(static_cast<double>(phase - std::floor(phase)) * periodSeconds) {}
+
+float Glint::SparkleScale(float part) {
+  constexpr float kHalf = kFlashLength * 0.5f;
+  const float intoFlash = part - kFlashStart;
+  if (intoFlash <= 0 || intoFlash >= kFlashLength) return 0;
+  return intoFlash < kHalf ? intoFlash / kHalf : (kFlashLength - intoFlash) / kHalf;
+}
+
+double Glint::Pose(double now) {
+  const double own = now + offset_;
+  const float part = static_cast<float>(std::fmod(own, static_cast<double>(period_)) / period_);
+  const float size = SparkleScale(part);
+  if (const platform::Vec3 scale(size); sparkle_->localScale() != scale) sparkle_->SetLocalScale(scale);
+  if (motion_ == GlintMotion::Turning) {
+    const platform::Quat turn = platform::Euler({0, 360 * part, 0});
+    if (transform().localRotation() != turn) transform().SetLocalRotation(turn);
+    return now;
+  }
+  if (size > 0) return now;
+  // Still and out of sight: nothing changes until the next flash begins.
+  const float wait = part < kFlashStart ? kFlashStart - part : 1 - part + kFlashStart;
+  return now + static_cast<double>(wait) * period_;
+}
+
+void Glint::OnEnable() {
+  GlintClock* clock = clock_.get();
+  if (!clock || registered_) return;
+  const double now = platform::Time::GameTime();
+  offset_ = heldAt_ - now;
+  clock->Register(*this);
+  registered_ = true;
+  wakeAt_ = Pose(now);
+}
+
+void Glint::OnDisable() { Leave(); }
+void Glint::OnDestroy() { Leave(); }
+
+void Glint::Leave() {
+  if (!registered_) return;
+  registered_ = false;
+  heldAt_ = platform::Time::GameTime() + offset_;
+  if (GlintClock* clock = clock_.get()) clock->Unregister(*this);
+}
 
 void AddGlint(platform::GameObject& look, const platform::Vec3& sparkleAt, float sparkleSize, float periodSeconds,
               float phase, GlintMotion motion) {
@@ -42,9 +73,7 @@ void AddGlint(platform::GameObject& look, const platform::Vec3& sparkleAt, float
   for (const platform::Vec3& size : {platform::Vec3{sparkleSize, thin, thin}, platform::Vec3{thin, sparkleSize, thin},
                                      platform::Vec3{thin, thin, sparkleSize}})
     AddDetail(sparkle, "Ray", platform::MeshShape::Cube, size, kSparkle);
-  auto& animator = look.AddComponent<platform::Animator>();
-  animator.controller = GlintAnimation(periodSeconds, motion);
-  animator.Play("glint", phase - std::floor(phase));
+  look.AddComponent<Glint>(sparkle.transform, periodSeconds, phase, motion, GlintClock::Of(*look.scene()));
 }
 
 }  // namespace content

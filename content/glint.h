@@ -2,16 +2,56 @@
 // the look turns once about its own axis meanwhile, all keyed to the game's time.
 #pragma once
 
+#include "platform/component.h"
 #include "platform/scene.h"
 
 namespace content {
 
+class GlintClock;
+
 enum class GlintMotion { Still, Turning };
 
+// On the look. It has no frame call of its own: the scene's GlintClock poses every glint, and a
+// still one only while it flashes, which keeps the frame's work for the pickups lying about small.
+// Switched off, a glint holds its place in the period and goes on from there when switched on.
+class Glint : public platform::Component {
+public:
+  // The flash takes this part of the period: out of nothing, to full size and back.
+  static constexpr float kFlashStart = 0.7f;
+  static constexpr float kFlashLength = 0.18f;
+
+  // phase (0 to 1) is where in the period it starts; the sparkle is a child of the look made
+  // with it, so it lives as long as the glint.
+  Glint(platform::Transform& sparkle, float periodSeconds, float phase, GlintMotion motion, GlintClock& clock);
+
+  // The sparkle's size at a point of the period (0 to 1).
+  static float SparkleScale(float partOfPeriod);
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+private:
+  friend class GlintClock;
+
+  // Poses the look at game time `now`; returns the game time of its next change.
+  double Pose(double now);
+  void Leave();
+
+  platform::Transform* sparkle_;
+  float period_;
+  GlintMotion motion_;
+  platform::Ref<GlintClock> clock_;
+  // Seconds into the glint's own time: where it starts, then where it was switched off.
+  double heldAt_;
+  // Added to the game time, gives the glint's own time while it is on.
+  double offset_ = 0;
+  double wakeAt_ = 0;
+  bool registered_ = false;
+};
+
 // look is the object that turns; the sparkle sits at sparkleAt in its box. phase (0 to 1) sets
-// where in the period this one starts, so that pickups side by side do not flash together. A
-// still glint moves the look only while it flashes, which keeps the frame's work for the many
-// pickups lying about small.
+// where in the period this one starts, so that pickups side by side do not flash together.
 void AddGlint(platform::GameObject& look, const platform::Vec3& sparkleAt, float sparkleSize, float periodSeconds,
               float phase, GlintMotion motion);
 

@@ -38,3 +38,35 @@ INSTANTIATE_TEST_SUITE_P(Moments, GlintTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+bool Flashing(const platform::GameObject& look) { return look.transform.Find("Sparkle")->localScale().x > 0.5f; }
+
+// The glints of a scene share one clock: one switched off waits where it was, and one destroyed
+// leaves the others glinting.
+TEST(GlintClockTest, SwitchedOffGlintWaitsAndDestroyedOneLeavesTheRest) {
+  testing_support::Harness h;
+  constexpr float kPeriod = 2;
+  auto make = [&](const char* name) -> platform::GameObject& {
+    return h.Make(name, [&](platform::GameObject& o) {
+      content::AddGlint(o, {0.3f, 0, 0}, 0.4f, kPeriod, 0, content::GlintMotion::Still);
+    });
+  };
+  platform::GameObject& waiting = make("Waiting");
+  platform::GameObject& running = make("Running");
+  platform::GameObject& destroyed = make("Destroyed");
+  h.RunFor(0.3 * kPeriod);
+  waiting.SetActive(false);
+  platform::Destroy(destroyed);
+  h.RunFor(0.49 * kPeriod);
+  EXPECT_TRUE(Flashing(running));
+  EXPECT_FALSE(Flashing(waiting));
+
+  waiting.SetActive(true);
+  h.RunFor(0.49 * kPeriod);
+  EXPECT_TRUE(Flashing(waiting));
+  EXPECT_FALSE(Flashing(running));
+}
+
+}  // namespace
