@@ -14,17 +14,20 @@ class Ref {
 public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(const std::shared_ptr<T>& target) : target_(target) {}
+  Ref(const std::shared_ptr<T>& target) : target_(target), raw_(target.get()) {}
   // From a live engine-owned object: `ins = this;` in a component.
   Ref(T* target) {
-    if (target) target_ = std::static_pointer_cast<T>(target->shared_from_this());
+    if (!target) return;
+    target_ = std::static_pointer_cast<T>(target->shared_from_this());
+    raw_ = target;
   }
   template <class U>
     requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : target_(other.Weak()) {}
+  Ref(const Ref<U>& other) : target_(other.Weak()), raw_(other.get()) {}
 
-  // Safe within a frame: destruction is deferred to the end of the frame.
-  T* get() const { return target_.lock().get(); }
+  // Safe within a frame: destruction is deferred to the end of the frame. Read every frame by
+  // many components, so it checks that the target lives without taking a share of it.
+  T* get() const { return target_.expired() ? nullptr : raw_; }
   explicit operator bool() const { return !target_.expired(); }
   T* operator->() const {
     T* target = get();
@@ -39,6 +42,8 @@ public:
 
 private:
   std::weak_ptr<T> target_;
+  // The target itself, handed out only while target_ lives.
+  T* raw_ = nullptr;
 };
 
 }  // namespace platform
