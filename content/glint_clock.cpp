@@ -12,8 +12,10 @@ constexpr const char* kClockName = "GlintClock";
 }  // namespace
 
 GlintClock& GlintClock::Of(platform::Scene& scene) {
-  if (platform::GameObject* found = scene.Find(kClockName))
-    if (auto* clock = found->GetComponent<GlintClock>()) return *clock;
+  // Only the roots: a search by name would walk the whole scene for every coin thrown.
+  for (const auto& root : scene.roots())
+    if (root->name == kClockName)
+      if (auto* clock = root->GetComponent<GlintClock>()) return *clock;
   return scene.CreateObject(kClockName).AddComponent<GlintClock>();
 }
 
