@@ -10,6 +10,17 @@ namespace content {
 namespace {
 
 constexpr platform::Color kSparkle{1, 1, 1, 1};
+// The flash takes this part of the period: out of nothing, to full size and back.
+constexpr float kFlashStart = 0.7f;
+constexpr float kFlashLength = 0.18f;
+
+// The sparkle's size at a point of the period (0 to 1).
+float SparkleScale(float part) {
+  constexpr float kHalf = kFlashLength * 0.5f;
+  const float intoFlash = part - kFlashStart;
+  if (intoFlash <= 0 || intoFlash >= kFlashLength) return 0;
+  return intoFlash < kHalf ? intoFlash / kHalf : (kFlashLength - intoFlash) / kHalf;
+}
 
 }  // namespace
 
@@ -20,16 +31,9 @@ Glint::Glint(platform::Transform& sparkle, float periodSeconds, float phase, Gli
       clock_(&clock),
       heldAt_(static_cast<double>(phase - std::floor(phase)) * periodSeconds) {}
 
-float Glint::SparkleScale(float part) {
-  constexpr float kHalf = kFlashLength * 0.5f;
-  const float intoFlash = part - kFlashStart;
-  if (intoFlash <= 0 || intoFlash >= kFlashLength) return 0;
-  return intoFlash < kHalf ? intoFlash / kHalf : (kFlashLength - intoFlash) / kHalf;
-}
-
 double Glint::Pose(double now) {
-  const double own = now + offset_;
-  const float part = static_cast<float>(std::fmod(own, static_cast<double>(period_)) / period_);
+  const double periods = (now + offset_) / period_;
+  const float part = static_cast<float>(periods - std::floor(periods));
   const float size = SparkleScale(part);
   if (const platform::Vec3 scale(size); sparkle_->localScale() != scale) sparkle_->SetLocalScale(scale);
   if (motion_ == GlintMotion::Turning) {
@@ -53,10 +57,7 @@ void Glint::OnEnable() {
   wakeAt_ = Pose(now);
 }
 
-void Glint::OnDisable() { Leave(); }
-void Glint::OnDestroy() { Leave(); }
-
-void Glint::Leave() {
+void Glint::OnDisable() {
   if (!registered_) return;
   registered_ = false;
   heldAt_ = platform::Time::GameTime() + offset_;

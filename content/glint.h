@@ -16,27 +16,19 @@ enum class GlintMotion { Still, Turning };
 // Switched off, a glint holds its place in the period and goes on from there when switched on.
 class Glint : public platform::Component {
 public:
-  // The flash takes this part of the period: out of nothing, to full size and back.
-  static constexpr float kFlashStart = 0.7f;
-  static constexpr float kFlashLength = 0.18f;
-
   // phase (0 to 1) is where in the period it starts; the sparkle is a child of the look made
   // with it, so it lives as long as the glint.
   Glint(platform::Transform& sparkle, float periodSeconds, float phase, GlintMotion motion, GlintClock& clock);
 
-  // The sparkle's size at a point of the period (0 to 1).
-  static float SparkleScale(float partOfPeriod);
-
   void OnEnable() override;
+  // Also on destruction: an object is switched off before it goes.
   void OnDisable() override;
-  void OnDestroy() override;
 
 private:
   friend class GlintClock;
 
   // Poses the look at game time `now`; returns the game time of its next change.
   double Pose(double now);
-  void Leave();
 
   platform::Transform* sparkle_;
   float period_;

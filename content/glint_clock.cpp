@@ -21,20 +21,19 @@ GlintClock& GlintClock::Of(platform::Scene& scene) {
 
 void GlintClock::Register(Glint& glint) { glints_.push_back(&glint); }
 
+// The order of the glints does not matter, so the last one takes the place of one that leaves.
 void GlintClock::Unregister(Glint& glint) {
-  std::replace(glints_.begin(), glints_.end(), &glint, static_cast<Glint*>(nullptr));
-  anyLeft_ = true;
+  const auto at = std::find(glints_.begin(), glints_.end(), &glint);
+  if (at == glints_.end()) return;
+  *at = glints_.back();
+  glints_.pop_back();
 }
 
 void GlintClock::Update() {
   const double now = platform::Time::GameTime();
-  // Posing registers and unregisters nothing, so the list holds still during the pass.
+  // Posing switches nothing on or off, so the list holds still during the pass.
   for (Glint* glint : glints_)
-    if (glint && now >= glint->wakeAt_) glint->wakeAt_ = glint->Pose(now);
-  if (anyLeft_) {
-    std::erase(glints_, nullptr);
-    anyLeft_ = false;
-  }
+    if (now >= glint->wakeAt_) glint->wakeAt_ = glint->Pose(now);
 }
 
 }  // namespace content

@@ -22,7 +22,6 @@ public:
 
 private:
   std::vector<Glint*> glints_;
-  bool anyLeft_ = false;
 };
 
 }  // namespace content
