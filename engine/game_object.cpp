@@ -81,16 +81,20 @@ GameObject& Scene::CreateObject(const std::string& objectName, Transform* parent
 
 namespace {
 
+// Depth first, each object before its children; copies nothing, as the script's state line
+// looks objects up by name every time it is printed.
+GameObject* FindInTree(GameObject& object, const std::string& name, bool activeOnly) {
+  if (activeOnly && !object.activeInHierarchy()) return nullptr;
+  if (object.name == name) return &object;
+  for (std::size_t i = 0; i < object.transform.childCount(); ++i)
+    if (auto* found = FindInTree(object.transform.GetChild(i).gameObject, name, activeOnly)) return found;
+  return nullptr;
+}
+
 GameObject* FindByName(const std::vector<std::shared_ptr<GameObject>>& objects, const std::string& name,
                        bool activeOnly) {
-  for (const auto& object : objects) {
-    if (activeOnly && !object->activeInHierarchy()) continue;
-    if (object->name == name) return object.get();
-    std::vector<std::shared_ptr<GameObject>> children;
-    for (std::size_t i = 0; i < object->transform.childCount(); ++i)
-      children.push_back(object->transform.GetChild(i).gameObject.shared_from_this());
-    if (auto* found = FindByName(children, name, activeOnly)) return found;
-  }
+  for (const auto& object : objects)
+    if (auto* found = FindInTree(*object, name, activeOnly)) return found;
   return nullptr;
 }
 
