@@ -16,58 +16,62 @@ GlMeshSet::GlMeshSet() {
   for (int s = 0; s < kMeshShapeCount; ++s) {
     const MeshData mesh = BuildMesh(static_cast<platform::MeshShape>(s));
     Shape& shape = shapes_[static_cast<std::size_t>(s)];
-    glGenVertexArrays(1, &shape.vertexArray);
-    glBindVertexArray(shape.vertexArray);
-
     glGenBuffers(1, &shape.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, shape.vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
                  mesh.vertices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(shaders::kPosition);
-    glVertexAttribPointer(shaders::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          Offset(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(shaders::kNormal);
-    glVertexAttribPointer(shaders::kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          Offset(offsetof(MeshVertex, normal)));
-
     glGenBuffers(1, &shape.indices);
+    glBindVertexArray(0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
     shape.indexCount = static_cast<GLsizei>(mesh.indices.size());
 
-    glGenBuffers(1, &shape.instances);
-    glBindBuffer(GL_ARRAY_BUFFER, shape.instances);
-    for (unsigned column = 0; column < 4; ++column) {
-      glEnableVertexAttribArray(shaders::kModel + column);
-      glVertexAttribPointer(shaders::kModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(GpuInstance),
-                            Offset(offsetof(GpuInstance, model) + column * 4 * sizeof(float)));
-      glVertexAttribDivisor(shaders::kModel + column, 1);
+    for (PassInstances& pass : shape.passes) {
+      glGenVertexArrays(1, &pass.vertexArray);
+      glBindVertexArray(pass.vertexArray);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape.indices);
+      glBindBuffer(GL_ARRAY_BUFFER, shape.vertices);
+      glEnableVertexAttribArray(shaders::kPosition);
+      glVertexAttribPointer(shaders::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                            Offset(offsetof(MeshVertex, position)));
+      glEnableVertexAttribArray(shaders::kNormal);
+      glVertexAttribPointer(shaders::kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                            Offset(offsetof(MeshVertex, normal)));
+
+      pass.instances = std::make_unique<GlStreamBuffer>(GL_ARRAY_BUFFER);
+      pass.instances->Bind();
+      for (unsigned column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(shaders::kModel + column);
+        glVertexAttribPointer(shaders::kModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(GpuInstance),
+                              Offset(offsetof(GpuInstance, model) + column * 4 * sizeof(float)));
+        glVertexAttribDivisor(shaders::kModel + column, 1);
+      }
+      for (unsigned column = 0; column < 3; ++column) {
+        glEnableVertexAttribArray(shaders::kNormalMatrix + column);
+        glVertexAttribPointer(shaders::kNormalMatrix + column, 3, GL_FLOAT, GL_FALSE, sizeof(GpuInstance),
+                              Offset(offsetof(GpuInstance, normalMatrix) + column * 3 * sizeof(float)));
+        glVertexAttribDivisor(shaders::kNormalMatrix + column, 1);
+      }
+      glEnableVertexAttribArray(shaders::kColor);
+      glVertexAttribPointer(shaders::kColor, 4, GL_FLOAT, GL_FALSE, sizeof(GpuInstance),
+                            Offset(offsetof(GpuInstance, color)));
+      glVertexAttribDivisor(shaders::kColor, 1);
     }
-    for (unsigned column = 0; column < 3; ++column) {
-      glEnableVertexAttribArray(shaders::kNormalMatrix + column);
-      glVertexAttribPointer(shaders::kNormalMatrix + column, 3, GL_FLOAT, GL_FALSE, sizeof(GpuInstance),
-                            Offset(offsetof(GpuInstance, normalMatrix) + column * 3 * sizeof(float)));
-      glVertexAttribDivisor(shaders::kNormalMatrix + column, 1);
-    }
-    glEnableVertexAttribArray(shaders::kColor);
-    glVertexAttribPointer(shaders::kColor, 4, GL_FLOAT, GL_FALSE, sizeof(GpuInstance),
-                          Offset(offsetof(GpuInstance, color)));
-    glVertexAttribDivisor(shaders::kColor, 1);
   }
   glBindVertexArray(0);
 }
 
 GlMeshSet::~GlMeshSet() {
   for (Shape& shape : shapes_) {
+    for (PassInstances& pass : shape.passes) glDeleteVertexArrays(1, &pass.vertexArray);
     glDeleteBuffers(1, &shape.vertices);
     glDeleteBuffers(1, &shape.indices);
-    glDeleteBuffers(1, &shape.instances);
-    glDeleteVertexArrays(1, &shape.vertexArray);
   }
 }
 
-int GlMeshSet::Draw(platform::MeshShape shape, const std::vector<MeshInstance>& instances, const Frustum& view) {
+int GlMeshSet::Draw(platform::MeshShape shape, MeshPass pass, const std::vector<MeshInstance>& instances,
+                    const Frustum& view) {
   staging_.clear();
   for (const MeshInstance& from : instances) {
     if (!view.MayShow(from.model)) continue;
@@ -83,11 +87,9 @@ int GlMeshSet::Draw(platform::MeshShape shape, const std::vector<MeshInstance>& 
   }
   if (staging_.empty()) return 0;
   const Shape& gpu = shapes_[static_cast<std::size_t>(shape)];
-  glBindVertexArray(gpu.vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, gpu.instances);
-  // A fresh store each frame lets the driver keep drawing from last frame's meanwhile.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(GpuInstance)), staging_.data(),
-               GL_STREAM_DRAW);
+  const PassInstances& drawn = gpu.passes[static_cast<std::size_t>(pass)];
+  glBindVertexArray(drawn.vertexArray);
+  drawn.instances->Fill(staging_.data(), staging_.size() * sizeof(GpuInstance));
   glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_SHORT, nullptr,
                           static_cast<GLsizei>(staging_.size()));
   glBindVertexArray(0);

@@ -12,6 +12,7 @@
 #include "render/frustum.h"
 #include "render/gl_mesh_set.h"
 #include "render/gl_program.h"
+#include "render/gl_stream_buffer.h"
 #include "render/scene_draw_list.h"
 
 namespace render {
@@ -46,7 +47,7 @@ private:
   GLuint particleArray_ = 0;
   GLuint skyArray_ = 0;
   GLuint particleCorners_ = 0;
-  GLuint particleInstances_ = 0;
+  std::unique_ptr<GlStreamBuffer> particleInstances_;
   std::vector<float> particleStaging_;
   std::vector<MeshInstance> runStaging_;
 };
