@@ -28,10 +28,14 @@ game_pid=$!
 start=$(date +%s.%N)
 while [ -r "/proc/$game_pid/smaps" ]; do
   now=$(date +%s.%N)
+  # A mapping that grows while the file is read is listed twice; the later entry counts.
   awk -v at="$(echo "$now - $start" | bc)" '
-    /^[0-9a-f]+-[0-9a-f]+ / { kind = ($6 == "[heap]") ? "heap" : ($6 == "" ? "anonymous" : "") }
-    /^Rss:/ && kind != "" { kb[kind] += $2 }
-    END { if (NR) print at, kb["heap"] + 0, kb["anonymous"] + 0 }
+    /^[0-9a-f]+-[0-9a-f]+ / { split($1, range, "-"); from = range[1]; kind[from] = ($6 == "[heap]") ? "heap" : ($6 == "" ? "anonymous" : "") }
+    /^Rss:/ { rss[from] = $2 }
+    END {
+      for (from in kind) if (kind[from] != "") kb[kind[from]] += rss[from]
+      if (NR) print at, kb["heap"] + 0, kb["anonymous"] + 0
+    }
   ' "/proc/$game_pid/smaps" 2>/dev/null >>"$work/samples" || true
   sleep "$(echo "1 / $rate" | bc -l)"
 done
