@@ -105,7 +105,7 @@ SceneRenderer::~SceneRenderer() {
   glDeleteVertexArrays(1, &skyArray_);
 }
 
-int SceneRenderer::DrawShadowMap(const SceneDrawList& scene, const Frustum& sun) {
+int SceneRenderer::DrawShadowMap(const SceneDrawList& scene, const Frustum& sun, const Vec3& eye) {
   int calls = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
@@ -116,13 +116,13 @@ int SceneRenderer::DrawShadowMap(const SceneDrawList& scene, const Frustum& sun)
   glPolygonOffset(2.0f, 4.0f);
   for (int s = 0; s < kMeshShapeCount; ++s)
     calls += meshes_->Draw(static_cast<platform::MeshShape>(s), MeshPass::Shadow,
-                           scene.casters[static_cast<std::size_t>(s)], sun);
+                           scene.casters[static_cast<std::size_t>(s)], sun, eye);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return calls;
 }
 
-int SceneRenderer::DrawSeeThrough(const SceneDrawList& scene, const Frustum& view) {
+int SceneRenderer::DrawSeeThrough(const SceneDrawList& scene, const Frustum& view, const Vec3& eye) {
   int calls = 0;
   // Runs of the same shape in drawing order still go in one draw each.
   for (std::size_t i = 0; i < scene.seeThrough.size();) {
@@ -130,7 +130,7 @@ int SceneRenderer::DrawSeeThrough(const SceneDrawList& scene, const Frustum& vie
     runStaging_.clear();
     for (; i < scene.seeThrough.size() && scene.seeThrough[i].shape == shape; ++i)
       runStaging_.push_back(scene.seeThrough[i].instance);
-    calls += meshes_->Draw(shape, MeshPass::SeeThrough, runStaging_, view);
+    calls += meshes_->Draw(shape, MeshPass::SeeThrough, runStaging_, view, eye);
   }
   return calls;
 }
@@ -184,7 +184,7 @@ int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& came
   if (shadows_) {
     glUseProgram(depth_->id());
     glUniformMatrix4fv(depth_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(sunMatrix));
-    calls += DrawShadowMap(scene, Frustum(sunMatrix));
+    calls += DrawShadowMap(scene, Frustum(sunMatrix), camera.position);
   }
 
   glViewport(0, 0, width, height);
@@ -207,7 +207,7 @@ int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& came
   glUniform1i(lit_->Uniform("uShadows"), shadows_ ? 1 : 0);
   for (int s = 0; s < kMeshShapeCount; ++s)
     calls += meshes_->Draw(static_cast<platform::MeshShape>(s), MeshPass::Opaque,
-                           scene.opaque[static_cast<std::size_t>(s)], visible);
+                           scene.opaque[static_cast<std::size_t>(s)], visible, camera.position);
 
   // After the opaque meshes, so only the pixels they left empty pay for the sky, and only when
   // the view reaches its gradient.
@@ -221,7 +221,7 @@ int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& came
   glEnable(GL_BLEND);
   BlendOverOpaque();
   glDepthMask(GL_FALSE);
-  calls += DrawSeeThrough(scene, visible);
+  calls += DrawSeeThrough(scene, visible, camera.position);
 
   glDisable(GL_CULL_FACE);
   glUseProgram(particle_->id());

@@ -31,8 +31,8 @@ public:
 
 private:
   SceneRenderer() = default;
-  int DrawShadowMap(const SceneDrawList& scene, const Frustum& sun);
-  int DrawSeeThrough(const SceneDrawList& scene, const Frustum& view);
+  int DrawShadowMap(const SceneDrawList& scene, const Frustum& sun, const platform::Vec3& eye);
+  int DrawSeeThrough(const SceneDrawList& scene, const Frustum& view, const platform::Vec3& eye);
   int DrawSky(const platform::Mat4& viewProjection);
   int DrawParticles(const SceneDrawList& scene, const platform::Camera& camera);
 
