@@ -70,8 +70,6 @@ void BushManeger::CleanBush(int mass, float id) {
 // without the request panel simply has no requests to report to.
 void BushManeger::Check() {
   if (!Request::RequestManager) return;
-  const int threshold80 = sumbush * 80 / 100;
-  const int threshold90 = sumbush * 90 / 100;
-  if (totalbushhadclean == threshold80) Request::RequestManager->Request1Complete();
-  if (totalbushhadclean == threshold90) Request::RequestManager->Request3Complete();
+  if (totalbushhadclean == ShareOfBushes(80)) Request::RequestManager->Request1Complete();
+  if (totalbushhadclean == ShareOfBushes(90)) Request::RequestManager->Request3Complete();
 }

@@ -21,6 +21,8 @@ public:
   void CleanBush(int mass, float id);
   // Reports the client's bush requests when the cleaned count reaches 80 % and 90 % of the map.
   void Check();
+  // The whole number of bushes that meets a request for percent of the map (rounded down).
+  int ShareOfBushes(int percent) const { return sumbush * percent / 100; }
   void GetData();
   // The ids in a stored record, in ascending order; pieces that are not numbers are skipped.
   static std::vector<int> ParseRecord(const std::string& record);

@@ -17,6 +17,7 @@ public:
   // Files id (a small dense number) under the cells of bounds, replacing an earlier filing.
   void Insert(std::uint32_t id, const Bounds& bounds);
   void Remove(std::uint32_t id);
+  bool Filed(std::uint32_t id) const { return id < filings_.size() && filings_[id].filed; }
   // Appends every id filed under a cell that area covers; an id may come more than once.
   void Query(const Bounds& area, std::vector<std::uint32_t>& out) const;
 

@@ -39,6 +39,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     std::erase(dynamic_, index);
   } else {
     grid_.Remove(index);
+    StaticsChanged();
   }
   // Contacts end silently: no exit call for a collider that is switched off.
   std::erase_if(contacts_, [serial](const Contact& c) { return c.serialA == serial || c.serialB == serial; });
@@ -84,13 +85,17 @@ void PhysicsWorld::RefreshStatic(std::uint32_t index) {
   if (slot.staticSince != version) {
     if (Component* body = slot.collider->attachedBody()) {
       grid_.Remove(index);
+      StaticsChanged();
       MakeDynamic(index, body);
       return;
     }
     slot.staticSince = version;
   }
-  slot.shape = slot.collider->shape();
+  const ColliderShape shape = slot.collider->shape();
+  if (shape == slot.shape && grid_.Filed(index)) return;
+  slot.shape = shape;
   grid_.Insert(index, slot.shape.bounds());
+  StaticsChanged();
 }
 
 void PhysicsWorld::MakeDynamic(std::uint32_t index, Component* body) {
@@ -129,6 +134,7 @@ void PhysicsWorld::RefreshDynamicBodies() {
       slot.staticSince = version;
       slot.shape = slot.collider->shape();
       grid_.Insert(index, slot.shape.bounds());
+      StaticsChanged();
     }
   }
   dynamic_.swap(stillDynamic_);
@@ -151,28 +157,45 @@ void PhysicsWorld::MoveBodies(float stepSeconds) {
 void PhysicsWorld::FindContacts() {
   found_.clear();
   for (std::size_t i = 0; i < dynamic_.size(); ++i) {
-    near_.clear();
-    grid_.Query(slots_[dynamic_[i]].shape.bounds(), near_);
-    for (std::uint32_t other : near_) Consider(dynamic_[i], other);
-    for (std::size_t j = i + 1; j < dynamic_.size(); ++j) Consider(dynamic_[i], dynamic_[j]);
+    const std::uint32_t a = dynamic_[i];
+    for (std::uint32_t other : StaticOverlaps(slots_[a]))
+      if (CanTouch(slots_[a], slots_[other])) Record(a, other);
+    for (std::size_t j = i + 1; j < dynamic_.size(); ++j) {
+      const std::uint32_t b = dynamic_[j];
+      if (CanTouch(slots_[a], slots_[b]) && slots_[a].shape.Overlaps(slots_[b].shape)) Record(a, b);
+    }
   }
-  auto before = [](const Contact& a, const Contact& b) { return a.Key() < b.Key(); };
-  auto same = [](const Contact& a, const Contact& b) { return a.Key() == b.Key(); };
-  std::sort(found_.begin(), found_.end(), before);
-  found_.erase(std::unique(found_.begin(), found_.end(), same), found_.end());
+  // Each pair was met once: a dynamic with each static once, two dynamics once.
+  std::sort(found_.begin(), found_.end(), [](const Contact& a, const Contact& b) { return a.Key() < b.Key(); });
 }
 
-void PhysicsWorld::Consider(std::uint32_t a, std::uint32_t b) {
-  const Slot& first = slots_[a];
-  const Slot& second = slots_[b];
-  if (!first.collider->isTrigger && !second.collider->isTrigger) return;
-  if (&first.collider->gameObject() == &second.collider->gameObject()) return;
-  if (first.body && first.body == second.body) return;
-  if (!first.shape.Overlaps(second.shape)) return;
-  if (first.serial < second.serial) {
-    found_.push_back({first.serial, second.serial, a, b});
+const std::vector<std::uint32_t>& PhysicsWorld::StaticOverlaps(Slot& slot) {
+  if (slot.overlapsVersion == staticsVersion_ && slot.overlapsShape == slot.shape) return slot.staticOverlaps;
+  near_.clear();
+  grid_.Query(slot.shape.bounds(), near_);
+  // A static filed in several cells comes back once from each.
+  std::sort(near_.begin(), near_.end());
+  near_.erase(std::unique(near_.begin(), near_.end()), near_.end());
+  slot.staticOverlaps.clear();
+  for (std::uint32_t other : near_)
+    if (slot.shape.Overlaps(slots_[other].shape)) slot.staticOverlaps.push_back(other);
+  slot.overlapsShape = slot.shape;
+  slot.overlapsVersion = staticsVersion_;
+  return slot.staticOverlaps;
+}
+
+bool PhysicsWorld::CanTouch(const Slot& first, const Slot& second) {
+  if (!first.collider->isTrigger && !second.collider->isTrigger) return false;
+  if (&first.collider->gameObject() == &second.collider->gameObject()) return false;
+  return !first.body || first.body != second.body;
+}
+
+void PhysicsWorld::Record(std::uint32_t a, std::uint32_t b) {
+  const std::uint64_t serialA = slots_[a].serial, serialB = slots_[b].serial;
+  if (serialA < serialB) {
+    found_.push_back({serialA, serialB, a, b});
   } else {
-    found_.push_back({second.serial, first.serial, b, a});
+    found_.push_back({serialB, serialA, b, a});
   }
 }
 

@@ -56,6 +56,11 @@ private:
     Rigidbody* rigidbody = nullptr;
     // The hierarchy version at which a static one was last found to have no body above it.
     std::uint64_t staticSince = 0;
+    // Dynamics only: the statics whose shapes overlapped this shape when the statics were at
+    // staticsVersion; still true while neither side has changed, as for anything standing still.
+    ColliderShape overlapsShape;
+    std::uint64_t overlapsVersion = 0;
+    std::vector<std::uint32_t> staticOverlaps;
   };
   // A pair of colliders by registration serial, lower first; that is also the report order.
   struct Contact {
@@ -80,7 +85,10 @@ private:
   void RefreshDynamicBodies();
   void MoveBodies(float stepSeconds);
   void FindContacts();
-  void Consider(std::uint32_t a, std::uint32_t b);
+  const std::vector<std::uint32_t>& StaticOverlaps(Slot& slot);
+  void StaticsChanged() { ++staticsVersion_; }
+  static bool CanTouch(const Slot& first, const Slot& second);
+  void Record(std::uint32_t a, std::uint32_t b);
   void TakeEvents();
   void Dispatch() const;
   void Deliver(const ContactEvent& event, Collider& a, Collider& b, bool toA) const;
@@ -94,6 +102,7 @@ private:
   std::vector<Contact> contacts_;  // sorted by Key()
   std::uint64_t nextSerial_ = 0;
   std::uint64_t bodiesVersion_ = 0;  // hierarchy version the dynamics' bodies were found at
+  std::uint64_t staticsVersion_ = 1;  // grows whenever a static collider is filed, moved or taken out
   // Working lists of a step, kept so that a step allocates nothing once they have grown.
   std::vector<Contact> found_;
   std::vector<std::uint32_t> near_;

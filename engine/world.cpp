@@ -122,8 +122,11 @@ void World::SetPaused(bool paused) {
 }
 
 void World::SetScreenSize(int width, int height) {
+  if (width == screenWidth_ && height == screenHeight_) return;
   screenWidth_ = width;
   screenHeight_ = height;
+  for (std::size_t i = 0; i < registry_.size(); ++i)
+    if (Component* c = registry_[i]; c->awoken_ && !c->destroyed_) c->OnScreenResized();
 }
 
 void World::Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }

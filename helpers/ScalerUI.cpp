@@ -5,6 +5,10 @@
 
 void ScalerUI::Awake() {
   scaler = Helper::Cast<platform::CanvasScaler>(*this);
+  Fit();
+}
+
+void ScalerUI::Fit() {
   if (!scaler) return;
   const auto r = helpers::AspectRatio(baseWidth, baseHeight);
   if (!r) return;

@@ -45,6 +45,8 @@ public:
   virtual void OnTriggerStay(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
   virtual void OnApplicationPause(bool) {}
+  // The screen changed size or shape (a window resized, a phone turned), switched on or not.
+  virtual void OnScreenResized() {}
 
   // This component as a collider, or null: a type test cheap enough for every object moved.
   virtual Collider* AsCollider() { return nullptr; }

@@ -45,6 +45,7 @@ struct Bounds {
   // Both include the boundary: touching boxes intersect.
   bool Intersects(const Bounds& other) const;
   bool Contains(const Vec3& point) const;
+  bool operator==(const Bounds&) const = default;
 };
 
 // A collider's volume in world space: the points within `radius` of the `core` box. A sphere
@@ -55,6 +56,7 @@ struct ColliderShape {
 
   Bounds bounds() const { return Bounds(core.center, core.size + Vec3(2 * radius)); }
   bool Overlaps(const ColliderShape& other) const;
+  bool operator==(const ColliderShape&) const = default;
 };
 
 class Collider : public Component {

@@ -26,11 +26,13 @@ namespace {
 
 constexpr float kSlideSeconds = 0.5f;
 
-// A count over a threshold, shown clamped so the gauge is full from the threshold on. With
-// nothing to count (no screws placed) the gauge stays empty instead of dividing by zero.
-float Fill(int count, float threshold) {
-  if (!(threshold > 0)) return 0;
-  return std::clamp(static_cast<float>(count) / threshold, 0.0f, 1.0f);
+// A count over the whole count that meets its request, shown clamped so the gauge is full from
+// the clean that meets it on (over the exact share, 51 of 51.3 bushes showed 99 % on a met
+// request). With nothing to count (no screws placed) the gauge stays empty instead of dividing
+// by zero.
+float Fill(int count, int threshold) {
+  if (threshold <= 0) return 0;
+  return std::clamp(static_cast<float>(count) / static_cast<float>(threshold), 0.0f, 1.0f);
 }
 
 void PlayRewardSounds() {
@@ -92,13 +94,13 @@ void Request::TurnOff() {
 }
 
 void Request::CheckGauge() {
-  const int sumbush = BushManeger::Maneger ? BushManeger::Maneger->sumbush : 0;
-  const int cleaned = BushManeger::Maneger ? BushManeger::Maneger->totalbushhadclean : 0;
+  const BushManeger* bushes = BushManeger::Maneger.get();
+  const int cleaned = bushes ? bushes->totalbushhadclean : 0;
   const int sumscrew = ScrewManeger::Maneger ? ScrewManeger::Maneger->sumscrew : 0;
   const int taken = ScrewManeger::Maneger ? ScrewManeger::Maneger->totalscrewhadtake : 0;
-  Gauge[0]->SetFillAmount(Fill(cleaned, static_cast<float>(sumbush) * 0.8f));
-  Gauge[1]->SetFillAmount(Fill(taken, static_cast<float>(sumscrew)));
-  Gauge[2]->SetFillAmount(Fill(cleaned, static_cast<float>(sumbush) * 0.9f));
+  Gauge[0]->SetFillAmount(Fill(cleaned, bushes ? bushes->ShareOfBushes(80) : 0));
+  Gauge[1]->SetFillAmount(Fill(taken, sumscrew));
+  Gauge[2]->SetFillAmount(Fill(cleaned, bushes ? bushes->ShareOfBushes(90) : 0));
 }
 
 void Request::Achieve(int i) {

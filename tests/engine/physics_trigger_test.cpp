@@ -198,6 +198,18 @@ TEST_F(TriggerTest, LargeZoneOverManyCellsIsFoundAnywhereInside) {
   EXPECT_EQ(Heard("Walker"), (std::vector<std::string>{"Walker enter Field"}));
 }
 
+TEST_F(TriggerTest, StillWalkerMeetsOnlyTheZonesThatStandWhereItIs) {
+  Walker(Vec3(0), Vec3(0));
+  GameObject& first = Zone("First", false, Vec3(0), 1);
+  h.Step(2);
+  first.GetComponent<SphereCollider>()->SetEnabled(false);
+  Zone("Far", false, Vec3(50, 0, 0), 1);  // filed in the place the first one left
+  h.Step(2);
+  Zone("Near", true, Vec3(1, 0, 0), 1);
+  h.Step();
+  EXPECT_EQ(Heard("Walker"), (std::vector<std::string>{"Walker enter First", "Walker stay First", "Walker enter Near"}));
+}
+
 class TriggerSwitchOffTest : public TriggerTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(TriggerSwitchOffTest, SwitchedOffZoneLeavesWithoutExitAndIsEnteredAgain) {

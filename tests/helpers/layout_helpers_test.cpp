@@ -20,6 +20,7 @@ struct ScreenCase {
   int width, height;
   float ratio;        // b / a of the design size 1280 x 720
   float match;        // what ScalerUI gives the canvas scaler
+  float turnedMatch;  // the same once the screen is turned in play
 };
 
 class ScalerUIScreenTest : public ::testing::TestWithParam<ScreenCase> {
@@ -42,15 +43,18 @@ TEST_P(ScalerUIScreenTest, ScalersFollowTheScreensAspect) {
     o.AddComponent<platform::CanvasScaler>().matchWidthOrHeight = 0.5f;
     o.AddComponent<ScalerUI>();
   });
-  EXPECT_EQ(canvas.GetComponent<platform::CanvasScaler>()->matchWidthOrHeight, c.match);
+  const float& match = canvas.GetComponent<platform::CanvasScaler>()->matchWidthOrHeight;
+  EXPECT_EQ(match, c.match);
+  h.world().SetScreenSize(c.height, c.width);
+  EXPECT_EQ(match, c.turnedMatch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScalerUIScreenTest,
-                         ::testing::Values(ScreenCase{1280, 720, 1, 1},           // the design size
-                                           ScreenCase{1920, 1080, 1, 1},          // any 16:9 landscape
-                                           ScreenCase{2340, 1080, 1.21875f, 1},   // a wide phone sideways
-                                           ScreenCase{1024, 768, 0.75f, 0},       // 4:3
-                                           ScreenCase{1080, 2340, 0.2596154f, 0}  // the phone upright
+                         ::testing::Values(ScreenCase{1280, 720, 1, 1, 0},           // the design size
+                                           ScreenCase{1920, 1080, 1, 1, 0},          // any 16:9 landscape
+                                           ScreenCase{2340, 1080, 1.21875f, 1, 0},   // a wide phone sideways
+                                           ScreenCase{1024, 768, 0.75f, 0, 0},       // 4:3
+                                           ScreenCase{1080, 2340, 0.2596154f, 0, 1}  // the phone upright
                                            ),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);

@@ -29,11 +29,12 @@ struct MapOf {
     EXPECT_TRUE(game.RunUntilGameDay());
     BushManeger::Maneger->sumbush = bushes;
   }
-  // Cleans bushes one by one until all are clean; the counts at which requests 1 and 3 came.
-  std::pair<int, int> CleanAll() {
+  // Cleans bushes one by one until `count` (all by default) are clean; the counts at which
+  // requests 1 and 3 came.
+  std::pair<int, int> CleanAll(int count = -1) {
     int first = 0;
     int third = 0;
-    for (int n = 1; n <= BushManeger::Maneger->sumbush; ++n) {
+    for (int n = 1; n <= (count < 0 ? BushManeger::Maneger->sumbush : count); ++n) {
       BushManeger::Maneger->CleanBush(1, static_cast<float>(n));
       if (!first && requests().isRequestChecked[0]) first = n;
       if (!third && requests().isRequestChecked[2]) third = n;
@@ -120,6 +121,20 @@ TEST(RequestTest, GaugesAreFullFromTheirThresholdOn) {
   requests().TurnOn();
   EXPECT_FLOAT_EQ(requests().Gauge[0]->fillAmount(), 1);
   EXPECT_FLOAT_EQ(requests().Gauge[1]->fillAmount(), 1.0f / 3);
+  EXPECT_FLOAT_EQ(requests().Gauge[2]->fillAmount(), 1);
+}
+
+// 57 bushes: request 1 comes at the 45th clean (45.6 rounded down), request 3 at the 51st (51.3).
+TEST(RequestTest, AGaugeIsFullAtTheCleanThatMeetsItsRequest) {
+  MapOf map(57);
+  map.CleanAll(50);
+  requests().TurnOn();
+  EXPECT_FLOAT_EQ(requests().Gauge[0]->fillAmount(), 1);
+  EXPECT_FLOAT_EQ(requests().Gauge[2]->fillAmount(), 50.0f / 51);
+  EXPECT_FALSE(requests().isRequestChecked[2]);
+  BushManeger::Maneger->CleanBush(1, 51);
+  requests().TurnOn();
+  EXPECT_TRUE(requests().isRequestChecked[2]);
   EXPECT_FLOAT_EQ(requests().Gauge[2]->fillAmount(), 1);
 }
 
