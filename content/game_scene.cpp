@@ -28,12 +28,13 @@ platform::ParticleSystem& AddBurst(GameObject& parent, const std::string& name, 
   return burst;
 }
 
-void BuildPlayerWithEquipment(platform::Scene& scene, const GameSettings& game) {
+GameObject& BuildPlayerWithEquipment(platform::Scene& scene, const GameSettings& game) {
   GameObject& player = BuildPlayer(scene, game);
   GameObject& equipment = scene.CreateObject("Equipment", &player.transform);
   auto& manager = equipment.AddComponent<PlayerManeger>();
   manager.particle = &AddBurst(equipment, "UpgradeEffect", {1, 0.9f, 0.3f, 1});
   manager.particleboost = &AddBurst(equipment, "BoostEffect", {0.4f, 0.8f, 1, 1});
+  return player;
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ void RegisterGameScene(const GameData& data) {
   const GameSettings game = data.game;
   const EquipmentData equipment = data.equipment;
   platform::SceneManager::Register("GameDay", [game, equipment](platform::Scene& scene) {
-    BuildPlayerWithEquipment(scene, game);
+    GameObject& player = BuildPlayerWithEquipment(scene, game);
     BuildHud(scene, equipment);
     BuildUpgradePanel(PanelsCanvas(scene), game.upgradeBars);
     BuildBoostPanel(scene);
@@ -53,7 +54,8 @@ void RegisterGameScene(const GameData& data) {
     BuildSoundHolder(scene);
     BuildMusic(scene);
     GameObject& manager = scene.CreateObject("GameManager");
-    manager.AddComponent<GameManager>().particle = &AddBurst(manager, "Celebration", {1, 0.8f, 0.2f, 1});
+    // The celebration bursts around the cleaner, where the camera looks.
+    manager.AddComponent<GameManager>().particle = &AddBurst(player, "Celebration", {1, 0.8f, 0.2f, 1});
   });
 }
 

@@ -20,7 +20,7 @@ constexpr platform::Color kVideo{0.55f, 0.35f, 0.85f, 1};
 constexpr platform::Color kButtonCover{0.35f, 0.38f, 0.42f, 1};
 constexpr platform::Color kRowCover{0.05f, 0.08f, 0.12f, 0.55f};
 constexpr platform::Color kCheck{0.2f, 0.65f, 0.3f, 1};
-constexpr platform::Vec2 kRowSize{940, 120};
+constexpr platform::Vec2 kRowSize{940, 110};
 constexpr platform::Vec2 kButtonSize{180, 90};
 constexpr float kButtonX = 360;
 constexpr float kRowRadius = 12;
@@ -86,16 +86,16 @@ void BuildRequestPanel(platform::Scene& scene) {
   auto& panel = holder.AddComponent<Request>();
   platform::Ref<Request> self = &panel;
 
-  // Low on the screen, clear of the wallet counters at the top-left.
-  GameObject& card = AddPanel(holder, "RequestCard", {0.5f, 0.5f}, {0, -100}, {1000, 500}, kCard).gameObject();
-  AddText(card, "Title", {0.5f, 1}, {0, -50}, {900, 70}, "TODAY'S REQUESTS", 46);
-  AddRow(panel, card, 1, 95, "Clean <color=#11A0D1>80%</color> of the garbage", [self] {
+  // Low on the screen, clear of the wallet counters and the tutorial's hint at the top-left.
+  GameObject& card = AddPanel(holder, "RequestCard", {0.5f, 0.5f}, {0, -120}, {1000, 460}, kCard).gameObject();
+  AddText(card, "Title", {0.5f, 1}, {0, -45}, {900, 70}, "TODAY'S REQUESTS", 46);
+  AddRow(panel, card, 1, 72, "Clean <color=#11A0D1>80%</color> of the garbage", [self] {
     if (self) self->Reward1();
   });
-  AddRow(panel, card, 2, -35, "", [self] {
+  AddRow(panel, card, 2, -45, "", [self] {
     if (self) self->Reward2();
   });
-  AddRow(panel, card, 3, -165, "Clean <color=#11A0D1>90%</color> of the garbage", [self] {
+  AddRow(panel, card, 3, -162, "Clean <color=#11A0D1>90%</color> of the garbage", [self] {
     if (self) self->Reward3();
   });
 }
