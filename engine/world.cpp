@@ -290,6 +290,7 @@ void World::LoadSceneNow(const std::string& name) {
   // (a manager's single instance) reads as empty in the new scene's creation calls.
   CompactRegistry();
   active_ = std::make_unique<Scene>(name);
+  ++scenesLoaded_;
   BeginBatch();
   (*builder)(*active_);
   EndBatch();

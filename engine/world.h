@@ -60,6 +60,8 @@ public:
   // Builds the registered scene now, replacing the active one (at start-up, and at the end of a
   // frame); never from inside a frame's calls, since it frees the old scene's objects at once.
   void LoadSceneNow(const std::string& name);
+  // How many scenes have been built so far.
+  std::uint64_t scenesLoaded() const { return scenesLoaded_; }
   void RequestSceneLoad(const std::string& name) { pendingScene_ = name; }
   const std::string& pendingSceneLoad() const { return pendingScene_; }
   void MoveToSurvivingScene(GameObject& root);
@@ -157,6 +159,7 @@ private:
   std::int64_t frameCount_ = 0;
   bool inPhysicsStep_ = false;
   bool paused_ = false;
+  std::uint64_t scenesLoaded_ = 0;
   int screenWidth_;
   int screenHeight_;
 

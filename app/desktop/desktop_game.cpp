@@ -142,11 +142,13 @@ int Desktop::Run() {
       continue;
     }
     if (!loop_.Frame(frameSeconds)) break;
-    if (options_.screenshot && loop_.clock() + 1e-9 >= options_.screenshotAfter) {
-      exitCode = TakeScreenshot() ? 0 : 1;
-      break;
+    if (loop_.drewLastFrame()) {
+      if (options_.screenshot && loop_.clock() + 1e-9 >= options_.screenshotAfter) {
+        exitCode = TakeScreenshot() ? 0 : 1;
+        break;
+      }
+      window_.Swap();
     }
-    window_.Swap();
 
     // Where the swap does not wait for the display, keep to the game's frame rate.
     std::this_thread::sleep_until(schedule.Next(Clock::now(), loop_.session().world().targetFrameRate));

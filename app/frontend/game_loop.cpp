@@ -40,10 +40,12 @@ bool GameLoop::Frame(double seconds) {
     script_->BeforeFrame(session_);
     if (script_->finished()) return false;
   }
+  const std::uint64_t scenesBefore = session_.world().scenesLoaded();
   session_.Frame(seconds);
   if (session_.world().quitRequested) return false;
   clock_ += session_.world().unscaledDeltaTime();
-  Draw(seconds);
+  drewLastFrame_ = session_.world().scenesLoaded() == scenesBefore;
+  if (drewLastFrame_) Draw(seconds);
   // A video may have opened during the frame.
   input_.SetCovered(ads_.showing());
   lastFrameCost_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

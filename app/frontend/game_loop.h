@@ -51,6 +51,9 @@ public:
   int pixelHeight() const { return pixelHeight_; }
   // Unscaled game seconds since the start.
   double clock() const { return clock_; }
+  // Whether the last frame was drawn. A scene built at the end of a frame has not laid itself out
+  // yet (its panels, its camera): that frame is not drawn, and the last picture stays up.
+  bool drewLastFrame() const { return drewLastFrame_; }
   // What the last frame cost on this machine (game and drawing, not waiting), in seconds.
   double lastFrameCost() const { return lastFrameCost_; }
 
@@ -70,6 +73,7 @@ private:
   bool focused_ = true;
   double clock_ = 0;
   double lastFrameCost_ = 0;
+  bool drewLastFrame_ = false;
 };
 
 }  // namespace app
