@@ -19,7 +19,7 @@ void GlStreamBuffer::Bind() const { glBindBuffer(target_, id_); }
 void GlStreamBuffer::Fill(const void* data, std::size_t bytes) {
   Bind();
   if (bytes > capacity_) {
-    capacity_ = std::max({bytes, capacity_ * 2, kFirstCapacity});
+    capacity_ = std::max(std::max(bytes, capacity_ * 2), kFirstCapacity);
     glBufferData(target_, static_cast<GLsizeiptr>(capacity_), nullptr, GL_DYNAMIC_DRAW);
   }
   glBufferSubData(target_, 0, static_cast<GLsizeiptr>(bytes), data);
