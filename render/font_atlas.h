@@ -43,6 +43,8 @@ public:
   int width() const { return width_; }
   int height() const { return height_; }
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  // Once the bitmap is on the GPU only the metrics are needed; this frees its megabyte.
+  void ReleasePixels() { std::vector<std::uint8_t>().swap(pixels_); }
   // The pixel height the glyphs were baked at; metrics scale from it.
   float bakedSize() const { return bakedSize_; }
   float ascent() const { return ascent_; }

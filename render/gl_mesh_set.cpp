@@ -1,5 +1,6 @@
 #include "render/gl_mesh_set.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -10,19 +11,37 @@ namespace {
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+// Instances whose largest extent is smaller than this share of their distance from the eye
+// (about 60 pixels across at 720 pixels of screen height, where its twelve sides still look
+// round) take the far form.
+constexpr float kFarSizeToDistance = 0.06f;
+
+bool IsFar(const platform::Mat4& model, const platform::Vec3& eye) {
+  const float size = std::max({glm::length(platform::Vec3(model[0])), glm::length(platform::Vec3(model[1])),
+                               glm::length(platform::Vec3(model[2]))});
+  const float distance = glm::length(platform::Vec3(model[3]) - eye);
+  return size < kFarSizeToDistance * distance;
+}
+
 }  // namespace
 
-GlMeshSet::GlMeshSet() {
-  for (int s = 0; s < kMeshShapeCount; ++s) {
-    const MeshData mesh = BuildMesh(static_cast<platform::MeshShape>(s));
-    Shape& shape = shapes_[static_cast<std::size_t>(s)];
-    glGenVertexArrays(1, &shape.vertexArray);
-    glBindVertexArray(shape.vertexArray);
+GlMeshSet::Form::Form(const MeshData& mesh) {
+  glGenBuffers(1, &vertices);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+               mesh.vertices.data(), GL_STATIC_DRAW);
+  glGenBuffers(1, &indices);
+  glBindVertexArray(0);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)),
+               mesh.indices.data(), GL_STATIC_DRAW);
+  indexCount = static_cast<GLsizei>(mesh.indices.size());
 
-    glGenBuffers(1, &shape.vertices);
-    glBindBuffer(GL_ARRAY_BUFFER, shape.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
-                 mesh.vertices.data(), GL_STATIC_DRAW);
+  for (PassInstances& pass : passes) {
+    glGenVertexArrays(1, &pass.vertexArray);
+    glBindVertexArray(pass.vertexArray);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glEnableVertexAttribArray(shaders::kPosition);
     glVertexAttribPointer(shaders::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           Offset(offsetof(MeshVertex, position)));
@@ -30,14 +49,8 @@ GlMeshSet::GlMeshSet() {
     glVertexAttribPointer(shaders::kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           Offset(offsetof(MeshVertex, normal)));
 
-    glGenBuffers(1, &shape.indices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
-    shape.indexCount = static_cast<GLsizei>(mesh.indices.size());
-
-    glGenBuffers(1, &shape.instances);
-    glBindBuffer(GL_ARRAY_BUFFER, shape.instances);
+    pass.instances = std::make_unique<GlStreamBuffer>(GL_ARRAY_BUFFER);
+    pass.instances->Bind();
     for (unsigned column = 0; column < 4; ++column) {
       glEnableVertexAttribArray(shaders::kModel + column);
       glVertexAttribPointer(shaders::kModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(GpuInstance),
@@ -58,20 +71,42 @@ GlMeshSet::GlMeshSet() {
   glBindVertexArray(0);
 }
 
-GlMeshSet::~GlMeshSet() {
-  for (Shape& shape : shapes_) {
-    glDeleteBuffers(1, &shape.vertices);
-    glDeleteBuffers(1, &shape.indices);
-    glDeleteBuffers(1, &shape.instances);
-    glDeleteVertexArrays(1, &shape.vertexArray);
+GlMeshSet::Form::~Form() {
+  for (PassInstances& pass : passes) glDeleteVertexArrays(1, &pass.vertexArray);
+  glDeleteBuffers(1, &vertices);
+  glDeleteBuffers(1, &indices);
+}
+
+int GlMeshSet::Form::Draw(MeshPass pass, const std::vector<GpuInstance>& instances) const {
+  if (instances.empty()) return 0;
+  const PassInstances& drawn = passes[static_cast<std::size_t>(pass)];
+  glBindVertexArray(drawn.vertexArray);
+  drawn.instances->Fill(instances.data(), instances.size() * sizeof(GpuInstance));
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(instances.size()));
+  glBindVertexArray(0);
+  return 1;
+}
+
+GlMeshSet::GlMeshSet() {
+  for (int s = 0; s < kMeshShapeCount; ++s) {
+    const auto shape = static_cast<platform::MeshShape>(s);
+    Shape& forms = shapes_[static_cast<std::size_t>(s)];
+    forms.near = std::make_unique<Form>(BuildMesh(shape, MeshDetail::Near));
+    if (HasFarForm(shape)) forms.far = std::make_unique<Form>(BuildMesh(shape, MeshDetail::Far));
   }
 }
 
-int GlMeshSet::Draw(platform::MeshShape shape, const std::vector<MeshInstance>& instances, const Frustum& view) {
-  staging_.clear();
+GlMeshSet::~GlMeshSet() = default;
+
+int GlMeshSet::Draw(platform::MeshShape shape, MeshPass pass, const std::vector<MeshInstance>& instances,
+                    const Frustum& view, const platform::Vec3& eye) {
+  const Shape& forms = shapes_[static_cast<std::size_t>(shape)];
+  nearStaging_.clear();
+  farStaging_.clear();
   for (const MeshInstance& from : instances) {
     if (!view.MayShow(from.model)) continue;
-    GpuInstance& to = staging_.emplace_back();
+    const bool far = forms.far && IsFar(from.model, eye);
+    GpuInstance& to = (far ? farStaging_ : nearStaging_).emplace_back();
     // Normals go through the inverse transpose, so squashed shapes still light correctly.
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(from.model)));
     std::memcpy(to.model, &from.model[0][0], sizeof(to.model));
@@ -81,17 +116,9 @@ int GlMeshSet::Draw(platform::MeshShape shape, const std::vector<MeshInstance>& 
     to.color[2] = from.color.b;
     to.color[3] = from.color.a;
   }
-  if (staging_.empty()) return 0;
-  const Shape& gpu = shapes_[static_cast<std::size_t>(shape)];
-  glBindVertexArray(gpu.vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, gpu.instances);
-  // A fresh store each frame lets the driver keep drawing from last frame's meanwhile.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(GpuInstance)), staging_.data(),
-               GL_STREAM_DRAW);
-  glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_SHORT, nullptr,
-                          static_cast<GLsizei>(staging_.size()));
-  glBindVertexArray(0);
-  return 1;
+  int calls = forms.near->Draw(pass, nearStaging_);
+  if (forms.far) calls += forms.far->Draw(pass, farStaging_);
+  return calls;
 }
 
 }  // namespace render

@@ -1,17 +1,24 @@
-// The GPU copies of the procedural meshes, one vertex array per shape with its own instance
-// buffer, so a whole group of same-shaped objects is one instanced draw.
+// The GPU copies of the procedural meshes, so a whole group of same-shaped objects is one
+// instanced draw (two for a round shape, whose small far instances take its far form). Each form
+// has an instance buffer (and vertex array) per pass, so filling one pass's instances never
+// overwrites those an earlier pass of the frame drew from.
 #pragma once
 
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "render/frustum.h"
+#include "render/gl_stream_buffer.h"
 #include "render/mesh_builder.h"
 #include "render/scene_draw_list.h"
 
 namespace render {
+
+enum class MeshPass { Shadow, Opaque, SeeThrough };
+constexpr int kMeshPassCount = 3;
 
 class GlMeshSet {
 public:
@@ -21,8 +28,9 @@ public:
   GlMeshSet& operator=(const GlMeshSet&) = delete;
 
   // Uploads the instances that may show in the pass's view and draws them with the bound
-  // program; returns the draw calls made.
-  int Draw(platform::MeshShape shape, const std::vector<MeshInstance>& instances, const Frustum& view);
+  // program, seen from eye; returns the draw calls made.
+  int Draw(platform::MeshShape shape, MeshPass pass, const std::vector<MeshInstance>& instances, const Frustum& view,
+           const platform::Vec3& eye);
 
 private:
   struct GpuInstance {
@@ -30,15 +38,31 @@ private:
     float normalMatrix[9];
     float color[4];
   };
-  struct Shape {
+  struct PassInstances {
     GLuint vertexArray = 0;
+    std::unique_ptr<GlStreamBuffer> instances;
+  };
+  struct Form {
+    explicit Form(const MeshData& mesh);
+    ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    // Returns the draw calls made.
+    int Draw(MeshPass pass, const std::vector<GpuInstance>& instances) const;
+
     GLuint vertices = 0;
     GLuint indices = 0;
-    GLuint instances = 0;
     GLsizei indexCount = 0;
+    std::array<PassInstances, kMeshPassCount> passes;
+  };
+  struct Shape {
+    std::unique_ptr<Form> near;
+    // Only for the shapes with a far form.
+    std::unique_ptr<Form> far;
   };
   std::array<Shape, kMeshShapeCount> shapes_;
-  std::vector<GpuInstance> staging_;
+  std::vector<GpuInstance> nearStaging_;
+  std::vector<GpuInstance> farStaging_;
 };
 
 }  // namespace render

@@ -23,18 +23,18 @@ Vec3 AroundY(float radius, float y, float angle) { return {radius * std::sin(ang
 
 // Joins consecutive rings into bands. Rings run from the bottom over the outside to the top,
 // which makes every band face outward; a ring of radius 0 is a pole and only fans.
-void Revolve(MeshData& mesh, const std::vector<Ring>& rings) {
+void Revolve(MeshData& mesh, const std::vector<Ring>& rings, int segments = kSegments) {
   const auto first = static_cast<std::uint16_t>(mesh.vertices.size());
   for (const Ring& ring : rings) {
-    for (int s = 0; s <= kSegments; ++s) {
-      const float angle = 2 * kPi * static_cast<float>(s) / kSegments;
+    for (int s = 0; s <= segments; ++s) {
+      const float angle = 2 * kPi * static_cast<float>(s) / segments;
       mesh.vertices.push_back({AroundY(ring.radius, ring.y, angle),
                                glm::normalize(AroundY(ring.normalOut, ring.normalUp, angle))});
     }
   }
-  const int perRing = kSegments + 1;
+  const int perRing = segments + 1;
   for (std::size_t r = 0; r + 1 < rings.size(); ++r) {
-    for (int s = 0; s < kSegments; ++s) {
+    for (int s = 0; s < segments; ++s) {
       const auto a = static_cast<std::uint16_t>(first + r * perRing + s);
       const auto b = static_cast<std::uint16_t>(a + 1);
       const auto c = static_cast<std::uint16_t>(a + perRing);
@@ -83,7 +83,9 @@ void AddCaps(MeshData& mesh, float radius, float bottom, float top) {
 
 }  // namespace
 
-MeshData BuildMesh(platform::MeshShape shape) {
+bool HasFarForm(platform::MeshShape shape) { return shape == platform::MeshShape::Sphere; }
+
+MeshData BuildMesh(platform::MeshShape shape, MeshDetail detail) {
   MeshData mesh;
   switch (shape) {
     case platform::MeshShape::Cube:
@@ -91,8 +93,11 @@ MeshData BuildMesh(platform::MeshShape shape) {
       break;
     case platform::MeshShape::Sphere: {
       std::vector<Ring> rings;
-      AddEllipsoidRings(rings, 0.5f, 0.5f, 0, 0, kPi, 10);
-      Revolve(mesh, rings);
+      // Segments a multiple of four and an even number of bands keep the poles and the equator's
+      // four extremes on the unit box at both details.
+      const bool far = detail == MeshDetail::Far;
+      AddEllipsoidRings(rings, 0.5f, 0.5f, 0, 0, kPi, far ? 6 : 10);
+      Revolve(mesh, rings, far ? 12 : kSegments);
       break;
     }
     case platform::MeshShape::Cylinder:

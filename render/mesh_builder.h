@@ -23,6 +23,13 @@ struct MeshData {
 
 inline constexpr int kMeshShapeCount = 6;
 
-MeshData BuildMesh(platform::MeshShape shape);
+// Far away, where it covers a few dozen pixels, a round shape needs fewer triangles to look the
+// same; the rasteriser's memory and time grow with the triangles it is given.
+enum class MeshDetail { Near, Far };
+
+MeshData BuildMesh(platform::MeshShape shape, MeshDetail detail = MeshDetail::Near);
+
+// True when the shape's far form has fewer triangles than its near one.
+bool HasFarForm(platform::MeshShape shape);
 
 }  // namespace render

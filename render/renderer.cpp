@@ -20,6 +20,23 @@ constexpr float kSky[3] = {0.91f, 0.965f, 1.0f};
 // Above the followed object's origin (its feet), about the middle of a standing figure.
 constexpr float kFollowedMiddle = 0.9f;
 
+// A scene with every kind of drawing in it: each shape opaque, casting a shadow and see-through,
+// one particle, and the sky behind them, in front of a camera that looks a little down.
+SceneDrawList EveryDrawingState(platform::Camera& camera) {
+  camera.position = platform::Vec3(0, 3, -6);
+  camera.rotation = glm::angleAxis(glm::radians(10.0f), platform::Vec3(1, 0, 0));
+  SceneDrawList scene;
+  const MeshInstance instance{glm::translate(platform::Mat4(1.0f), platform::Vec3(0, 0.5f, 4)),
+                              platform::Color{1, 1, 1, 1}};
+  for (int s = 0; s < kMeshShapeCount; ++s) {
+    scene.opaque[static_cast<std::size_t>(s)].push_back(instance);
+    scene.casters[static_cast<std::size_t>(s)].push_back(instance);
+    scene.seeThrough.push_back({static_cast<platform::MeshShape>(s), {instance.model, {1, 1, 1, kFadedAlpha}}, 0, 0});
+  }
+  scene.particles.push_back({platform::Vec3(0, 0.5f, 4), 0.5f, platform::Vec4(1), 0});
+  return scene;
+}
+
 std::optional<platform::Vec3> FollowedPoint(const platform::VirtualCameraSystem& cameras) {
   const platform::VirtualCamera* live = cameras.Live();
   if (!live || !live->follow) return std::nullopt;
@@ -37,12 +54,26 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   if (!r->scene_) return nullptr;
   r->ui_ = UiRenderer::Create(r->font_.get(), error);
   if (!r->ui_) return nullptr;
+  if (r->font_) r->font_->ReleasePixels();
   r->uiList_ = std::make_unique<UiDrawList>(r->font_.get());
   return r;
 }
 
+void Renderer::DrawEveryStateOnce() {
+  platform::Camera camera;
+  const SceneDrawList scene = EveryDrawingState(camera);
+  scene_->Draw(scene, camera, 1, 1);
+  uiList_->Clear();
+  uiList_->AddRect({{0, 0}, {1, 1}}, platform::Color{1, 1, 1, 1});
+  ui_->Draw(*uiList_, 1, 1);
+}
+
 FrameStats Renderer::Draw(const WorldView& world, int width, int height, const UiDrawList& overlay) {
   FrameStats stats;
+  if (!drewEveryState_) {
+    DrawEveryStateOnce();
+    drewEveryState_ = true;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   glDepthMask(GL_TRUE);

@@ -38,11 +38,17 @@ public:
 
 private:
   Renderer() = default;
+  // A software rasteriser compiles code for each combination of drawing state the first time it
+  // meets it, and holds the compiler's memory meanwhile. Drawing them all into a one-pixel corner
+  // that the first frame then clears does that at the boot instead of in the middle of play.
+  void DrawEveryStateOnce();
+
   std::unique_ptr<FontAtlas> font_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> ui_;
   SceneDrawList sceneList_;
   std::unique_ptr<UiDrawList> uiList_;
+  bool drewEveryState_ = false;
 };
 
 }  // namespace render

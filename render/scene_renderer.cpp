@@ -84,8 +84,8 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
   glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-  glGenBuffers(1, &r->particleInstances_);
-  glBindBuffer(GL_ARRAY_BUFFER, r->particleInstances_);
+  r->particleInstances_ = std::make_unique<GlStreamBuffer>(GL_ARRAY_BUFFER);
+  r->particleInstances_->Bind();
   constexpr GLsizei kStride = 8 * sizeof(float);
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, kStride, nullptr);
@@ -101,12 +101,11 @@ SceneRenderer::~SceneRenderer() {
   glDeleteFramebuffers(1, &shadowFramebuffer_);
   glDeleteTextures(1, &shadowTexture_);
   glDeleteBuffers(1, &particleCorners_);
-  glDeleteBuffers(1, &particleInstances_);
   glDeleteVertexArrays(1, &particleArray_);
   glDeleteVertexArrays(1, &skyArray_);
 }
 
-int SceneRenderer::DrawShadowMap(const SceneDrawList& scene, const Frustum& sun) {
+int SceneRenderer::DrawShadowMap(const SceneDrawList& scene, const Frustum& sun, const Vec3& eye) {
   int calls = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
@@ -116,13 +115,14 @@ int SceneRenderer::DrawShadowMap(const SceneDrawList& scene, const Frustum& sun)
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
   for (int s = 0; s < kMeshShapeCount; ++s)
-    calls += meshes_->Draw(static_cast<platform::MeshShape>(s), scene.casters[static_cast<std::size_t>(s)], sun);
+    calls += meshes_->Draw(static_cast<platform::MeshShape>(s), MeshPass::Shadow,
+                           scene.casters[static_cast<std::size_t>(s)], sun, eye);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return calls;
 }
 
-int SceneRenderer::DrawSeeThrough(const SceneDrawList& scene, const Frustum& view) {
+int SceneRenderer::DrawSeeThrough(const SceneDrawList& scene, const Frustum& view, const Vec3& eye) {
   int calls = 0;
   // Runs of the same shape in drawing order still go in one draw each.
   for (std::size_t i = 0; i < scene.seeThrough.size();) {
@@ -130,7 +130,7 @@ int SceneRenderer::DrawSeeThrough(const SceneDrawList& scene, const Frustum& vie
     runStaging_.clear();
     for (; i < scene.seeThrough.size() && scene.seeThrough[i].shape == shape; ++i)
       runStaging_.push_back(scene.seeThrough[i].instance);
-    calls += meshes_->Draw(shape, runStaging_, view);
+    calls += meshes_->Draw(shape, MeshPass::SeeThrough, runStaging_, view, eye);
   }
   return calls;
 }
@@ -146,9 +146,7 @@ int SceneRenderer::DrawParticles(const SceneDrawList& scene, const platform::Cam
   glUniform3fv(particle_->Uniform("uRight"), 1, glm::value_ptr(camera.rotation * Vec3(1, 0, 0)));
   glUniform3fv(particle_->Uniform("uUp"), 1, glm::value_ptr(camera.rotation * Vec3(0, 1, 0)));
   glBindVertexArray(particleArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, particleInstances_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleStaging_.size() * sizeof(float)),
-               particleStaging_.data(), GL_STREAM_DRAW);
+  particleInstances_->Fill(particleStaging_.data(), particleStaging_.size() * sizeof(float));
   glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, 4, static_cast<GLsizei>(scene.particles.size()));
   glBindVertexArray(0);
   return 1;
@@ -186,7 +184,7 @@ int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& came
   if (shadows_) {
     glUseProgram(depth_->id());
     glUniformMatrix4fv(depth_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(sunMatrix));
-    calls += DrawShadowMap(scene, Frustum(sunMatrix));
+    calls += DrawShadowMap(scene, Frustum(sunMatrix), camera.position);
   }
 
   glViewport(0, 0, width, height);
@@ -208,7 +206,8 @@ int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& came
   glUniform1i(lit_->Uniform("uShadowMap"), 0);
   glUniform1i(lit_->Uniform("uShadows"), shadows_ ? 1 : 0);
   for (int s = 0; s < kMeshShapeCount; ++s)
-    calls += meshes_->Draw(static_cast<platform::MeshShape>(s), scene.opaque[static_cast<std::size_t>(s)], visible);
+    calls += meshes_->Draw(static_cast<platform::MeshShape>(s), MeshPass::Opaque,
+                           scene.opaque[static_cast<std::size_t>(s)], visible, camera.position);
 
   // After the opaque meshes, so only the pixels they left empty pay for the sky, and only when
   // the view reaches its gradient.
@@ -222,7 +221,7 @@ int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& came
   glEnable(GL_BLEND);
   BlendOverOpaque();
   glDepthMask(GL_FALSE);
-  calls += DrawSeeThrough(scene, visible);
+  calls += DrawSeeThrough(scene, visible, camera.position);
 
   glDisable(GL_CULL_FACE);
   glUseProgram(particle_->id());

@@ -12,6 +12,7 @@
 #include "render/frustum.h"
 #include "render/gl_mesh_set.h"
 #include "render/gl_program.h"
+#include "render/gl_stream_buffer.h"
 #include "render/scene_draw_list.h"
 
 namespace render {
@@ -30,8 +31,8 @@ public:
 
 private:
   SceneRenderer() = default;
-  int DrawShadowMap(const SceneDrawList& scene, const Frustum& sun);
-  int DrawSeeThrough(const SceneDrawList& scene, const Frustum& view);
+  int DrawShadowMap(const SceneDrawList& scene, const Frustum& sun, const platform::Vec3& eye);
+  int DrawSeeThrough(const SceneDrawList& scene, const Frustum& view, const platform::Vec3& eye);
   int DrawSky(const platform::Mat4& viewProjection);
   int DrawParticles(const SceneDrawList& scene, const platform::Camera& camera);
 
@@ -46,7 +47,7 @@ private:
   GLuint particleArray_ = 0;
   GLuint skyArray_ = 0;
   GLuint particleCorners_ = 0;
-  GLuint particleInstances_ = 0;
+  std::unique_ptr<GlStreamBuffer> particleInstances_;
   std::vector<float> particleStaging_;
   std::vector<MeshInstance> runStaging_;
 };

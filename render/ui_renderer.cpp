@@ -28,8 +28,8 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(const FontAtlas* font, std::strin
 
   glGenVertexArrays(1, &r->vertexArray_);
   glBindVertexArray(r->vertexArray_);
-  glGenBuffers(1, &r->vertices_);
-  glBindBuffer(GL_ARRAY_BUFFER, r->vertices_);
+  r->vertices_ = std::make_unique<GlStreamBuffer>(GL_ARRAY_BUFFER);
+  r->vertices_->Bind();
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                         reinterpret_cast<const void*>(offsetof(UiVertex, position)));
@@ -43,15 +43,13 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(const FontAtlas* font, std::strin
                         reinterpret_cast<const void*>(offsetof(UiVertex, shape)));
   glEnableVertexAttribArray(4);
   glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, kind)));
-  glGenBuffers(1, &r->indices_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, r->indices_);
+  r->indices_ = std::make_unique<GlStreamBuffer>(GL_ELEMENT_ARRAY_BUFFER);
+  r->indices_->Bind();
   glBindVertexArray(0);
   return r;
 }
 
 UiRenderer::~UiRenderer() {
-  glDeleteBuffers(1, &vertices_);
-  glDeleteBuffers(1, &indices_);
   glDeleteVertexArrays(1, &vertexArray_);
   glDeleteTextures(1, &texture_);
 }
@@ -69,11 +67,8 @@ int UiRenderer::Draw(const UiDrawList& list, int width, int height) {
   glBindTexture(GL_TEXTURE_2D, texture_);
   glUniform1i(program_->Uniform("uAtlas"), 0);
   glBindVertexArray(vertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(UiVertex)),
-               list.vertices().data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(std::uint32_t)),
-               list.indices().data(), GL_STREAM_DRAW);
+  vertices_->Fill(list.vertices().data(), list.vertices().size() * sizeof(UiVertex));
+  indices_->Fill(list.indices().data(), list.indices().size() * sizeof(std::uint32_t));
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(list.indices().size()), GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
   return 1;

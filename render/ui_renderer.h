@@ -7,6 +7,7 @@
 #include <string>
 
 #include "render/gl_program.h"
+#include "render/gl_stream_buffer.h"
 #include "render/ui_draw_list.h"
 
 namespace render {
@@ -27,8 +28,8 @@ private:
   std::unique_ptr<GlProgram> program_;
   GLuint texture_ = 0;
   GLuint vertexArray_ = 0;
-  GLuint vertices_ = 0;
-  GLuint indices_ = 0;
+  std::unique_ptr<GlStreamBuffer> vertices_;
+  std::unique_ptr<GlStreamBuffer> indices_;
 };
 
 }  // namespace render

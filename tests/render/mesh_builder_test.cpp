@@ -14,12 +14,13 @@ struct ShapeCase {
   const char* name;
   // The half extents the shape reaches along each axis.
   Vec3 extent;
+  render::MeshDetail detail = render::MeshDetail::Near;
 };
 
 class MeshBuilderTest : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(MeshBuilderTest, FillsTheUnitBoxWithOutwardFacingTriangles) {
-  const render::MeshData mesh = render::BuildMesh(GetParam().shape);
+  const render::MeshData mesh = render::BuildMesh(GetParam().shape, GetParam().detail);
   ASSERT_FALSE(mesh.indices.empty());
   ASSERT_EQ(mesh.indices.size() % 3, 0u);
 
@@ -50,6 +51,8 @@ TEST_P(MeshBuilderTest, FillsTheUnitBoxWithOutwardFacingTriangles) {
 INSTANTIATE_TEST_SUITE_P(Shapes, MeshBuilderTest,
                          ::testing::Values(ShapeCase{MeshShape::Cube, "Cube", {0.5f, 0.5f, 0.5f}},
                                            ShapeCase{MeshShape::Sphere, "Sphere", {0.5f, 0.5f, 0.5f}},
+                                           ShapeCase{MeshShape::Sphere, "FarSphere", {0.5f, 0.5f, 0.5f},
+                                                     render::MeshDetail::Far},
                                            ShapeCase{MeshShape::Cylinder, "Cylinder", {0.5f, 0.5f, 0.5f}},
                                            ShapeCase{MeshShape::Cone, "Cone", {0.5f, 0.5f, 0.5f}},
                                            ShapeCase{MeshShape::Capsule, "Capsule", {0.5f, 0.5f, 0.5f}},
