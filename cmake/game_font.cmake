@@ -12,8 +12,11 @@ set(GAME_FONT_SUBSET ${CMAKE_BINARY_DIR}/generated/game_font.ttf)
 set(EMBEDDED_FONT ${CMAKE_BINARY_DIR}/generated/embedded_font.cpp)
 add_custom_command(
   OUTPUT ${GAME_FONT_SUBSET}
+  # The atlas reads only the outlines, their metrics and the character map: the layout, kerning,
+  # maths and glyph-name tables are left out of the browser's download.
   COMMAND ${PYFTSUBSET} ${GAME_FONT_SOURCE} --unicodes=${GAME_FONT_UNICODES} --no-hinting
-          --layout-features=kern --output-file=${GAME_FONT_SUBSET}
+          --layout-features= --drop-tables+=GSUB,GDEF,GPOS,kern,post,MATH,OS/2
+          --output-file=${GAME_FONT_SUBSET}
   DEPENDS ${GAME_FONT_SOURCE} ${CMAKE_SOURCE_DIR}/cmake/game_font.cmake
   COMMENT "Cutting the game font down to the characters it draws")
 add_custom_command(
