@@ -94,11 +94,16 @@ export async function openGame(context, url) {
   return { page, cdp, log };
 }
 
-// Waits until the game has drawn and its scene is the one named.
+// Waits until the game has drawn and its scene is the one named, with its objects started.
 export async function waitForScene(page, scene, ms = 20000) {
-  await page.waitForFunction(
-    (name) => window.sweepdayFirstFrameAt && window.sweepday_state && window.sweepday_state()?.scene === name,
+  const built = await page.waitForFunction(
+    (name) => window.sweepdayFirstFrameAt && window.sweepday_state && window.sweepday_state()?.scene === name &&
+      { frame: window.sweepday_state().frame },
     scene, { timeout: ms, polling: 100 });
+  // A scene is built at the end of a frame and starts its objects in the next one: until then
+  // the state shows its name but not yet the player.
+  const { frame } = await built.jsonValue();
+  await page.waitForFunction((at) => window.sweepday_state().frame > at, frame, { timeout: ms, polling: "raf" });
 }
 
 // One finger: down at `from`, through `steps` moves to `to` over `ms`, held there, lifted.
