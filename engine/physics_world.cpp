@@ -226,11 +226,12 @@ bool PhysicsWorld::Live(const ContactEvent& event, const Collider& a, const Coll
 
 void PhysicsWorld::Dispatch() const {
   for (const ContactEvent& event : events_) {
-    // Both sides are held once for all of the event's calls (a contact that lasts, such as a wide
-    // trigger resting on many objects, makes one event a frame each); each call only has to see
-    // that the one before did not switch either side off or destroy it.
-    const std::shared_ptr<Collider> a = event.a.Weak().lock();
-    const std::shared_ptr<Collider> b = event.b.Weak().lock();
+    // Both sides are looked up once for all of the event's calls (a contact that lasts, such as a
+    // wide trigger resting on many objects, makes one event a frame each; objects are freed only
+    // at the end of the frame); each call only has to see that the one before did not switch
+    // either side off or destroy it.
+    Collider* a = event.a.get();
+    Collider* b = event.b.get();
     if (!a || !b) continue;
     if (Live(event, *a, *b)) Deliver(event, *a, *b, true);
     if (Live(event, *a, *b)) Deliver(event, *a, *b, false);
