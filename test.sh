@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the optimised build, then the sanitizer build, then a short
-# run of each fuzz target, then the browser build.
+# run of each fuzz target, then the browser build. JOBS=N caps the compilers and tests that
+# run at once (default: the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 ensure_packages
 jobs=$(build_jobs)
+limit_tool_threads "$jobs"
 
 for preset in default asan; do
   echo "== $preset build =="
@@ -22,4 +24,4 @@ echo "== web build =="
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 ensure_browser_driver
-ctest --preset web
+ctest --preset web -j "$jobs"

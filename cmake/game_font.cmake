@@ -2,11 +2,7 @@
 # the characters the font atlas bakes (kBakedCharacters in render/font_atlas.h; a test checks
 # the two agree), so neither the desktop nor the browser reads a font file at run time.
 # Sets EMBEDDED_FONT, the generated source.
-find_file(GAME_FONT_SOURCE DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-find_program(PYFTSUBSET pyftsubset NO_CMAKE_FIND_ROOT_PATH)
-if(NOT GAME_FONT_SOURCE OR NOT PYFTSUBSET)
-  message(FATAL_ERROR "the game font needs fonts-dejavu-core and python3-fonttools: install the packages in scripts/deps.sh")
-endif()
+# GAME_FONT_SOURCE and PYFTSUBSET come from cmake/required_tools.cmake.
 set(GAME_FONT_UNICODES "U+0020-007E")
 set(GAME_FONT_SUBSET ${CMAKE_BINARY_DIR}/generated/game_font.ttf)
 set(EMBEDDED_FONT ${CMAKE_BINARY_DIR}/generated/embedded_font.cpp)

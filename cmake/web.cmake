@@ -105,8 +105,10 @@ target_compile_definitions(sweepday_tests PRIVATE SWEEPDAY_SOURCE_DIR="${CMAKE_S
 # Node with the real file system (the data-directory tests use it); Node's own fetch would
 # try to load the wasm by URL, which this Emscripten does not expect.
 target_link_options(sweepday_tests PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
-add_test(NAME wasm_unit_tests COMMAND node --no-experimental-fetch $<TARGET_FILE:sweepday_tests>)
-set_tests_properties(wasm_unit_tests PROPERTIES TIMEOUT 900)
+include(cmake/test_registration.cmake)
+add_test(NAME wasm_unit_tests COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:sweepday_tests>)
+set_tests_properties(wasm_unit_tests PROPERTIES TIMEOUT ${SWEEPDAY_TEST_HANG_LIMIT})
 # The site in headless Chromium (tests/browser; `npm ci` there installs the pinned driver).
-add_test(NAME browser_tests COMMAND node --test --test-concurrency=1 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/browser)
-set_tests_properties(browser_tests PROPERTIES ENVIRONMENT SWEEPDAY_SITE=${CMAKE_BINARY_DIR}/site TIMEOUT 600)
+add_test(NAME browser_tests COMMAND ${NODE} --test --test-concurrency=1 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/browser)
+set_tests_properties(browser_tests PROPERTIES ENVIRONMENT SWEEPDAY_SITE=${CMAKE_BINARY_DIR}/site
+                                              TIMEOUT ${SWEEPDAY_TEST_HANG_LIMIT})

@@ -1,11 +1,13 @@
-# Debian packages the build needs; sourced by run.sh and test.sh.
+# Debian packages the build, the game, the tests and the benches use; sourced by run.sh and
+# test.sh. cmake/required_tools.cmake checks the programs and files that come from them.
 SWEEPDAY_PACKAGES=(
   build-essential cmake pkg-config
   libsqlite3-dev nlohmann-json3-dev libglm-dev libstb-dev
   libgtest-dev libbenchmark-dev
   libsdl2-dev libgles-dev libegl-dev
-  xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
-  emscripten nodejs python3-fonttools chromium chromium-driver
+  xvfb xauth libgl1-mesa-dri libegl-mesa0
+  fonts-dejavu-core fonttools
+  emscripten binaryen nodejs chromium
   clang-14 libclang-rt-14-dev
   time sqlite3
 )
@@ -32,11 +34,24 @@ ensure_packages() {
 # Chromium and downloads no browser of its own.
 ensure_browser_driver() {
   local dir=tests/browser
-  # The machine's Node 20 brings npm with it; Debian's own nodejs has it as a package.
+  # Node from nodesource brings its own npm; Debian's nodejs has it as a package of its own.
   command -v npm >/dev/null || ensure_packages npm
   if [ ! -d "$dir/node_modules/playwright-core" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
     PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --prefix "$dir" --no-audit --no-fund --loglevel=error
   fi
 }
 
-build_jobs() { nproc 2>/dev/null || echo 2; }
+# How many compilers or tests run at once: JOBS=N, by default the number of cores.
+build_jobs() {
+  local jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+  if ! [[ "$jobs" =~ ^[1-9][0-9]{0,3}$ ]]; then
+    echo "JOBS must be a whole number from 1 to 9999, not '$jobs'" >&2
+    exit 2
+  fi
+  echo "$jobs"
+}
+
+# Emscripten builds its libraries and binaryen optimises on every core unless told otherwise.
+limit_tool_threads() {
+  export EMCC_CORES=$1 BINARYEN_CORES=$1
+}

@@ -6,9 +6,17 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowSettings& setting
   // Touch screens report fingers; the mouse stays a mouse.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  const char* noDisplay = "\n(is there a display? set DISPLAY, or run without a window: sweepday --headless)";
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("cannot open a window: ") + SDL_GetError() +
-            "\n(is there a display? set DISPLAY, or run without a window: sweepday --headless)";
+    error = std::string("cannot open a window: ") + SDL_GetError() + noDisplay;
+    return nullptr;
+  }
+  // Without a display SDL falls back to drawing into memory, a window nobody sees: unless that
+  // was asked for by name, it counts as no display at all.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_Quit();
+    error = "cannot open a window: no display answered" + std::string(noDisplay);
     return nullptr;
   }
   std::unique_ptr<DesktopWindow> window(new DesktopWindow());

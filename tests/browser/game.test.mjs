@@ -29,18 +29,23 @@ test("the game boots, a touch drag moves the player, a hidden page pauses, and t
     const { page, cdp, log } = await browserTest.openGame(context, server.url);
     await browserTest.waitForScene(page, "GameDay");
     // Past the map's camera presentation, with the player standing.
-    await page.waitForFunction(() => window.sweepday_state().time > 3, null, { timeout: 20000 });
+    await page.waitForFunction(() => window.sweepday_state().time > 3);
     const before = (await state(page)).player;
+    const movedFrom = (start) => page.evaluate(({ x, z }) => {
+      const { player } = window.sweepday_state();
+      return Math.hypot(player.x - x, player.z - z);
+    }, start);
 
     const centre = { x: browserTest.phone.width / 2, y: browserTest.phone.height * 0.7 };
-    await browserTest.touchDrag(cdp, centre, { x: centre.x, y: centre.y - 80 }, { holdMs: 1200 });
+    await browserTest.touchDrag(cdp, centre, { x: centre.x, y: centre.y - 80 },
+                                { holdUntil: async () => (await movedFrom(before)) > 1 });
     const after = (await state(page)).player;
     const moved = Math.hypot(after.x - before.x, after.z - before.z);
     assert.ok(moved > 1, `the player moved ${moved} units (from ${JSON.stringify(before)} to ${JSON.stringify(after)})`);
     // Let go: the joystick is back at rest, the player stops.
-    await page.waitForTimeout(300);
+    await browserTest.waitForFrames(page, 20);
     const resting = (await state(page)).player;
-    await page.waitForTimeout(300);
+    await browserTest.waitForFrames(page, 20);
     const still = (await state(page)).player;
     assert.ok(Math.hypot(still.x - resting.x, still.z - resting.z) < 0.05, "the player stopped after the finger lifted");
 
@@ -52,7 +57,7 @@ test("the game boots, a touch drag moves the player, a hidden page pauses, and t
     }, hidden);
     await setHidden(true);
     const hiddenAt = (await state(page)).frame;
-    await page.waitForTimeout(400);
+    await browserTest.waitForBrowserFrames(page, 20);
     assert.equal((await state(page)).frame, hiddenAt, "no frames ran while the page was hidden");
     await setHidden(false);
     await page.waitForFunction((frame) => window.sweepday_state().frame > frame + 5, hiddenAt);
@@ -61,9 +66,10 @@ test("the game boots, a touch drag moves the player, a hidden page pauses, and t
     await page.evaluate(() => new Promise((resolve) => {
       const canvas = document.getElementById("canvas");
       const lose = canvas.getContext("webgl2").getExtension("WEBGL_lose_context");
-      canvas.addEventListener("webglcontextrestored", () => setTimeout(resolve, 500), { once: true });
+      canvas.addEventListener("webglcontextlost", () => requestAnimationFrame(() => lose.restoreContext()),
+                              { once: true });
+      canvas.addEventListener("webglcontextrestored", resolve, { once: true });
       lose.loseContext();
-      setTimeout(() => lose.restoreContext(), 300);
     }));
     const frameAfterRestore = (await state(page)).frame;
     await page.waitForFunction((frame) => window.sweepday_state().frame > frame + 10, frameAfterRestore);
@@ -84,15 +90,14 @@ test("a tap on a HUD control works, and a second tab of the game is refused", as
     await browserTest.seedSave(page, server.url, [["isdaycomplete", "i", 1]]);
     await page.goto(server.url);
     await browserTest.waitForScene(page, "GameDay");
-    await page.waitForFunction(() => window.sweepday_ui_point("Continue") !== null, null, { timeout: 20000 });
+    await page.waitForFunction(() => window.sweepday_ui_point("Continue") !== null);
     assert.equal(await page.evaluate(() => window.sweepday_ui_point("MoneyDialog")), null);
     await browserTest.touchTap(cdp, await page.evaluate(() => window.sweepday_ui_point("Continue")));
-    await page.waitForFunction(() => window.sweepday_ui_point("MoneyDialog") !== null, null, { timeout: 5000 });
+    await page.waitForFunction(() => window.sweepday_ui_point("MoneyDialog") !== null);
 
     const second = await context.newPage();
     await second.goto(server.url);
-    await second.waitForFunction(() => document.getElementById("message").textContent.includes("already open"),
-                                 null, { timeout: 10000 });
+    await second.waitForFunction(() => document.getElementById("message").textContent.includes("already open"));
     assert.equal(await second.evaluate(() => window.sweepdayFirstFrameAt), undefined, "the second tab did not start");
     await second.close();
   });
@@ -118,12 +123,11 @@ test("cleaned bushes stay cleaned after the whole browser is killed", async () =
         await page.waitForFunction(([tx, tz]) => {
           const { player } = window.sweepday_state();
           return Math.hypot(player.x - tx, player.z - tz) <= 0.6;
-        }, [x, z], { timeout: 20000 });
+        }, [x, z]);
       }
-      await page.waitForTimeout(300);
-      assert.ok((await state(page)).bushes.cleaned >= 3);
+      await page.waitForFunction(() => window.sweepday_state().bushes.cleaned >= 3);
       // Everything sent has reached the disk: what a kill may take is only what is still on its way.
-      await page.waitForFunction(() => window.sweepday_saving() === 0, null, { timeout: 10000 });
+      await page.waitForFunction(() => window.sweepday_saving() === 0);
       cleanedBefore = (await state(page)).bushes;
     } finally {
       await browser.kill();

@@ -14,6 +14,11 @@ export const site = process.env.SWEEPDAY_SITE ?? join(repo, "build/web/site");
 // A phone in portrait: CSS pixels, device pixel ratio 3.
 export const phone = { width: 390, height: 844, scale: 3 };
 
+// How long any wait for the game may take before the test gives up. Every wait ends as soon as
+// what it waits for has happened, so this only decides how long a failing test takes to say so;
+// it is generous because a busy two-core machine renders WebGL in software many times slower.
+export const patience = 180000;
+
 // Reads lines from a child's output until one matches; the match, or a rejection after `ms`.
 function waitForLine(stream, pattern, ms, what) {
   return new Promise((resolvePromise, reject) => {
@@ -35,7 +40,7 @@ export async function startServer() {
   const child = spawn(process.execPath, [join(repo, "scripts/serve_web.mjs"), site, "--port", "0"], {
     stdio: ["ignore", "pipe", "inherit"],
   });
-  const [, url] = await waitForLine(child.stdout, /serving (\S+)/, 10000, "the site server");
+  const [, url] = await waitForLine(child.stdout, /serving (\S+)/, patience, "the site server");
   return { url, stop: () => child.kill("SIGKILL") };
 }
 
@@ -62,8 +67,9 @@ export async function launchBrowser(profile) {
   if (process.getuid && process.getuid() === 0) args.unshift("--no-sandbox");
   const child = spawn(chromiumPath(), args, { detached: true, stdio: ["ignore", "ignore", "pipe"] });
   const exited = new Promise((resolvePromise) => child.on("exit", resolvePromise));
-  const [, endpoint] = await waitForLine(child.stderr, /DevTools listening on (ws:\S+)/, 30000, "chromium");
+  const [, endpoint] = await waitForLine(child.stderr, /DevTools listening on (ws:\S+)/, patience, "chromium");
   const browser = await chromium.connectOverCDP(endpoint);
+  browser.contexts()[0].setDefaultTimeout(patience);
   return {
     browser,
     context: browser.contexts()[0],
@@ -95,7 +101,7 @@ export async function openGame(context, url) {
 }
 
 // Waits until the game has drawn and its scene is the one named, with its objects started.
-export async function waitForScene(page, scene, ms = 20000) {
+export async function waitForScene(page, scene, ms = patience) {
   const built = await page.waitForFunction(
     (name) => window.sweepdayFirstFrameAt && window.sweepday_state && window.sweepday_state()?.scene === name &&
       { frame: window.sweepday_state().frame },
@@ -106,8 +112,23 @@ export async function waitForScene(page, scene, ms = 20000) {
   await page.waitForFunction((at) => window.sweepday_state().frame > at, frame, { timeout: ms, polling: "raf" });
 }
 
-// One finger: down at `from`, through `steps` moves to `to` over `ms`, held there, lifted.
-export async function touchDrag(cdp, from, to, { steps = 10, ms = 300, holdMs = 0 } = {}) {
+// Waits until the game has run `count` more frames.
+export async function waitForFrames(page, count) {
+  const frame = await page.evaluate(() => window.sweepday_state().frame);
+  await page.waitForFunction((until) => window.sweepday_state().frame >= until, frame + count, { polling: "raf" });
+}
+
+// Waits for `count` of the browser's animation frames, which go on while the game is paused.
+export async function waitForBrowserFrames(page, count) {
+  await page.evaluate((left) => new Promise((resolvePromise) => {
+    const tick = () => (--left <= 0 ? resolvePromise() : requestAnimationFrame(tick));
+    requestAnimationFrame(tick);
+  }), count);
+}
+
+// One finger: down at `from`, through `steps` moves to `to` over `ms`, held there until
+// `holdUntil()` resolves true (checked between the finger's moves), lifted.
+export async function touchDrag(cdp, from, to, { steps = 10, ms = 300, holdUntil = null } = {}) {
   const point = (p) => [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(from) });
   for (let i = 1; i <= steps; ++i) {
@@ -115,10 +136,10 @@ export async function touchDrag(cdp, from, to, { steps = 10, ms = 300, holdMs = 
     await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: point(at) });
     await new Promise((r) => setTimeout(r, ms / steps));
   }
-  const until = Date.now() + holdMs;
-  while (Date.now() < until) {
+  const deadline = Date.now() + patience;
+  while (holdUntil && !(await holdUntil())) {
+    if (Date.now() > deadline) throw new Error(`the finger was held for ${patience} ms without the awaited effect`);
     await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: point(to) });
-    await new Promise((r) => setTimeout(r, 50));
   }
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
 }

@@ -1,6 +1,7 @@
 // A crash at any instant leaves the save as it was after some whole frame: the same bot-played
 // session is killed just before each of its file-system calls on the save in turn, then started
-// again on what it left, and must still finish with the totals of an uninterrupted run.
+// again on what it left, and must still finish with the totals of an uninterrupted run. The kill
+// points are dealt out over a few parts, which ctest runs side by side.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -15,10 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CrashPointTest : public testing::Test {
+class CrashPointTest : public testing::TestWithParam<int> {
 protected:
   void SetUp() override {
-    dir = fs::path(testing::TempDir()) / ("sweepday-crash-" + std::to_string(::getpid()));
+    dir = fs::path(testing::TempDir()) / ("sweepday-crash-" + std::to_string(::getpid()) + "-" +
+                                          std::to_string(GetParam()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -58,7 +60,9 @@ std::string BooksProblem(const nlohmann::json& save, const nlohmann::json& masse
   return "";
 }
 
-TEST_F(CrashPointTest, EveryKillPointLeavesAWholeFrameAndTheSessionFinishesTheSame) {
+constexpr int kParts = 6;
+
+TEST_P(CrashPointTest, EveryKillPointLeavesAWholeFrameAndTheSessionFinishesTheSame) {
 #ifndef SWEEPDAY_KILL_AT_CALL
   GTEST_SKIP() << "the preload library is built in the optimised build only";
 #endif
@@ -83,7 +87,8 @@ TEST_F(CrashPointTest, EveryKillPointLeavesAWholeFrameAndTheSessionFinishesTheSa
   std::ifstream(countFile) >> calls;
   ASSERT_GT(calls, 10);
 
-  for (long n = 1; n <= calls; ++n) {
+  // Every part plays the same reference session, so each counts the same calls.
+  for (long n = 1 + GetParam(); n <= calls; n += kParts) {
     SCOPED_TRACE("killed before file-system call " + std::to_string(n) + " of " + std::to_string(calls));
     fs::remove_all(Data());
     const crash::Outcome killed = crash::RunPlaySession(Data(), {}, Preload("SWEEPDAY_CRASH_AT=" + std::to_string(n)));
@@ -102,5 +107,10 @@ TEST_F(CrashPointTest, EveryKillPointLeavesAWholeFrameAndTheSessionFinishesTheSa
     EXPECT_EQ(Value(resumedSave, "totalmassbush"), Value(finalSave, "totalmassbush"));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, CrashPointTest, testing::Range(0, kParts),
+                         [](const testing::TestParamInfo<int>& part) {
+                           return "Part" + std::to_string(part.param + 1) + "Of" + std::to_string(kParts);
+                         });
 
 }  // namespace

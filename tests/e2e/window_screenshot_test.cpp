@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Maps, MapScreenshotTest, ::testing::Range(0, 10),
                          [](const auto& info) { return "Map" + std::to_string(info.param); });
 
 TEST(WindowWithoutDisplayTest, SaysSoClearly) {
-  const e2e::RunResult run = e2e::RunSweepday("--size 320x200", true, "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
+  const e2e::RunResult run = e2e::RunSweepday("--size 320x200", true, "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.out.find("cannot open a window"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("--headless"), std::string::npos) << run.out;

@@ -12,8 +12,6 @@
 namespace e2e {
 namespace {
 
-constexpr int kStartTimeoutMs = 20000;
-
 std::string FindOnPath(const std::string& program) {
   const char* path = std::getenv("PATH");
   std::stringstream dirs(path ? path : "/usr/bin:/bin");
@@ -42,10 +40,11 @@ XvfbDisplay::XvfbDisplay(int width, int height) {
     ::_exit(127);
   }
   ::close(fds[1]);
-  // The server writes its display number once it accepts connections.
+  // The server writes its display number once it accepts connections; a server that fails to
+  // start closes the pipe. However long a busy machine takes, the wait ends with one or the other.
   std::string number;
   pollfd ready{fds[0], POLLIN, 0};
-  while (server_ > 0 && ::poll(&ready, 1, kStartTimeoutMs) > 0) {
+  while (server_ > 0 && ::poll(&ready, 1, -1) > 0) {
     char c = 0;
     if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
     number += c;
