@@ -13,8 +13,11 @@ SWEEPDAY_PACKAGES=(
 )
 
 ensure_packages() {
+  local wanted=("${SWEEPDAY_PACKAGES[@]}" "$@")
+  # Node.js from nodesource brings its own npm; Debian's nodejs has it as a package of its own.
+  command -v npm >/dev/null || wanted+=(npm)
   local missing=()
-  for pkg in "${SWEEPDAY_PACKAGES[@]}" "$@"; do
+  for pkg in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -34,8 +37,6 @@ ensure_packages() {
 # Chromium and downloads no browser of its own.
 ensure_browser_driver() {
   local dir=tests/browser
-  # Node from nodesource brings its own npm; Debian's nodejs has it as a package of its own.
-  command -v npm >/dev/null || ensure_packages npm
   if [ ! -d "$dir/node_modules/playwright-core" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
     PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --prefix "$dir" --no-audit --no-fund --loglevel=error
   fi
