@@ -24,6 +24,9 @@ Module.sweepdaySave = (() => {
     record && typeof record.id === "string" && Number.isFinite(record.beat) ? record : null;
   const fresh = (record) => record && Math.abs(Date.now() - record.beat) <= STALE_MS;
   const putMine = (claims) => claims.put({ id: me, beat: Date.now() }, "owner");
+  // The claim of the last page that left this site, kept where a leaving page's write lands.
+  const RELEASED = "sweepday-released";
+  const released = () => { try { return localStorage.getItem(RELEASED); } catch (e) { return null; } };
 
   // One readwrite transaction over `stores`: `body(transaction)` runs once the claim is read and
   // it is this tab's (or nobody's, or `take` says so); the result is "done", "busy" or "failed".
@@ -120,17 +123,17 @@ Module.sweepdaySave = (() => {
         if (result === "busy" && database) handOver();
       });
     }, BEAT_MS);
-    // Leaving lets the next page take the save at once; one that stays in the back/forward
-    // cache takes it again on its next beat if nobody else has.
+    // Leaving lets the next page (a reload) take the save at once. A page on its way out gets
+    // no answers, and its IndexedDB writes may not land, so it also leaves its id in
+    // localStorage, whose writes do. A page that comes back from the back/forward cache takes
+    // the claim again on its next beat if nobody else has; if somebody has, it stops.
     addEventListener("pagehide", () => {
       if (!database) return;
+      try { localStorage.setItem(RELEASED, me); } catch (e) {}
       try {
-        const claims = database.transaction("claim", "readwrite").objectStore("claim");
-        const read = claims.get("owner");
-        read.onsuccess = () => {
-          const holder = owner(read.result);
-          if (holder && holder.id === me) claims.delete("owner");
-        };
+        const transaction = database.transaction("claim", "readwrite");
+        transaction.objectStore("claim").delete("owner");
+        if (transaction.commit) transaction.commit();
       } catch (e) {}
     });
   }
@@ -144,7 +147,7 @@ Module.sweepdaySave = (() => {
     if (opened === "busy") return { locked: true };
     if (!opened) return { entries: "", writable: false };
     database = opened;
-    const take = (holder) => held === "held" || !fresh(holder);
+    const take = (holder) => held === "held" || !fresh(holder) || holder.id === released();
     let result = await claimed("claim", undefined, take, () => {});
     if (result === "busy") {
       await new Promise((resolve) => setTimeout(resolve, STALE_MS + 100));

@@ -192,7 +192,7 @@ test("two tabs opened at the same moment over plain http never both play", async
     await withBrowser(async ({ context }) => {
       const playing = () => window.sweepdayFirstFrameAt !== undefined;
       const refused = () => document.getElementById("message").textContent.includes("already open");
-      for (let round = 1; round <= 4; ++round) {
+      for (let round = 1; round <= 5; ++round) {
         const tabs = await Promise.all([context.newPage(), context.newPage()]);
         await Promise.all(tabs.map((tab) => tab.goto(insecure.url)));
         assert.deepEqual(await tabs[0].evaluate(() => [window.isSecureContext, "locks" in navigator]), [false, false]);
@@ -209,7 +209,15 @@ test("two tabs opened at the same moment over plain http never both play", async
         const { frame } = await state(winner);
         await winner.waitForFunction((at) => window.sweepday_state().frame > at + 30, frame, { timeout: 10000 });
         assert.equal(await loser.evaluate(playing), false, `round ${round}: the refused tab stayed still`);
-        await Promise.all(tabs.map((tab) => tab.close()));
+        if (round < 5) {
+          await Promise.all(tabs.map((tab) => tab.close()));
+          continue;
+        }
+        // The last round: with the refused tab gone, the one that played reloads and plays again.
+        await loser.close();
+        await winner.reload();
+        await browserTest.waitForScene(winner, "GameDay");
+        assert.equal(await winner.evaluate(refused), false);
       }
     });
   } finally {
