@@ -136,6 +136,9 @@ Module.sweepdaySave = (() => {
         if (transaction.commit) transaction.commit();
       } catch (e) {}
     });
+    addEventListener("pageshow", (event) => {
+      if (event.persisted && released() === me) try { localStorage.removeItem(RELEASED); } catch (e) {}
+    });
   }
 
   // {locked: true} when another tab plays; else {entries, writable}, entries empty without storage.

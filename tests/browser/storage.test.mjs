@@ -238,7 +238,7 @@ test("a tab whose save was taken by another stops and says so", async () => {
         const request = indexedDB.open("sweepday");
         request.onsuccess = () => {
           const transaction = request.result.transaction("claim", "readwrite");
-          transaction.objectStore("claim").put({ id: "another tab", beat: Date.now() + 60000 }, "owner");
+          transaction.objectStore("claim").put({ id: "another tab", beat: Date.now() }, "owner");
           transaction.oncomplete = () => { request.result.close(); resolve(); };
           transaction.onabort = () => reject(transaction.error);
         };
