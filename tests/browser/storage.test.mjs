@@ -135,6 +135,9 @@ async function cleanNearestBushes(page, count) {
                              [start.bushes.cleaned, count], { timeout: 10000 });
 }
 
+// What the player sees of their progress.
+const progress = ({ bushes, pump, money }) => ({ cleaned: bushes.cleaned, lying: bushes.lying.length, mass: pump.mass, money });
+
 test("saves that abort are sent again until they land, the player is told meanwhile, and nothing shown is lost", async () => {
   const profile = browserTest.newProfile();
   try {
@@ -165,7 +168,7 @@ test("saves that abort are sent again until they land, the player is told meanwh
       await page.evaluate(() => { window.sweepdayFailSaves = 0; });
       await page.waitForFunction(() => window.sweepday_saving() === 0, null, { timeout: 10000 });
       assert.equal(await shownMessage(page), "");
-      shown = (await state(page)).bushes;
+      shown = progress(await state(page));
     } finally {
       await browser.kill();
     }
@@ -174,9 +177,7 @@ test("saves that abort are sent again until they land, the player is told meanwh
     try {
       const { page } = await browserTest.openGame(browser.context, server.url);
       await browserTest.waitForScene(page, "GameDay");
-      const bushes = (await state(page)).bushes;
-      assert.equal(bushes.cleaned, shown.cleaned);
-      assert.equal(bushes.lying.length, shown.lying.length);
+      assert.deepEqual(progress(await state(page)), shown);
     } finally {
       await browser.close();
     }
