@@ -226,16 +226,24 @@ test("two tabs opened at the same moment over plain http never both play", async
   }
 });
 
+// Waits for `count` of the page's animation frames, whether the game runs or not.
+const pageFrames = (page, count) => page.evaluate((total) => new Promise((resolve) => {
+  let shown = 0;
+  const next = () => (++shown >= total ? resolve() : requestAnimationFrame(next));
+  requestAnimationFrame(next);
+}), count);
+
 test("a tab whose save was taken by another stops and says so", async () => {
   const insecure = await browserTest.startServer({ host: browserTest.networkAddress() });
   try {
     await withBrowser(async ({ context }) => {
       const { page } = await browserTest.openGame(context, insecure.url);
       await browserTest.waitForScene(page, "GameDay");
+      const { frame: playing } = await state(page);
+      await pageFrames(page, 30);
+      assert.ok((await state(page)).frame > playing, "the game runs before");
       // Another tab that found this one's claim stale (a phone asleep in the background) takes it.
-      const other = await context.newPage();
-      await other.goto(new URL("manifest.webmanifest", insecure.url).href);
-      await other.evaluate(() => new Promise((resolve, reject) => {
+      await page.evaluate(() => new Promise((resolve, reject) => {
         const request = indexedDB.open("sweepday");
         request.onsuccess = () => {
           const transaction = request.result.transaction("claim", "readwrite");
@@ -247,8 +255,9 @@ test("a tab whose save was taken by another stops and says so", async () => {
       }));
       await page.waitForFunction(() => document.getElementById("message").textContent.includes("already open"),
                                  null, { timeout: 10000 });
+      // Thirty of the page's own frames later, the game's frame has not moved.
       const { frame } = await state(page);
-      await other.waitForTimeout(500);
+      await pageFrames(page, 30);
       assert.equal((await state(page)).frame, frame, "the game stopped");
       assert.equal(await page.evaluate(() => window.sweepday_saving()), 0);
     });
