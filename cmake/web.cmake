@@ -82,11 +82,13 @@ target_link_options(sweepday PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sM
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   # The page's side of the save, which the program calls.
   --pre-js ${CMAKE_SOURCE_DIR}/app/web/web_store_page.js)
-set_target_properties(sweepday PROPERTIES LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/web_store_page.js)
 # The site the browser loads: the page, its manifest, icon and service worker, the program;
-# its download size is checked here, and the build fails above the limit.
+# its download size is checked here, and the build fails above the limit. A changed page file
+# links the program again, which assembles the site again.
 set(WEB_PAGE_FILES app/web/page/index.html app/web/page/manifest.webmanifest app/web/page/icon.svg
                    app/web/page/sw.js.in)
+list(TRANSFORM WEB_PAGE_FILES PREPEND ${CMAKE_SOURCE_DIR}/)
+set_target_properties(sweepday PROPERTIES LINK_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/web_store_page.js;${WEB_PAGE_FILES}")
 add_custom_command(TARGET sweepday POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/app/web/page -DPROGRAM=$<TARGET_FILE_DIR:sweepday>
           -DSITE=${CMAKE_BINARY_DIR}/site -DLIMIT_BYTES=409600 -DTARGET_BYTES=307200
