@@ -78,12 +78,17 @@ target_link_options(sweepday PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sM
   # The game asks for no WebGL extension, fullscreen or pointer lock, and every WebGL2
   # browser has TextDecoder: the glue code for those goes.
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0 -sTEXTDECODER=2
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_sweepday_start,_sweepday_state,_sweepday_command,_sweepday_ui_point,_sweepday_frame_costs
-  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString)
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_sweepday_start,_sweepday_state,_sweepday_command,_sweepday_ui_point,_sweepday_frame_costs,_sweepday_saving,_sweepday_save_settled,_sweepday_save_retry
+  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+  # The page's side of the save, which the program calls.
+  --pre-js ${CMAKE_SOURCE_DIR}/app/web/web_store_page.js)
 # The site the browser loads: the page, its manifest, icon and service worker, the program;
-# its download size is checked here, and the build fails above the limit.
+# its download size is checked here, and the build fails above the limit. A changed page file
+# links the program again, which assembles the site again.
 set(WEB_PAGE_FILES app/web/page/index.html app/web/page/manifest.webmanifest app/web/page/icon.svg
                    app/web/page/sw.js.in)
+list(TRANSFORM WEB_PAGE_FILES PREPEND ${CMAKE_SOURCE_DIR}/)
+set_target_properties(sweepday PROPERTIES LINK_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/web_store_page.js;${WEB_PAGE_FILES}")
 add_custom_command(TARGET sweepday POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/app/web/page -DPROGRAM=$<TARGET_FILE_DIR:sweepday>
           -DSITE=${CMAKE_BINARY_DIR}/site -DLIMIT_BYTES=409600 -DTARGET_BYTES=307200

@@ -39,8 +39,8 @@ EM_JS(double, CanvasTop, (), { return document.querySelector("#canvas").getBound
 
 class WebGame {
 public:
-  WebGame(std::unique_ptr<platform::PrefsBackend> store, const std::string& storeMessage)
-      : loop_({"", kSeed, 720, 1280, false}, std::move(store)) {
+  WebGame(std::unique_ptr<WebStore> store, const std::string& storeMessage)
+      : store_(*store), loop_({"", kSeed, 720, 1280, false}, std::move(store)) {
     if (!storeMessage.empty()) PageShowMessage(storeMessage.c_str());
     auto script = std::make_unique<ScriptRunner>(
         [this]() -> std::optional<std::string> {
@@ -85,6 +85,8 @@ private:
   static EM_BOOL OnContextLost(int, const void*, void* self);
   static EM_BOOL OnContextRestored(int, const void*, void* self);
 
+  // Owned by the loop's session, which lives as long as this game.
+  WebStore& store_;
   // Outlives the loop's session, whose audio system submits to it until the world is gone.
   WebAudioOutput audio_;
   GameLoop loop_;
@@ -169,6 +171,12 @@ bool WebGame::Start() {
 }
 
 void WebGame::Frame() {
+  // Another tab took the save (the page says so): this one stops where it is.
+  if (store_.takenOver()) {
+    running_ = false;
+    audio_.SetPaused(true);
+    return;
+  }
   const double now = emscripten_get_now() / 1000.0;
   double seconds = lastFrame_ > 0 ? now - lastFrame_ : kFirstFrameSeconds;
   // A display faster than the game's frame rate shows some frames twice.

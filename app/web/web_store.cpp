@@ -33,7 +33,7 @@ std::optional<platform::PrefsValue> FromJson(const Json& type, const Json& value
   return std::nullopt;
 }
 
-Json ToJson(const std::string& key, const platform::PrefsValue& value) {
+Json EntryJson(const std::string& key, const platform::PrefsValue& value) {
   if (const auto* i = std::get_if<std::int32_t>(&value)) return Json::array({key, "i", *i});
   if (const auto* s = std::get_if<std::string>(&value)) return Json::array({key, "s", *s});
   const float f = std::get<float>(value);
@@ -42,9 +42,25 @@ Json ToJson(const std::string& key, const platform::PrefsValue& value) {
   return Json::array({key, "f", f});
 }
 
+template <typename Changes>
+std::string ChangesJson(const Changes& changes) {
+  if (changes.empty()) return {};
+  Json list = Json::array();
+  for (const auto& [key, value] : changes) list.push_back(value ? EntryJson(key, *value) : Json::array({key}));
+  return list.dump();
+}
+
+// Later changes of a key replace earlier ones.
+template <typename Changes>
+void MergeOnto(Changes& earlier, Changes&& later) {
+  for (auto& [key, value] : later) earlier.insert_or_assign(key, std::move(value));
+  later.clear();
+}
+
 }  // namespace
 
-WebStore::WebStore(const std::string& entriesJson, bool hasDatabase) : hasDatabase_(hasDatabase) {
+WebStore::WebStore(const std::string& entriesJson, std::unique_ptr<SaveChannel> channel)
+    : channel_(std::move(channel)) {
   const Json entries = Json::parse(entriesJson, nullptr, false);
   if (!entries.is_array()) {
     if (!entriesJson.empty()) platform::Log::Write("The browser save could not be read; starting afresh");
@@ -83,11 +99,66 @@ std::vector<std::pair<std::string, platform::PrefsValue>> WebStore::All() const 
   return {values_.begin(), values_.end()};
 }
 
-std::string WebStore::PendingChanges() const {
-  if (pending_.empty()) return {};
-  Json changes = Json::array();
-  for (const auto& [key, value] : pending_) changes.push_back(value ? ToJson(key, *value) : Json::array({key}));
-  return changes.dump();
+std::string WebStore::PendingChanges() const { return ChangesJson(pending_); }
+
+bool WebStore::Commit() {
+  if (!pending_.empty() && channel_ && !takenOver_) {
+    MergeOnto(waiting_, std::move(pending_));
+    ++waitingFrames_;
+  }
+  pending_.clear();
+  SendIfIdle();
+  return !takenOver_ && failuresInARow_ == 0;
+}
+
+void WebStore::SendIfIdle() {
+  if (!channel_ || takenOver_ || inFlight_ || retryDue_ || waiting_.empty()) return;
+  sending_ = std::move(waiting_);
+  sendingFrames_ = waitingFrames_;
+  waiting_.clear();
+  waitingFrames_ = 0;
+  inFlight_ = true;
+  if (!channel_->Send(ChangesJson(sending_))) Settled(Outcome::Failed);
+}
+
+void WebStore::Settled(Outcome outcome) {
+  if (takenOver_) return;
+  // The claim may be lost between transactions too.
+  if (outcome == Outcome::TakenOver) {
+    takenOver_ = true;
+    inFlight_ = false;
+    sending_.clear();
+    waiting_.clear();
+    sendingFrames_ = waitingFrames_ = 0;
+    platform::Log::Write("The save is in use by another tab now; this one stops");
+    return;
+  }
+  if (!inFlight_) return;
+  inFlight_ = false;
+  if (outcome == Outcome::Stored) {
+    sending_.clear();
+    sendingFrames_ = 0;
+    if (failuresInARow_ > 0) platform::Log::Write("Progress is saved again");
+    if (failuresInARow_ >= kFailuresBeforeNotice) channel_->Notify("");
+    failuresInARow_ = 0;
+    SendIfIdle();
+    return;
+  }
+  // Failed: the frames that came after go on top of the failed ones, and all wait for a retry.
+  MergeOnto(sending_, std::move(waiting_));
+  waiting_ = std::move(sending_);
+  sending_.clear();
+  waitingFrames_ += sendingFrames_;
+  sendingFrames_ = 0;
+  if (++failuresInARow_ == 1) platform::Log::Write("Saving progress failed; trying again");
+  if (failuresInARow_ == kFailuresBeforeNotice) channel_->Notify(kNotSavingNotice);
+  retryDue_ = true;
+  channel_->RetryLater();
+}
+
+void WebStore::Retry() {
+  retryDue_ = false;
+  SendIfIdle();
 }
 
 }  // namespace app

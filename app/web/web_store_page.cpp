@@ -1,5 +1,5 @@
-// The web store's side in the page: what index.html read from IndexedDB before the start,
-// and the commit of each frame's changes in one readwrite transaction.
+// The web store's side in the page: what web_store_page.js read from IndexedDB before the
+// start, and the channel through which each frame's changes reach it.
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -10,64 +10,46 @@
 namespace app {
 namespace {
 
-// Module.sweepdaySave is set by the page: {entries: JSON text, database: IDBDatabase or null}.
+// Module.sweepdaySave.opened is what the page's opening found: {entries: JSON text, writable}.
 EM_JS(char*, PageSaveEntries, (), {
-  var save = Module.sweepdaySave;
-  var text = save && save.entries ? save.entries : "";
+  var opened = Module.sweepdaySave.opened;
+  var text = opened && opened.entries ? opened.entries : "";
   var size = lengthBytesUTF8(text) + 1;
   var out = _malloc(size);
   stringToUTF8(text, out, size);
   return out;
 });
 
-EM_JS(int, PageHasDatabase, (), { return Module.sweepdaySave && Module.sweepdaySave.database ? 1 : 0; });
-
-// Strict durability: the transaction completes only once the data is on disk.
-EM_JS(int, PageCommit, (const char* changes), {
-  var database = Module.sweepdaySave && Module.sweepdaySave.database;
-  if (!database) return 0;
-  var list = JSON.parse(UTF8ToString(changes));
-  try {
-    var transaction = database.transaction("prefs", "readwrite", {durability : "strict"});
-    var prefs = transaction.objectStore("prefs");
-    for (var i = 0; i < list.length; ++i) {
-      if (list[i].length == 1)
-        prefs.delete(list[i][0]);
-      else
-        prefs.put([ list[i][1], list[i][2] ], list[i][0]);
-    }
-    Module.sweepdaySaving = (Module.sweepdaySaving || 0) + 1;
-    transaction.oncomplete = function() { Module.sweepdaySaving--; };
-    transaction.onabort = function() {
-      Module.sweepdaySaving--;
-      console.error("Sweep Day: saving failed: " + transaction.error);
-    };
-    return 1;
-  } catch (e) {
-    console.error("Sweep Day: saving failed: " + e);
-    return 0;
-  }
+EM_JS(int, PageSaveWritable, (), {
+  var opened = Module.sweepdaySave.opened;
+  return opened && opened.writable ? 1 : 0;
 });
+
+EM_JS(int, PageSend, (const char* changes), { return Module.sweepdaySave.send(UTF8ToString(changes)) ? 1 : 0; });
+EM_JS(void, PageRetryLater, (), { Module.sweepdaySave.retryLater(); });
+EM_JS(void, PageNotify, (const char* text), { Module.sweepdayShowMessage(UTF8ToString(text)); });
+
+// The store the page reports to; it owns the channel, so it is gone when the channel is.
+WebStore* pageStore = nullptr;
+
+class PageChannel final : public SaveChannel {
+public:
+  ~PageChannel() override { pageStore = nullptr; }
+  bool Send(const std::string& changes) override { return PageSend(changes.c_str()) != 0; }
+  void RetryLater() override { PageRetryLater(); }
+  void Notify(const std::string& text) override { PageNotify(text.c_str()); }
+};
 
 }  // namespace
 
-bool WebStore::Commit() {
-  if (!hasDatabase_) {
-    pending_.clear();
-    return true;
-  }
-  const std::string changes = PendingChanges();
-  if (!changes.empty() && PageCommit(changes.c_str()) == 0) return false;
-  pending_.clear();
-  return true;
-}
-
-std::unique_ptr<platform::PrefsBackend> OpenWebStore(std::string& message) {
+std::unique_ptr<WebStore> OpenWebStore(std::string& message) {
   char* entries = PageSaveEntries();
-  const bool hasDatabase = PageHasDatabase() != 0;
-  auto store = std::make_unique<WebStore>(entries, hasDatabase);
+  const bool writable = PageSaveWritable() != 0;
+  auto store = std::make_unique<WebStore>(entries, writable ? std::make_unique<PageChannel>() : nullptr);
   std::free(entries);
-  if (!hasDatabase) {
+  if (writable) {
+    pageStore = store.get();
+  } else {
     message = "Progress will not be kept: this browser gives the game no storage, so it plays from memory.";
     platform::Log::Write(message);
   }
@@ -75,3 +57,21 @@ std::unique_ptr<platform::PrefsBackend> OpenWebStore(std::string& message) {
 }
 
 }  // namespace app
+
+extern "C" {
+
+// The page's report on the transaction on its way: 1 stored, 0 failed, 2 another tab holds the save.
+EMSCRIPTEN_KEEPALIVE void sweepday_save_settled(int outcome) {
+  if (!app::pageStore) return;
+  using Outcome = app::WebStore::Outcome;
+  app::pageStore->Settled(outcome == 1 ? Outcome::Stored : outcome == 2 ? Outcome::TakenOver : Outcome::Failed);
+}
+
+EMSCRIPTEN_KEEPALIVE void sweepday_save_retry() {
+  if (app::pageStore) app::pageStore->Retry();
+}
+
+// Committed frames whose changes are not yet in IndexedDB.
+EMSCRIPTEN_KEEPALIVE int sweepday_saving() { return app::pageStore ? app::pageStore->FramesNotStored() : 0; }
+
+}

@@ -1,8 +1,8 @@
 // What the browser tests share: the site server, Chromium from the system (started by us,
 // so a test can kill the whole browser), a phone-sized touch page, and touches through CDP.
 import { spawn, execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync, existsSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { mkdtempSync, mkdirSync, rmSync, existsSync, writeFileSync } from "node:fs";
+import { tmpdir, networkInterfaces } from "node:os";
 import { join, resolve, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
@@ -35,11 +35,12 @@ function waitForLine(stream, pattern, ms, what) {
   });
 }
 
-export async function startServer() {
+// The site on a free port of `host` (the server's default, loopback, unless given).
+export async function startServer({ host } = {}) {
   if (!existsSync(join(site, "sweepday.wasm"))) throw new Error(`no web build in ${site}: build the web preset first`);
-  const child = spawn(process.execPath, [join(repo, "scripts/serve_web.mjs"), site, "--port", "0"], {
-    stdio: ["ignore", "pipe", "inherit"],
-  });
+  const args = [join(repo, "scripts/serve_web.mjs"), site, "--port", "0"];
+  if (host) args.push("--host", host);
+  const child = spawn(process.execPath, args, { stdio: ["ignore", "pipe", "inherit"] });
   const [, url] = await waitForLine(child.stdout, /serving (\S+)/, patience, "the site server");
   return { url, stop: () => child.kill("SIGKILL") };
 }
@@ -50,6 +51,24 @@ export function chromiumPath() {
 
 export function newProfile() {
   return mkdtempSync(join(tmpdir(), "sweepday-profile-"));
+}
+
+// Chromium's "Block cookies and site data" for every site, in a profile not yet started.
+export function blockSiteData(profile) {
+  mkdirSync(join(profile, "Default"), { recursive: true });
+  writeFileSync(join(profile, "Default", "Preferences"),
+                JSON.stringify({ profile: { default_content_setting_values: { cookies: 2 } } }));
+}
+
+// This machine's address on its network, as a phone there opens the game: plain http on it is
+// not a secure origin (no Web Locks, no service worker), unlike loopback.
+export function networkAddress() {
+  for (const addresses of Object.values(networkInterfaces())) {
+    for (const address of addresses ?? []) {
+      if (address.family === "IPv4" && !address.internal) return address.address;
+    }
+  }
+  throw new Error("this machine has no network address other than loopback to serve the site on");
 }
 
 export function removeProfile(dir) {
@@ -153,7 +172,8 @@ export async function touchTap(cdp, at) {
 export async function seedSave(page, url, entries) {
   await page.goto(new URL("manifest.webmanifest", url).href);
   await page.evaluate((list) => new Promise((resolvePromise, reject) => {
-    const request = indexedDB.open("sweepday", 1);
+    // Whatever version the game left it at.
+    const request = indexedDB.open("sweepday");
     request.onupgradeneeded = () => request.result.createObjectStore("prefs");
     request.onerror = () => reject(request.error);
     request.onsuccess = () => {
