@@ -47,8 +47,8 @@ void Vacuum::FixedUpdate() {
   stillHeld_.clear();
   for (const platform::Ref<Bush>& held : heldBack_) {
     Bush* bush = held.get();
-    if (!bush || !bush->gameObject().activeInHierarchy() || !bush->gameObject().GetComponent<platform::Collider>()->enabled())
-      continue;
+    if (!bush || !bush->gameObject().activeInHierarchy()) continue;
+    if (!bush->gameObject().GetComponent<platform::Collider>()->enabled()) continue;
     auto* shake = bush->gameObject().GetComponent<platform::Animator>();
     // Each bush taken may fill the pump again: the ones after it then shake and wait.
     const bool alreadyShaking = shake->enabled();

@@ -58,7 +58,8 @@ protected:
     for (const Row& row : rows) {
       const std::string sql =
           "INSERT OR REPLACE INTO prefs VALUES('" + row.key + "', '" + row.type + "', " + row.value + ")";
-      EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql << ": " << sqlite3_errmsg(db);
+      EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+          << sql << ": " << sqlite3_errmsg(db);
     }
     sqlite3_close(db);
   }
@@ -136,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Integers wider than the store's 32 bits stop at the limit instead of wrapping.
         DamagedSave{"moneyBeyond32Bits", {Int("money", 4294967396)}, "Saved value money = 4294967396" + kBeyond32Bits},
         DamagedSave{"moneyBelow32Bits", {Int("money", -4294967196)}, "Saved value money = -4294967196" + kBeyond32Bits},
-        DamagedSave{"bagsBeyond32Bits", {Int("totalbag", 4294967296)}, "Saved value totalbag = 4294967296" + kBeyond32Bits},
+        DamagedSave{"bagsBeyond32Bits", {Int("totalbag", 4294967296)},
+                    "Saved value totalbag = 4294967296" + kBeyond32Bits},
         DamagedSave{"rangeLevelBeyond32Bits", OnMap(1, {Int("vacuumLv", 8589934592 + 3)}),
                     "Saved value vacuumLv = 8589934595" + kBeyond32Bits}),
     [](const auto& info) { return std::string(info.param.name); });
