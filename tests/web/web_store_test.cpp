@@ -35,7 +35,8 @@ TEST(WebStoreTest, IntsBeyond32BitsStopAtTheLimits) {
   EXPECT_EQ(store.Read("high"), PrefsValue(2147483647));
   EXPECT_EQ(store.Read("huge"), PrefsValue(2147483647));
   EXPECT_EQ(store.Read("edge"), PrefsValue(-2147483647 - 1));
-  EXPECT_TRUE(platform::Log::Contains("Saved value high = 4294967396 is outside the 32-bit range; the game uses 2147483647"));
+  EXPECT_TRUE(
+      platform::Log::Contains("Saved value high = 4294967396 is outside the 32-bit range; the game uses 2147483647"));
 }
 
 TEST(WebStoreTest, AnUnreadableSaveStartsEmpty) {
