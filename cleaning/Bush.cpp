@@ -21,6 +21,7 @@ void Bush::CheckBush() {
   if (!cleaned.empty() && static_cast<float>(cleaned.front()) == id) {
     gameObject().SetActive(false);
     cleaned.erase(cleaned.begin());
+    BushManeger::Maneger->CountRecorded();
   }
   if (static_cast<float>(PlayerManeger::Maneger->PumpLv) - level < 0) {
     OgMaterial = bushRenderer->material;

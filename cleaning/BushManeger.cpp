@@ -6,6 +6,7 @@
 
 #include "flow/SavedKeys.h"
 #include "flow/SavedValues.h"
+#include "platform/log.h"
 #include "platform/prefs_store.h"
 #include "progression/Request.h"
 
@@ -15,9 +16,30 @@ void BushManeger::Awake() {
   Maneger = this;
   sumbush = 0;
   totalmassbush = saved::Int(keys::totalmassbush, 0, saved::kIntMax);
-  totalbushhadclean = saved::Int(keys::totalbushhadclean, 0, saved::kIntMax);
+  storedCount_ = PrefsStore::GetInt(keys::totalbushhadclean);
+  totalbushhadclean = 0;
   stringBuilder = PrefsStore::GetString(keys::bushhadclean);
   GetData();
+}
+
+void BushManeger::Start() { StartCoroutine(FollowRecord()); }
+
+void BushManeger::CountRecorded() {
+  ++recorded_;
+  totalbushhadclean = saved::Add(totalbushhadclean, 1);
+}
+
+platform::Routine BushManeger::FollowRecord() {
+  co_await platform::NextFrame{};
+  if (storedCount_ != recorded_)
+    platform::Log::Write("Saved value totalbushhadclean = " + std::to_string(storedCount_) + " does not match the " +
+                         std::to_string(recorded_) + " bushes of this map in bushhadclean; the game counts " +
+                         std::to_string(recorded_));
+  // Met is what the equality tests would have seen on the way up: a threshold of no bush is never met.
+  auto met = [this](int percent) { return ShareOfBushes(percent) > 0 && totalbushhadclean >= ShareOfBushes(percent); };
+  if (!Request::RequestManager) co_return;
+  Request::RequestManager->Follow(0, met(80));
+  Request::RequestManager->Follow(2, met(90));
 }
 
 namespace {
@@ -51,9 +73,13 @@ std::vector<int> BushManeger::ParseRecord(const std::string& record) {
   return numbers;
 }
 
+// An id twice is one bush, and a negative id is no bush of the map: neither may stand in front
+// of the ids behind it, which each starting bush compares with the first one left.
 void BushManeger::GetData() {
   if (stringBuilder.empty()) return;
   intNumbers = ParseRecord(stringBuilder);
+  std::erase_if(intNumbers, [](int id) { return id < 0; });
+  intNumbers.erase(std::unique(intNumbers.begin(), intNumbers.end()), intNumbers.end());
 }
 
 void BushManeger::CleanBush(int mass, float id) {

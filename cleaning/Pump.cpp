@@ -48,7 +48,8 @@ void Pump::AddMass(float m, float) {
   PrefsStore::SetFloat(keys::mass, mass);
   PrefsStore::SetInt(keys::bushindex, bushindex);
   if (bushindex == 10) {
-    SpawnBag();
+    // The stack stops at the most bags a save may hold, so what is stored is what comes back.
+    if (prefabBags.size() < static_cast<std::size_t>(kMostBags)) SpawnBag();
     PrefsStore::SetInt(keys::totalbag, static_cast<int>(prefabBags.size()));
   }
   if (bushindex >= 50) bushindex = 0;

@@ -35,9 +35,51 @@ void Vacuum::IsFull() {
   animator->Play(Full::full->isfull ? "Player_full" : "Player_def");
 }
 
+// Offered again only when what held them back has changed, so bushes too strong for the
+// power level cost nothing while they wait.
+void Vacuum::FixedUpdate() {
+  if (!canClean || heldBack_.empty()) return;
+  const int power = PlayerManeger::Maneger->PumpLv;
+  if (!waitingForRoom_ && power == powerSeen_) return;
+  powerSeen_ = power;
+  waitingForRoom_ = false;
+  const platform::Vec3 center = collider->bounds().center;
+  stillHeld_.clear();
+  for (const platform::Ref<Bush>& held : heldBack_) {
+    Bush* bush = held.get();
+    if (!bush || !bush->gameObject().activeInHierarchy()) continue;
+    if (!bush->gameObject().GetComponent<platform::Collider>()->enabled()) continue;
+    auto* shake = bush->gameObject().GetComponent<platform::Animator>();
+    // Each bush taken may fill the pump again: the ones after it then shake and wait.
+    const bool alreadyShaking = shake->enabled();
+    if (bush->level > static_cast<float>(power) || (!canClean && alreadyShaking)) {
+      stillHeld_.push_back(held);
+      waitingForRoom_ = waitingForRoom_ || alreadyShaking;
+      continue;
+    }
+    if (alreadyShaking) {
+      shake->Play("bush_Def");
+      shake->SetEnabled(false);
+    }
+    bush->CleanBush(center, canClean);
+    if (shake->enabled()) {
+      stillHeld_.push_back(held);
+      waitingForRoom_ = true;
+    }
+  }
+  heldBack_.swap(stillHeld_);
+}
+
 void Vacuum::OnTriggerEnter(platform::Collider& other) {
-  if (other.gameObject().CompareTag("Bush"))
-    other.gameObject().GetComponent<Bush>()->CleanBush(collider->bounds().center, canClean);
+  if (other.gameObject().CompareTag("Bush")) {
+    Bush* bush = other.gameObject().GetComponent<Bush>();
+    bush->CleanBush(collider->bounds().center, canClean);
+    // A bush taken has switched its collider off; any other waits in range.
+    if (other.enabled()) {
+      heldBack_.push_back(bush);
+      waitingForRoom_ = waitingForRoom_ || other.gameObject().GetComponent<platform::Animator>()->enabled();
+    }
+  }
   // Screws are taken whether or not the pump is full.
   if (other.gameObject().CompareTag("Screw"))
     other.gameObject().GetComponent<Screw>()->TakeScrew(collider->bounds().center);
@@ -45,6 +87,8 @@ void Vacuum::OnTriggerEnter(platform::Collider& other) {
 
 void Vacuum::OnTriggerExit(platform::Collider& other) {
   if (!other.gameObject().CompareTag("Bush")) return;
+  std::erase_if(heldBack_,
+                [&](const platform::Ref<Bush>& held) { return !held || &held->gameObject() == &other.gameObject(); });
   auto* animator = other.gameObject().GetComponent<platform::Animator>();
   const bool wasShaking = animator->enabled();
   animator->Play("bush_Def");

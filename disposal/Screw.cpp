@@ -13,7 +13,9 @@
 
 void Screw::Start() {
   const auto taken = BushManeger::ParseRecord(platform::PrefsStore::GetString(keys::screwhadtake));
-  if (std::find(taken.begin(), taken.end(), id) != taken.end()) gameObject().SetActive(false);
+  if (std::find(taken.begin(), taken.end(), id) == taken.end()) return;
+  gameObject().SetActive(false);
+  ScrewManeger::Maneger->CountRecorded();
 }
 
 void Screw::TakeScrew(const platform::Vec3& center) {

@@ -2,16 +2,36 @@
 
 #include "flow/SavedKeys.h"
 #include "flow/SavedValues.h"
+#include "platform/log.h"
 #include "platform/prefs_store.h"
 #include "progression/Request.h"
 
 using platform::PrefsStore;
 
-void ScrewManeger::Awake() { Maneger = this; }
+// The count is read before any screw starts, since each screw found in the record adds to it.
+void ScrewManeger::Awake() {
+  Maneger = this;
+  storedCount_ = PrefsStore::GetInt(keys::totalscrewhadtake);
+  totalscrewhadtake = 0;
+}
 
 void ScrewManeger::Start() {
   Maneger = this;
-  totalscrewhadtake = saved::Int(keys::totalscrewhadtake, 0, saved::kIntMax);
+  StartCoroutine(FollowRecord());
+}
+
+void ScrewManeger::CountRecorded() {
+  ++recorded_;
+  totalscrewhadtake = saved::Add(totalscrewhadtake, 1);
+}
+
+platform::Routine ScrewManeger::FollowRecord() {
+  co_await platform::NextFrame{};
+  if (storedCount_ != recorded_)
+    platform::Log::Write("Saved value totalscrewhadtake = " + std::to_string(storedCount_) + " does not match the " +
+                         std::to_string(recorded_) + " screws of this map in screwhadtake; the game counts " +
+                         std::to_string(recorded_));
+  if (Request::RequestManager) Request::RequestManager->Follow(1, sumscrew > 0 && totalscrewhadtake >= sumscrew);
 }
 
 void ScrewManeger::TakeScrew(float id) {

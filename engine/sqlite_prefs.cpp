@@ -6,13 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string_view>
 #include <system_error>
 
+#include "engine/shown_text.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -52,13 +55,24 @@ std::string_view ColumnText(sqlite3_stmt* statement, int column) {
   return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
 }
 
-// Reads the (type, value) pair that starts at `typeColumn`.
-std::optional<PrefsValue> ColumnValue(sqlite3_stmt* statement, int typeColumn) {
+// An int the file holds beyond 32 bits (another tool, a damaged file) stops at the nearer
+// limit instead of wrapping: 4294967396 would otherwise read as 100.
+std::int32_t StoredInt(std::string_view key, std::int64_t stored) {
+  const std::int64_t used = std::clamp<std::int64_t>(stored, std::numeric_limits<std::int32_t>::min(),
+                                                     std::numeric_limits<std::int32_t>::max());
+  if (used != stored)
+    Log::Write("Saved value " + ShownText(key) + " = " + std::to_string(stored) +
+               " is outside the 32-bit range; the game uses " + std::to_string(used));
+  return static_cast<std::int32_t>(used);
+}
+
+// Reads the (type, value) pair that starts at `typeColumn`, of the key in `keyColumn`.
+std::optional<PrefsValue> ColumnValue(sqlite3_stmt* statement, int keyColumn, int typeColumn) {
   const std::string_view type = ColumnText(statement, typeColumn);
   const int valueColumn = typeColumn + 1;
   if (type == "int") {
     return PrefsValue(std::in_place_type<std::int32_t>,
-                      static_cast<std::int32_t>(sqlite3_column_int64(statement, valueColumn)));
+                      StoredInt(ColumnText(statement, keyColumn), sqlite3_column_int64(statement, valueColumn)));
   }
   if (type == "float") {
     const auto bits = static_cast<std::uint32_t>(sqlite3_column_int64(statement, valueColumn));
@@ -113,7 +127,7 @@ int ReadRows(sqlite3* db, std::vector<std::pair<std::string, PrefsValue>>& entri
   if (const int rc = Prepare(db, kSelectAll, all); rc != SQLITE_OK) return rc;
   int rc = SQLITE_ROW;
   while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
-    if (auto value = ColumnValue(all.get(), 1)) entries.emplace_back(ColumnText(all.get(), 0), std::move(*value));
+    if (auto value = ColumnValue(all.get(), 0, 1)) entries.emplace_back(ColumnText(all.get(), 0), std::move(*value));
   }
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
@@ -133,11 +147,11 @@ bool CreatePrivateDirectories(const fs::path& dir, std::string& error) {
   if (dir.empty() || fs::is_directory(dir, ec)) return true;
   if (!CreatePrivateDirectories(dir.parent_path(), error)) return false;
   if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
-    error = dir.string() + ": " + SystemError(errno);
+    error = ShownText(dir.string()) + ": " + SystemError(errno);
     return false;
   }
   if (!fs::is_directory(dir, ec)) {
-    error = dir.string() + ": not a directory";
+    error = ShownText(dir.string()) + ": not a directory";
     return false;
   }
   return true;
@@ -194,14 +208,14 @@ SqlitePrefs::OpenFailure TakeLock(const std::string& path, SaveLock& lock, std::
   const std::string lockPath = path + ".lock";
   const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) {
-    error = "cannot open the lock file " + lockPath + ": " + SystemError(errno);
+    error = "cannot open the lock file " + ShownText(lockPath) + ": " + SystemError(errno);
     return SqlitePrefs::OpenFailure::Unavailable;
   }
   SaveLock held(fd);
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int cause = errno;
     error = cause == EWOULDBLOCK ? "another running copy of the game is using it"
-                                 : "cannot lock " + lockPath + ": " + SystemError(cause);
+                                 : "cannot lock " + ShownText(lockPath) + ": " + SystemError(cause);
     return cause == EWOULDBLOCK ? SqlitePrefs::OpenFailure::InUse : SqlitePrefs::OpenFailure::Unavailable;
   }
   lock = std::move(held);
@@ -248,7 +262,7 @@ Check CheckSave(sqlite3* db) {
         std::pair{"SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", &schema}}) {
     if (const int rc = QueryOne(db, sql, *out); rc != SQLITE_OK) return Failure(db, rc);
   }
-  if (check != "ok") return {Verdict::BadFile, "integrity check failed: " + check};
+  if (check != "ok") return {Verdict::BadFile, "integrity check failed: " + ShownText(check)};
   const bool fresh = version == "0" && tableCount == "0";
   if (!fresh && (version != kSchemaVersion || schema != kCreateTable)) {
     return {Verdict::BadFile, "not a save file of this game (schema version " + version + ")"};
@@ -298,7 +312,7 @@ Attempt TryOpen(const std::string& path) {
   if (::access(path.c_str(), R_OK | W_OK) != 0)
     return {Verdict::Failed, "cannot read and write it: " + SystemError(errno), nullptr};
   if (::access(dir.c_str(), W_OK | X_OK) != 0) {
-    return {Verdict::Failed, "cannot write in " + dir.string() + ": " + SystemError(errno), nullptr};
+    return {Verdict::Failed, "cannot write in " + ShownText(dir.string()) + ": " + SystemError(errno), nullptr};
   }
 
   sqlite3* raw = nullptr;
@@ -321,7 +335,8 @@ Attempt TryOpen(const std::string& path) {
 
   std::string mode;
   if (const int rc = QueryOne(db.get(), "PRAGMA journal_mode = WAL", mode); rc != SQLITE_OK) return Fail(db.get(), rc);
-  if (mode != "wal") Log::Write("prefs: " + path + " cannot use write-ahead logging, using journal mode " + mode);
+  if (mode != "wal")
+    Log::Write("prefs: " + ShownText(path) + " cannot use write-ahead logging, using journal mode " + mode);
   // A commit is in the operating system's hands when it returns, which a killed game cannot undo;
   // a power cut may lose the last commits but leaves the file whole (see docs/decisions.md).
   if (const int rc = sqlite3_exec(db.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
@@ -381,7 +396,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& path, OpenFail
   }
   SaveLock lock;
   if (std::string error; (failure = TakeLock(path, lock, error)) != OpenFailure::None) {
-    Log::Write("prefs: cannot open save file " + path + ": " + error);
+    Log::Write("prefs: cannot open save file " + ShownText(path) + ": " + error);
     return nullptr;
   }
   failure = OpenFailure::Unavailable;
@@ -390,16 +405,16 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& path, OpenFail
     std::string error;
     const auto aside = SetAside(path, error);
     if (!aside) {
-      Log::Write("prefs: save file " + path + " is unusable (" + attempt.reason +
+      Log::Write("prefs: save file " + ShownText(path) + " is unusable (" + attempt.reason +
                  ") and could not be moved aside: " + error);
       return nullptr;
     }
-    Log::Write("prefs: save file " + path + " is unusable (" + attempt.reason + "); kept it as " + *aside +
-               " and started a fresh save");
+    Log::Write("prefs: save file " + ShownText(path) + " is unusable (" + attempt.reason + "); kept it as " +
+               ShownText(*aside) + " and started a fresh save");
     attempt = TryOpen(path);
   }
   if (attempt.verdict != Verdict::Opened) {
-    Log::Write("prefs: cannot open save file " + path + " (left as it is): " + attempt.reason);
+    Log::Write("prefs: cannot open save file " + ShownText(path) + " (left as it is): " + attempt.reason);
     return nullptr;
   }
   SyncDirectory(parent.empty() ? fs::path(".") : parent);
@@ -412,11 +427,11 @@ bool SqlitePrefs::ReadAll(const std::string& path, std::vector<std::pair<std::st
                           std::string& error) {
   std::error_code ec;
   if (fs::status(path, ec).type() == fs::file_type::not_found) {
-    error = "there is no save file at " + path;
+    error = "there is no save file at " + ShownText(path);
     return false;
   }
   if (auto reason = NotAFile(path)) {
-    error = path + " is not a usable save: " + *reason;
+    error = ShownText(path) + " is not a usable save: " + *reason;
     return false;
   }
   // Without a write-ahead log nothing can change under us, so SQLite need not make its index file.
@@ -426,18 +441,19 @@ bool SqlitePrefs::ReadAll(const std::string& path, std::vector<std::pair<std::st
                                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   Database db(raw);
   if (openRc != SQLITE_OK) {
-    error = "cannot read " + path + ": " + ErrorText(db.get(), openRc);
+    error = "cannot read " + ShownText(path) + ": " + ErrorText(db.get(), openRc);
     return false;
   }
   const Check check = CheckSave(db.get());
   if (check.verdict != Verdict::Opened) {
-    error = (check.verdict == Verdict::BadFile ? path + " is not a usable save: " : "cannot read " + path + ": ") +
+    error = (check.verdict == Verdict::BadFile ? ShownText(path) + " is not a usable save: "
+                                               : "cannot read " + ShownText(path) + ": ") +
             check.reason;
     return false;
   }
   if (check.fresh) return true;
   if (const int rc = ReadRows(db.get(), entries); rc != SQLITE_OK) {
-    error = "cannot read " + path + ": " + ErrorText(db.get(), rc);
+    error = "cannot read " + ShownText(path) + ": " + ErrorText(db.get(), rc);
     return false;
   }
   return true;
@@ -502,11 +518,12 @@ bool SqlitePrefs::Commit() {
     const std::string reason = sqlite3_errmsg(connection->db.get());
     if (sqlite3_get_autocommit(connection->db.get()) == 0) RunOnce(connection->rollback.get());
     if (!failing)
-      Log::Write("prefs: could not save progress to " + path + ": " + reason + "; trying again every frame");
+      Log::Write("prefs: could not save progress to " + ShownText(path) + ": " + reason +
+                 "; trying again every frame");
     failing = true;
     return false;
   }
-  if (failing) Log::Write("prefs: progress saved to " + path + " again");
+  if (failing) Log::Write("prefs: progress saved to " + ShownText(path) + " again");
   failing = false;
   pending.clear();
   return true;

@@ -13,6 +13,7 @@
 #include "flow/GameManager.h"
 #include "flow/SavedKeys.h"
 #include "flow/SavedValues.h"
+#include "platform/log.h"
 #include "platform/prefs_store.h"
 #include "platform/tween.h"
 #include "presentation/SoundManeger.h"
@@ -125,6 +126,27 @@ void Request::Request3Complete() { Achieve(2); }
 
 void Request::CheckAllRequestsCompleted() {
   if (isRequestChecked[0] == 1 && isRequestChecked[1] == 1) GameManager::Maneger->DayComplete();
+}
+
+// A met request only grows from its own event, which has already passed; a flag that is set
+// stays set, since lowering it could pay a collected reward twice.
+void Request::Follow(int i, bool met) {
+  if (!met) return;
+  if (isRequestChecked[i] != 1) {
+    platform::Log::Write("Saved value " + keys::isRequestChecked(i) + " = " +
+                         std::to_string(PrefsStore::GetInt(keys::isRequestChecked(i))) +
+                         " contradicts the map, where the request is met; the game counts it as met");
+    if (i == 0) Request1Complete();
+    if (i == 1) Request2Complete();
+    if (i == 2) Request3Complete();
+    if (isRequestTake[i] == 1) ShowTaken(i);
+    return;
+  }
+  if (i < 2 && GameManager::Maneger && GameManager::Maneger->isdaycomplete == 0 && isRequestChecked[0] == 1 &&
+      isRequestChecked[1] == 1) {
+    platform::Log::Write("Saved value isdaycomplete = 0 contradicts requests 1 and 2, both met; the day is complete");
+    CheckAllRequestsCompleted();
+  }
 }
 
 void Request::ShowTaken(int i) {

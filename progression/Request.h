@@ -30,6 +30,9 @@ public:
   void Request2Complete();
   void Request3Complete();
   void CheckAllRequestsCompleted();
+  // At the start of a map: request i (0 to 2) whose condition the map already shows met is
+  // achieved whatever its stored flag says, and a day whose two requests are both met is complete.
+  void Follow(int i, bool met);
   void Reward1();
   void Reward2();
   void Reward3();

@@ -155,11 +155,14 @@ void UpdateScript::ApplyUpgrade(int index) {
   platform::Slider& bar = *Sliders[index];
   bar.SetValue(bar.value() + 1);
   int& level = index == 0 ? levels.PumpLv : index == 1 ? levels.VacuumLv : levels.GarbageCapacityLv;
-  level += 1;
+  // A level stops where the stored level is read back to, so the game never stores one it
+  // would not use; the capacity only grows with its level.
+  const bool rises = level < PlayerManeger::kMaxLevel;
+  if (rises) level += 1;
   levels.particle->Play();
   if (index == 0 && CheckBush.HasSubscribers()) CheckBush.Invoke();
   if (index == 1) Vacuum::VacuumManeger->Range();
-  if (index == 2) Pump::PumpManeger->massmax += 5.0f * static_cast<float>(level) + 20.0f;
+  if (index == 2 && rises) Pump::PumpManeger->massmax += 5.0f * static_cast<float>(level) + 20.0f;
   Asset();
   CheckSlider(index);
   if (bar.value() == bar.maxValue()) {

@@ -3,6 +3,7 @@
 #include "app/core/game_session.h"
 #include "engine/data_dir.h"
 #include "engine/memory_prefs.h"
+#include "engine/shown_text.h"
 #include "engine/sqlite_prefs.h"
 #include "platform/log.h"
 
@@ -18,10 +19,11 @@ GameSession::OpenedStore GameSession::OpenDeviceStore(const std::string& dataDir
     return opened;
   }
   if (failure == platform::SqlitePrefs::OpenFailure::InUse) {
-    opened.refusal = "the save file " + saveFile + " is in use by another running copy of the game; close that one first";
+    opened.refusal = "the save file " + platform::ShownText(saveFile) +
+                     " is in use by another running copy of the game; close that one first";
   } else {
-    platform::Log::Write("Progress will not be kept: no save file could be opened at " + saveFile +
-                         "; playing from memory");
+    platform::Log::Write("Progress will not be kept: no save file could be opened at " +
+                         platform::ShownText(saveFile) + "; playing from memory");
   }
   opened.store = std::make_unique<platform::MemoryPrefs>();
   return opened;

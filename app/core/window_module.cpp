@@ -4,7 +4,10 @@
 
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <system_error>
+
+#include "engine/shown_text.h"
 
 namespace app {
 namespace {
@@ -16,6 +19,12 @@ std::filesystem::path ModulePath() {
   return error ? name : program.parent_path() / name;
 }
 
+// The loader's message names the file, whose path may hold anything.
+std::string LoaderError() {
+  const char* message = dlerror();
+  return platform::ShownText(message ? message : "no reason given");
+}
+
 }  // namespace
 
 int RunWindowModule(const CommandLine& options) {
@@ -23,13 +32,14 @@ int RunWindowModule(const CommandLine& options) {
   // Never closed: the window's libraries may keep threads and exit handlers until the end.
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module) {
-    std::cerr << "sweepday: the window cannot start: " << dlerror() << "\n"
+    std::cerr << "sweepday: the window cannot start: " << LoaderError() << "\n"
               << "sweepday: without a window, use --headless" << std::endl;
     return 1;
   }
   auto* run = reinterpret_cast<WindowEntryPoint*>(dlsym(module, kWindowEntryPointName));
   if (!run) {
-    std::cerr << "sweepday: " << path.string() << " is not the window module: " << dlerror() << std::endl;
+    std::cerr << "sweepday: " << platform::ShownText(path.string()) << " is not the window module: "
+              << LoaderError() << std::endl;
     return 1;
   }
   return run(&options);

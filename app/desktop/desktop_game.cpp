@@ -15,6 +15,7 @@
 #include "app/desktop/sdl_audio_output.h"
 #include "app/frontend/game_loop.h"
 #include "engine/audio_system.h"
+#include "engine/shown_text.h"
 #include "platform/log.h"
 #include "render/png_file.h"
 #include "render/renderer.h"
@@ -110,7 +111,7 @@ bool Desktop::TakeScreenshot() {
   const int width = loop_.pixelWidth();
   const int height = loop_.pixelHeight();
   if (!render::WritePng(*options_.screenshot, width, height, render::Renderer::ReadPixels(width, height))) {
-    std::cerr << "sweepday: cannot write the screenshot " << *options_.screenshot << std::endl;
+    std::cerr << "sweepday: cannot write the screenshot " << platform::ShownText(*options_.screenshot) << std::endl;
     return false;
   }
   return true;

@@ -1,9 +1,11 @@
 #include "app/web/web_store.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/shown_text.h"
 #include "platform/log.h"
 
 namespace app {
@@ -11,12 +13,20 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::optional<platform::PrefsValue> FromJson(const Json& type, const Json& value) {
+std::optional<platform::PrefsValue> FromJson(const std::string& key, const Json& type, const Json& value) {
+  // An int beyond 32 bits stops at the nearer limit, as in the desktop's save.
   if (type == "i" && value.is_number_integer()) {
-    const auto n = value.get<std::int64_t>();
-    if (n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max())
-      return platform::PrefsValue(std::in_place_type<std::int32_t>, static_cast<std::int32_t>(n));
-    return std::nullopt;
+    constexpr std::int32_t kLow = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kHigh = std::numeric_limits<std::int32_t>::max();
+    const bool unsignedValue = value.is_number_unsigned();
+    const bool tooHigh = unsignedValue ? value.get<std::uint64_t>() > static_cast<std::uint64_t>(kHigh)
+                                       : value.get<std::int64_t>() > kHigh;
+    const bool tooLow = !unsignedValue && value.get<std::int64_t>() < kLow;
+    const std::int32_t used = tooHigh ? kHigh : tooLow ? kLow : static_cast<std::int32_t>(value.get<std::int64_t>());
+    if (tooHigh || tooLow)
+      platform::Log::Write("Saved value " + platform::ShownText(key) + " = " + value.dump() +
+                           " is outside the 32-bit range; the game uses " + std::to_string(used));
+    return platform::PrefsValue(std::in_place_type<std::int32_t>, used);
   }
   // JSON has no infinities or NaN; they travel as text, as the save dump writes them.
   if (type == "f" && value.is_number())
@@ -72,7 +82,7 @@ WebStore::WebStore(const std::string& entriesJson, std::unique_ptr<SaveChannel> 
       continue;
     }
     const std::string key = entry[0].get<std::string>();
-    if (auto value = FromJson(entry[1], entry[2]))
+    if (auto value = FromJson(key, entry[1], entry[2]))
       values_.insert_or_assign(key, std::move(*value));
     else
       platform::Log::Write("Skipped the stored value of \"" + key + "\": not a value of its type");

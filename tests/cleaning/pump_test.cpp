@@ -92,6 +92,15 @@ TEST_F(PumpTest, AddsABagAtTheTenthBushAndAgainAtTheSixtiethAfterTheWrap) {
   EXPECT_FALSE(w.full().isfull);
 }
 
+// The store gives back at most 1 000 bags, so the stack stops there and the stored count
+// stays what a restart rebuilds.
+TEST_F(PumpTest, TheStackStopsAtTheBagsTheStoreGivesBack) {
+  for (int bag = 0; bag < 1000; ++bag) Carry({Vec3(0, 0, -static_cast<float>(bag))});
+  for (int bush = 1; bush <= 10; ++bush) pump().AddMass(1, static_cast<float>(bush));
+  EXPECT_EQ(bags().size(), 1000u);
+  EXPECT_EQ(PrefsStore::GetInt(keys::totalbag), 1000);
+}
+
 TEST_F(PumpTest, TurningFullBeforeTheTenthBushResetsTheCountAndAddsNoBag) {
   for (int bush = 0; bush < 7; ++bush) pump().AddMass(12, 0);
   EXPECT_TRUE(w.full().isfull);

@@ -88,17 +88,71 @@ TEST_F(VacuumContactTest, WhileFullABushShakesInRangeAndRestsWhenLeft) {
   EXPECT_EQ(visual.localPosition(), Vec3(0, 0, 0));
 }
 
-// Only an entry starts a cleaning, so a bush already inside waits for the next one.
-TEST_F(VacuumContactTest, ABushAlreadyInRangeWhenCleaningResumesWaitsForTheNextEntry) {
+// A range may cover the whole map, which no bush then leaves: a bush the full pump held back is
+// taken once the pump has room again, where it stands.
+TEST_F(VacuumContactTest, ABushHeldBackByTheFullPumpIsTakenOnceThePumpHasRoom) {
   w.vacuum().canClean = false;
   WalkOnto();
+  w.h.Step(3);
+  EXPECT_FLOAT_EQ(w.pump().mass, 0);
+
+  w.vacuum().canClean = true;
+  w.h.Step();
+  EXPECT_FLOAT_EQ(w.pump().mass, 5);
+  EXPECT_EQ(w.bushes().totalbushhadclean, 1);
+  EXPECT_FALSE(shake().enabled());
+  w.h.Step(5);
+  EXPECT_FLOAT_EQ(w.pump().mass, 5) << "taken once";
+}
+
+TEST_F(VacuumContactTest, ABushThatLeftWhileHeldBackWaitsForTheNextEntry) {
+  w.vacuum().canClean = false;
+  WalkOnto();
+  WalkAway();
   w.vacuum().canClean = true;
   w.h.Step(3);
   EXPECT_FLOAT_EQ(w.pump().mass, 0);
 
-  WalkAway();
   WalkOnto();
   EXPECT_FLOAT_EQ(w.pump().mass, 5);
+}
+
+// Bushes wait in range in the order they came; each taken may fill the pump again, and the rest
+// shake on until the next emptying.
+TEST_F(VacuumContactTest, HeldBackBushesAreTakenInTurnAsThePumpEmpties) {
+  GameObject& heavy = w.MakeBush(kBushAt, 0, 80);
+  GameObject& last = w.MakeBush(kBushAt, 0, 2);
+  w.h.Step();
+  w.vacuum().canClean = false;
+  WalkOnto();
+  auto shaking = [](GameObject& bush) { return bush.GetComponent<platform::Animator>()->enabled(); };
+  ASSERT_TRUE(shaking(*bush) && shaking(heavy) && shaking(last));
+
+  w.vacuum().canClean = true;
+  w.h.Step();
+  EXPECT_FLOAT_EQ(w.pump().mass, 85) << "the heavy one filled the pump";
+  EXPECT_FALSE(w.vacuum().canClean);
+  EXPECT_TRUE(shaking(last));
+
+  w.pump().mass = 0;
+  w.vacuum().canClean = true;
+  w.h.Step();
+  EXPECT_FLOAT_EQ(w.pump().mass, 2);
+  EXPECT_FALSE(shaking(last));
+}
+
+TEST_F(VacuumContactTest, ABushTooStrongInRangeIsTakenOnceThePowerLevelReachesIt) {
+  GameObject& strong = w.MakeBush(kBushAt, 1, 7);
+  w.h.Step();
+  WalkOnto();
+  EXPECT_FLOAT_EQ(w.pump().mass, 5);
+  w.h.Step(3);
+  EXPECT_FLOAT_EQ(w.pump().mass, 5);
+
+  w.levels().PumpLv = 1;
+  w.h.Step();
+  EXPECT_FLOAT_EQ(w.pump().mass, 12);
+  EXPECT_FALSE(strong.GetComponent<platform::Collider>()->enabled());
 }
 
 }  // namespace

@@ -83,4 +83,28 @@ TEST_F(SaveFileTest, PrintSaveChangesNothingItReportsOn) {
   }
 }
 
+// A directory name may hold terminal codes: every message that names a path shows them
+// written out, and none reaches the terminal.
+TEST_F(SaveFileTest, PathsInMessagesShowTheirControlCharactersWrittenOut) {
+  const std::string name = "\x1b[31mred\x07";
+  const std::string shown = "\\x1b[31mred\\x07";
+  const auto dump = RunSweepday("--print-save --data-dir '" + Data() + "/" + name + "'", true);
+  EXPECT_EQ(dump.exitCode, 1);
+  EXPECT_NE(dump.out.find("there is no save file at " + Data() + "/" + shown + "/progress.db"), std::string::npos)
+      << dump.out;
+  EXPECT_EQ(dump.out.find('\x1b'), std::string::npos) << dump.out;
+
+  // Under a plain file no save directory can be made, so the game plays from memory and says where.
+  fs::create_directories(Data());
+  std::ofstream(Data() + "/file") << "not a directory";
+  const auto play = RunSweepday("--headless --data-dir '" + Data() + "/file/" + name + "' --script " +
+                                    WriteScript("wait 0.1\n"),
+                                true);
+  EXPECT_EQ(play.exitCode, 0) << play.out;
+  EXPECT_NE(play.out.find("no save file could be opened at " + Data() + "/file/" + shown + "/progress.db"),
+            std::string::npos)
+      << play.out;
+  EXPECT_EQ(play.out.find('\x1b'), std::string::npos) << play.out;
+}
+
 }  // namespace

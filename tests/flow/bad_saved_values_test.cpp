@@ -41,6 +41,8 @@ TEST_P(SavedValuesTest, IsBroughtIntoRangeAndTheGamePlays) {
     if (const float* f = std::get_if<float>(&c.stored)) platform::PrefsStore::SetFloat(c.key, *f);
   });
   ASSERT_TRUE(game.RunUntilGameDay());
+  // The map's bookkeepers check their counts once the map's objects have all started.
+  game.h.RunFor(0.1);
   platform::World& world = game.h.world();
   if (c.logged.empty()) {
     for (const std::string& line : platform::Log::Lines()) EXPECT_EQ(line.find("Saved value"), std::string::npos) << line;
@@ -109,7 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "Saved value money = -500 is outside 0..2147483647; the game uses 0", "/money", 0},
         BadValue{"screwsAtTheIntLimit", keys::screw, INT_MAX, "", "/screws", INT_MAX},
         BadValue{"coinMoneyAtTheIntLimit", keys::moneyhadtake, INT_MAX, "", "/moneyhadtake", INT_MAX},
-        BadValue{"cleanedAtTheIntLimit", keys::totalbushhadclean, INT_MAX, "", "/bushes/cleaned", INT_MAX},
+        // The cleaned count follows the record of cleaned bushes, here empty.
+        BadValue{"cleanedAtTheIntLimit", keys::totalbushhadclean, INT_MAX,
+                 "Saved value totalbushhadclean = 2147483647 does not match the 0 bushes of this map in bushhadclean; "
+                 "the game counts 0",
+                 "/bushes/cleaned", 0},
         BadValue{"totalMassAtTheIntLimit", keys::totalmassbush, INT_MAX, "", "/money", 0},
         // Floats that are not numbers, infinite or negative.
         BadValue{"massNotANumber", keys::mass, kNaN, "Saved value mass = nan is outside 0..3.40282e+38; the game uses 0",

@@ -101,6 +101,21 @@ TEST(UpdateScriptTest, ThreeCapacityUpgradesAdd25Then30Then35) {
   EXPECT_FLOAT_EQ(PrefsStore::GetFloat(keys::slider(2)), 3);
 }
 
+// The store reads levels back up to 10 000, so an upgrade at that level leaves it there, and
+// the capacity, which grows with its level, with it.
+TEST(UpdateScriptTest, LevelsStopWhereTheStoreReadsThemBack) {
+  ProgressionGame game([] {
+    for (const char* key : {keys::pumpLv, keys::vacuumLv, keys::garbageCapacityLv}) PrefsStore::SetInt(key, 10000);
+  });
+  const float capacity = game.pump().massmax;
+  game.panel().PowerUp();
+  game.panel().RangeUp();
+  game.panel().GarbageCapacityUp();
+  for (const char* key : {keys::pumpLv, keys::vacuumLv, keys::garbageCapacityLv})
+    EXPECT_EQ(PrefsStore::GetInt(key), 10000) << key;
+  EXPECT_EQ(game.pump().massmax, capacity);
+}
+
 TEST(UpdateScriptTest, TheSegmentsShowTheBarsValue) {
   ProgressionGame game([] { PrefsStore::SetFloat(keys::slider(1), 2); });
   game.panel().TurnOn();

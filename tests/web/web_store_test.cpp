@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/log.h"
+
 namespace {
 
 using platform::PrefsValue;
@@ -54,7 +56,20 @@ TEST(WebStoreTest, StoredEntriesAreReadByTypeAndTheMalformedOnesSkipped) {
   EXPECT_EQ(store.Read("mass"), PrefsValue(12.5f));
   EXPECT_EQ(store.Read("bushhadclean"), PrefsValue(std::string("3/0/")));
   EXPECT_TRUE(std::isinf(std::get<float>(*store.Read("boostArea"))));
-  EXPECT_EQ(store.All().size(), 4u);
+  EXPECT_EQ(store.Read("big"), PrefsValue(2147483647)) << "beyond 32 bits, held at the limit";
+  EXPECT_EQ(store.All().size(), 5u);
+}
+
+TEST(WebStoreTest, IntsBeyond32BitsStopAtTheLimits) {
+  const app::WebStore store(R"([["low", "i", -4294967196], ["high", "i", 4294967396],
+                                ["huge", "i", 18446744073709551615], ["edge", "i", -2147483648]])",
+                            true);
+  EXPECT_EQ(store.Read("low"), PrefsValue(-2147483647 - 1));
+  EXPECT_EQ(store.Read("high"), PrefsValue(2147483647));
+  EXPECT_EQ(store.Read("huge"), PrefsValue(2147483647));
+  EXPECT_EQ(store.Read("edge"), PrefsValue(-2147483647 - 1));
+  EXPECT_TRUE(
+      platform::Log::Contains("Saved value high = 4294967396 is outside the 32-bit range; the game uses 2147483647"));
 }
 
 TEST(WebStoreTest, AnUnreadableSaveStartsEmpty) {
