@@ -33,7 +33,10 @@ GameObject& BuildPlayerWithEquipment(platform::Scene& scene, const GameSettings&
   GameObject& equipment = scene.CreateObject("Equipment", &player.transform);
   auto& manager = equipment.AddComponent<PlayerManeger>();
   manager.particle = &AddBurst(equipment, "UpgradeEffect", {1, 0.9f, 0.3f, 1});
-  manager.particleboost = &AddBurst(equipment, "BoostEffect", {0.4f, 0.8f, 1, 1});
+  // Bursts again and again for as long as a boost is held, not once when it is taken.
+  platform::ParticleSystem& boost = AddBurst(equipment, "BoostEffect", {0.4f, 0.8f, 1, 1});
+  boost.loop = true;
+  manager.particleboost = &boost;
   return player;
 }
 
