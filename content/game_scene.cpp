@@ -1,5 +1,7 @@
 #include "content/game_scene.h"
 
+#include <vector>
+
 #include "cleaning/PlayerManeger.h"
 #include "content/camera_rig.h"
 #include "content/boost_panel.h"
@@ -13,6 +15,8 @@
 #include "content/sounds.h"
 #include "flow/GameManager.h"
 #include "platform/particles.h"
+#include "platform/ui.h"
+#include "presentation/UIManeger.h"
 
 namespace content {
 namespace {
@@ -28,12 +32,22 @@ platform::ParticleSystem& AddBurst(GameObject& parent, const std::string& name, 
   return burst;
 }
 
+// Every canvas under the object, so the tap switch reaches the whole interface however it is split.
+void AddCanvases(GameObject& object, std::vector<platform::Ref<platform::Canvas>>& canvases) {
+  if (auto* canvas = object.GetComponent<platform::Canvas>()) canvases.emplace_back(canvas);
+  for (std::size_t i = 0; i < object.transform.childCount(); ++i)
+    AddCanvases(object.transform.GetChild(i).gameObject, canvases);
+}
+
 GameObject& BuildPlayerWithEquipment(platform::Scene& scene, const GameSettings& game) {
   GameObject& player = BuildPlayer(scene, game);
   GameObject& equipment = scene.CreateObject("Equipment", &player.transform);
   auto& manager = equipment.AddComponent<PlayerManeger>();
   manager.particle = &AddBurst(equipment, "UpgradeEffect", {1, 0.9f, 0.3f, 1});
-  manager.particleboost = &AddBurst(equipment, "BoostEffect", {0.4f, 0.8f, 1, 1});
+  // Bursts again and again for as long as a boost is held, not once when it is taken.
+  platform::ParticleSystem& boost = AddBurst(equipment, "BoostEffect", {0.4f, 0.8f, 1, 1});
+  boost.loop = true;
+  manager.particleboost = &boost;
   return player;
 }
 
@@ -56,6 +70,8 @@ void RegisterGameScene(const GameData& data) {
     GameObject& manager = scene.CreateObject("GameManager");
     // The celebration bursts around the cleaner, where the camera looks.
     manager.AddComponent<GameManager>().particle = &AddBurst(player, "Celebration", {1, 0.8f, 0.2f, 1});
+    auto& ui = *scene.Find("HUD")->GetComponent<UIManeger>();
+    for (const auto& root : scene.roots()) AddCanvases(*root, ui.tapInput);
   });
 }
 

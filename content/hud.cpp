@@ -125,7 +125,6 @@ GameObject& BuildNextDayPanel(GameObject& canvas, UIManeger& manager) {
 DayComplete& BuildUiManager(GameObject& canvas) {
   auto& manager = canvas.AddComponent<UIManeger>();
   manager.canvasRect = canvas.GetComponent<platform::RectTransform>();
-  manager.tapInput = canvas.GetComponent<platform::Canvas>();
   // Over the HUD and the tutorial's hints: the day's end is what the player looks at.
   GameObject& days = AddCanvas(*canvas.scene(), "DayPanels", 20, nullptr, 800);
   GameObject& nextDay = BuildNextDayPanel(days, manager);

@@ -30,9 +30,11 @@ void UIManeger::OnDialog() {
 }
 
 void UIManeger::TurnOffTapInput() {
-  if (tapInput) tapInput->tapDetection = false;
+  for (auto& canvas : tapInput)
+    if (canvas) canvas->tapDetection = false;
 }
 
 void UIManeger::TurnOnTapInput() {
-  if (tapInput) tapInput->tapDetection = true;
+  for (auto& canvas : tapInput)
+    if (canvas) canvas->tapDetection = true;
 }

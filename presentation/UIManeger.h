@@ -1,6 +1,8 @@
 // UIManeger: the game scene's registry of shared UI pieces (day panels, money dialog), the
-// two resting places of the sliding panels, and the switch for taps on the canvas.
+// two resting places of the sliding panels, and the switch for taps on the interface.
 #pragma once
+
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/math.h"
@@ -15,7 +17,9 @@ public:
   platform::Ref<platform::GameObject> DiaLog;
   platform::Vec3 startPos{0, 0, 0};
   platform::Vec3 targetPos{0, 0, 0};
-  platform::Ref<platform::Canvas> tapInput;
+  // The interface is drawn as several canvases, for their drawing order (HUD, day panels,
+  // sliding panels, request panel, settings window); the tap switch acts on all of them.
+  std::vector<platform::Ref<platform::Canvas>> tapInput;
   platform::Ref<platform::RectTransform> canvasRect;
 
   void NextDay();

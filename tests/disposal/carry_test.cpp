@@ -92,6 +92,21 @@ TEST(CarryTest, OneCartCycleTakesTwelveSeconds) {
   EXPECT_NEAR(DistanceToHome(w.cart()), 0, 1e-3f);
 }
 
+TEST(CarryTest, BagsLandingInTheCartRaiseDustWithAThump) {
+  DisposalWorld w;
+  w.GiveBags(2);
+  w.zone().CleanBag();
+  platform::ParticleSystem& dust = *w.zone().particle;
+  platform::AudioSource& effects = *SoundManeger::Maneger->audioSource;
+  w.h.RunFor(1.9);
+  EXPECT_FALSE(dust.isPlaying()) << "the bags are still in the air";
+  EXPECT_FALSE(effects.isPlaying());
+  for (int frame = 0; frame < 20 && !dust.isPlaying(); ++frame) w.h.Frame(1.0 / 60);
+  EXPECT_TRUE(dust.isPlaying());
+  EXPECT_TRUE(effects.isPlaying());
+  EXPECT_EQ(effects.clip, SoundManeger::Maneger->DropGarbage);
+}
+
 TEST(CarryTest, BagsGatheredWhileTheCartIsAwayAreLoadedOnceItIsBack) {
   DisposalWorld w;
   w.GiveBags(1);

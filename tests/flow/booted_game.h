@@ -39,6 +39,13 @@ public:
   }
   bool RunUntilGameDay() { return RunUntilScene("GameDay"); }
 
+  // What the store holds now, as the `store` of the next game: a restart on the same save.
+  std::function<void()> Save() {
+    return [values = h.prefs().All()] {
+      for (const auto& [key, value] : values) platform::PrefsStore::Backend().Write(key, value);
+    };
+  }
+
   AdServices services;
   Harness h;
 };

@@ -118,7 +118,7 @@ protected:
       auto& canvas = o.AddComponent<platform::Canvas>();
       auto& manager = o.AddComponent<UIManeger>();
       manager.canvasRect = o.GetComponent<platform::RectTransform>();
-      manager.tapInput = &canvas;
+      manager.tapInput = {&canvas};
     });
     // Apart from the UI manager, so that a test can take the manager away and keep the day count.
     h.Make("DayLabel", [&](GameObject& o) {
@@ -142,7 +142,7 @@ protected:
     });
     return *map.GetComponent<DayManager>();
   }
-  bool taps() const { return UIManeger::ins->tapInput->tapDetection; }
+  bool taps() const { return UIManeger::ins->tapInput.front()->tapDetection; }
 };
 
 TEST_F(DayManagerTest, FreshMapPlaysItsViewWithTapsBlocked) {

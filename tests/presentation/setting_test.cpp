@@ -81,6 +81,35 @@ TEST_F(SettingTest, TheEffectsSwitchMutesTheEffectsButIsNotRemembered) {
   EXPECT_EQ(SoundManeger::Maneger->Tap->volume(), 1);
 }
 
+// Every control of the window clicks, except switching the effects back on.
+struct SettingClick {
+  const char* name;
+  void (Setting::*before)();
+  void (Setting::*press)();
+  bool clicks;
+};
+
+class SettingClickTest : public SettingTest, public ::testing::WithParamInterface<SettingClick> {};
+
+TEST_P(SettingClickTest, PressingTheControlClicksOrNot) {
+  Start();
+  const SettingClick& c = GetParam();
+  if (c.before) (setting().*c.before)();
+  platform::AudioSource& tap = *SoundManeger::Maneger->Tap;
+  tap.Stop();
+  (setting().*c.press)();
+  EXPECT_EQ(tap.isPlaying(), c.clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, SettingClickTest,
+                         ::testing::Values(SettingClick{"OnSetting", nullptr, &Setting::OnSetting, true},
+                                           SettingClick{"OffSetting", &Setting::OnSetting, &Setting::OffSetting, true},
+                                           SettingClick{"OffSound", nullptr, &Setting::OffSound, true},
+                                           SettingClick{"OnSound", &Setting::OffSound, &Setting::OnSound, true},
+                                           SettingClick{"OffSfx", nullptr, &Setting::OffSfx, true},
+                                           SettingClick{"OnSfx", &Setting::OffSfx, &Setting::OnSfx, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Nobody follows the music switch here: only its look changes.
 TEST(SettingAloneTest, SwitchingMusicWithNoListenerChangesOnlyTheLook) {
   testing_support::Harness h;

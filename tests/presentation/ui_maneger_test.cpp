@@ -1,11 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "engine/ui_system.h"
+#include "flow/AssetManeger.h"
+#include "flow/SavedKeys.h"
 #include "platform/audio.h"
+#include "platform/prefs_store.h"
+#include "platform/scene.h"
 #include "platform/ui.h"
 #include "platform/virtual_camera.h"
+#include "presentation/Setting.h"
 #include "presentation/SoundManeger.h"
 #include "presentation/UIManeger.h"
 #include "presentation/camerafix.h"
+#include "progression/BoostUI.h"
+#include "progression/Request.h"
+#include "progression/UpdateScript.h"
+#include "tests/flow/booted_game.h"
 #include "tests/support/harness.h"
 
 using platform::GameObject;
@@ -21,7 +34,7 @@ protected:
       auto& canvas = canvasObject.AddComponent<platform::Canvas>();
       auto& manager = canvasObject.AddComponent<UIManeger>();
       manager.canvasRect = canvasObject.GetComponent<platform::RectTransform>();
-      manager.tapInput = &canvas;
+      manager.tapInput = {&canvas};
       for (const char* name : {"DayComplete", "NextDay", "Dialog"}) {
         h.scene().CreateObject(name, &canvasObject.transform).SetActive(false);
       }
@@ -79,14 +92,62 @@ TEST_F(UIManegerTest, OnDialogOpensTheDialogWithAClick) {
   EXPECT_TRUE(SoundManeger::Maneger->Tap->isPlaying());
 }
 
-TEST_F(UIManegerTest, TapSwitchActsOnTheCanvasAndIsHarmlessWithoutOne) {
+TEST_F(UIManegerTest, TapSwitchActsOnEveryCanvasAndIsHarmlessWithoutOne) {
+  GameObject& other = h.Make("Other", [](GameObject& o) { o.AddComponent<platform::Canvas>(); });
+  auto& second = *other.GetComponent<platform::Canvas>();
+  platform::Canvas& first = *ui->tapInput.front();
+  ui->tapInput.push_back(&second);
+  ui->tapInput.emplace_back();
   ui->TurnOffTapInput();
-  EXPECT_FALSE(ui->tapInput->tapDetection);
+  EXPECT_FALSE(first.tapDetection);
+  EXPECT_FALSE(second.tapDetection);
   ui->TurnOnTapInput();
-  EXPECT_TRUE(ui->tapInput->tapDetection);
-  ui->tapInput = nullptr;
+  EXPECT_TRUE(first.tapDetection);
+  EXPECT_TRUE(second.tapDetection);
+  ui->tapInput.clear();
   ui->TurnOffTapInput();
   ui->TurnOnTapInput();
 }
+
+// One control on each part of the game's interface, and what brings it onto the screen.
+struct PresentedControl {
+  const char* part;
+  const char* control;
+  std::function<void()> show;
+};
+
+class UIManegerPresentationTest : public ::testing::TestWithParam<PresentedControl> {};
+
+// Map 2 presents itself for five seconds when its day starts; until then no control takes a tap.
+TEST_P(UIManegerPresentationTest, NoControlTakesATapWhileTheMapIsPresented) {
+  testing_support::BootedGame game([] { platform::PrefsStore::SetInt(keys::daytotal, 2); });
+  ASSERT_TRUE(game.RunUntilGameDay());
+  GetParam().show();
+  game.h.RunFor(1);
+  platform::UiSystem& taps = game.h.world().ui();
+  EXPECT_FALSE(taps.TapObject(GetParam().control).clicked) << "during the presentation";
+  game.h.RunFor(4.5);
+  EXPECT_TRUE(taps.TapObject(GetParam().control).clicked) << "after it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, UIManegerPresentationTest,
+    ::testing::Values(
+        PresentedControl{"Hud", "SettingsButton", [] {}},
+        PresentedControl{"UpgradePanel", "BuyPower",
+                         [] {
+                           AssetManeger::Maneger->AddScrew();
+                           UpdateScript::UpdateManager->TurnOn();
+                         }},
+        PresentedControl{"BoostPanel", "BoostArea", [] { BoostUI::BoostUIManager->TurnOn(); }},
+        PresentedControl{"RequestPanel", "Reward1",
+                         [] {
+                           Request::RequestManager->Request1Complete();
+                           Request::RequestManager->TurnOn();
+                         }},
+        PresentedControl{"DayPanel", "Continue", [] { UIManeger::ins->Nextday->SetActive(true); }},
+        PresentedControl{"SettingsWindow", "CloseSettings",
+                         [] { platform::SceneManager::Find("Settings")->GetComponent<Setting>()->OnSetting(); }}),
+    [](const auto& info) { return std::string(info.param.part); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "flow/GameManager.h"
@@ -137,5 +138,39 @@ TEST(BoostTest, TheChangeOfDayClearsTheBoostAndTheNextMapsZoneOffersAnother) {
   game.boostZone().OnTriggerEnter(game.playerBody());
   EXPECT_FALSE(game.boostPanel().turnOff);
 }
+
+// Each boost, taken by the player; the next day ends whichever it is.
+struct HeldBoost {
+  const char* name;
+  void (BoostUI::*grant)();
+  const char* key;
+};
+
+class BoostUINextDayTest : public ::testing::TestWithParam<HeldBoost> {};
+
+TEST_P(BoostUINextDayTest, TheEffectPlaysWhileTheBoostIsHeldAndTheNextDayEndsBoth) {
+  ProgressionGame game;
+  (game.boostPanel().*GetParam().grant)();
+  ASSERT_GT(PrefsStore::GetFloat(GetParam().key), 0);
+  game.Wait(3);
+  EXPECT_TRUE(game.levels().particleboost->isPlaying()) << "the boost is still held";
+
+  GameManager::Maneger->NextDay();
+  for (const char* key : {keys::boostArea, keys::boostSpeed, keys::boostGC})
+    EXPECT_FLOAT_EQ(PrefsStore::GetFloat(key), 0) << key;
+  EXPECT_EQ(PrefsStore::GetInt(keys::ishasboost), 0);
+  EXPECT_EQ(Icons(game.boostPanel()), (std::vector<bool>{false, false, false}));
+  game.Wait(1);
+  EXPECT_FALSE(game.levels().particleboost->isPlaying());
+  game.pump().mass = game.pump().massmax;
+  game.pump().CheckFull();
+  EXPECT_FALSE(game.vacuum().canClean) << "full at the pump's own capacity again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boosts, BoostUINextDayTest,
+                         ::testing::Values(HeldBoost{"Area", &BoostUI::Area, keys::boostArea},
+                                           HeldBoost{"Speed", &BoostUI::Speed, keys::boostSpeed},
+                                           HeldBoost{"Capacity", &BoostUI::Capacity, keys::boostGC}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -114,6 +116,58 @@ TEST(RequestTest, ARestartShowsAnAchievedRewardReadyAndAPaidOneChecked) {
   }
 }
 
+// Progress on the requests, made in one game and then read by the next on the same save.
+struct RestartCase {
+  const char* name;
+  std::function<void(MapOf&)> play;
+  std::array<int, 3> checked;
+  std::array<int, 3> taken;
+};
+
+class RequestRestartTest : public ::testing::TestWithParam<RestartCase> {};
+
+TEST_P(RequestRestartTest, ARestartKeepsWhatWasAchievedAndWhatWasPaid) {
+  const RestartCase& c = GetParam();
+  std::function<void()> save;
+  {
+    MapOf before(10);
+    c.play(before);
+    save = before.game.Save();
+  }
+  MapOf after(10, save);
+  EXPECT_EQ(requests().isRequestChecked, c.checked);
+  EXPECT_EQ(requests().isRequestTake, c.taken);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(requests().ButtonDissabled[i]->activeSelf(), !(c.checked[i] && !c.taken[i]))
+        << "request " << i + 1 << ": its reward can be taken only while achieved and not yet paid";
+  }
+  // The cleaning is past request 1's share, so only the stored achievement lets the day end.
+  requests().Request2Complete();
+  EXPECT_EQ(GameManager::Maneger->isdaycomplete, c.checked[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Progress, RequestRestartTest,
+    ::testing::Values(RestartCase{"OneAndThreeAchieved", [](MapOf& map) { map.CleanAll(9); }, {1, 0, 1}, {0, 0, 0}},
+                      RestartCase{"OnePaid",
+                                  [](MapOf& map) {
+                                    map.CleanAll(8);
+                                    requests().Reward1();
+                                  },
+                                  {1, 0, 0},
+                                  {1, 0, 0}},
+                      RestartCase{"ThreePaidForAVideo",
+                                  [](MapOf& map) {
+                                    map.CleanAll(9);
+                                    map.game.h.RunFor(1);  // the first video has loaded
+                                    requests().Reward3();
+                                    map.game.h.RunFor(7);
+                                    ASSERT_EQ(requests().isRequestTake[2], 1);
+                                  },
+                                  {1, 0, 1},
+                                  {0, 0, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(RequestTest, GaugesAreFullFromTheirThresholdOn) {
   MapOf map(10);
   map.CleanAll();
@@ -166,6 +220,25 @@ TEST(RequestTest, TheDialogOffersTheBudgetLeftAndNeverLessThanNothing) {
     UIManeger::ins->OnDialog();
     EXPECT_EQ(UIManeger::ins->DiaLog->GetComponent<Dialog>()->moneytxt->text, c.offer) << c.budget;
   }
+}
+
+// Map 0 changes day in place, so the same dialog shows again the next evening.
+TEST(DialogTest, EveryShowingWorksOutTheOfferAfresh) {
+  MapOf map(10);
+  map.game.h.RunFor(1);
+  GameManager::Maneger->DayComplete();
+  Dialog& dialog = *UIManeger::ins->DiaLog->GetComponent<Dialog>();
+  Throwpoint::throwpoint->moneycanspawn = 800;
+  UIManeger::ins->OnDialog();
+  EXPECT_EQ(dialog.moneytxt->text, "800");
+  dialog.LostIt();
+  map.game.h.RunFor(1);
+  ASSERT_EQ(PrefsStore::GetInt(keys::daytotal), 1);
+  ASSERT_FALSE(dialog.gameObject().activeSelf());
+
+  Throwpoint::throwpoint->moneycanspawn = 2200;
+  UIManeger::ins->OnDialog();
+  EXPECT_EQ(dialog.moneytxt->text, "2200");
 }
 
 }  // namespace

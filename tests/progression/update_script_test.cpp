@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,48 @@ TEST(UpdateScriptTest, AMoneyGainSwapsTheControlsAtOnceEvenWhileThePanelIsAway) 
   EXPECT_EQ(game.panel().AssetNeed[1]->text, "500");
   EXPECT_TRUE(game.freeShown(1));
 }
+
+// A wallet that covers one level but not the next: after the first buy the panel must ask the
+// new price, not the one just paid.
+struct BuyCase {
+  const char* upgrade;
+  int index;
+  std::function<void(AssetManeger&)> fill;
+  std::function<int(const AssetManeger&)> left;
+  int leftAfterOneBuy;
+};
+
+class UpdateScriptBuyTest : public ::testing::TestWithParam<BuyCase> {};
+
+TEST_P(UpdateScriptBuyTest, TheBuyControlGoesOnceTheNextLevelCostsMoreThanIsLeft) {
+  const BuyCase& c = GetParam();
+  ProgressionGame game;
+  c.fill(game.wallet());
+  game.panel().TurnOn();
+  game.Wait(0.6);
+  platform::UiSystem& taps = game.game.h.world().ui();
+  const std::string buy = std::string("Buy") + c.upgrade;
+  ASSERT_TRUE(taps.TapObject(buy).clicked);
+  EXPECT_EQ(c.left(game.wallet()), c.leftAfterOneBuy);
+  EXPECT_FALSE(game.buyShown(c.index));
+  EXPECT_TRUE(game.freeShown(c.index));
+  EXPECT_FALSE(taps.TapObject(buy).clicked);
+  EXPECT_EQ(c.left(game.wallet()), c.leftAfterOneBuy) << "a second tap spent what the wallet does not hold";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Upgrades, UpdateScriptBuyTest,
+    ::testing::Values(BuyCase{"Power", 0,
+                              [](AssetManeger& wallet) {
+                                wallet.AddScrew();
+                                wallet.AddScrew();
+                              },
+                              [](const AssetManeger& wallet) { return wallet.screw; }, 1},
+                      BuyCase{"Range", 1, [](AssetManeger& wallet) { wallet.AddMoney(600); },
+                              [](const AssetManeger& wallet) { return wallet.money; }, 400},
+                      BuyCase{"Capacity", 2, [](AssetManeger& wallet) { wallet.AddMoney(600); },
+                              [](const AssetManeger& wallet) { return wallet.money; }, 400}),
+    [](const auto& info) { return std::string(info.param.upgrade); });
 
 TEST(UpdateScriptTest, ThreeCapacityUpgradesAdd25Then30Then35) {
   ProgressionGame game;
