@@ -7,6 +7,7 @@
 #include "cleaning/BushManeger.h"
 #include "cleaning/SpawnBush.h"
 #include "content/bush_template.h"
+#include "content/camera_rig.h"
 #include "content/cart_builder.h"
 #include "content/client_builder.h"
 #include "content/fence_builder.h"
@@ -78,6 +79,7 @@ platform::Template MapTemplate(int index, const MapData& map, const BushData& bu
                 .GetComponent<platform::MeshRenderer>()
                 ->castShadows = false;
             BuildFence(root, map.size);
+            KeepCameraOnGround(scene, map.size);
             platform::GameObject& props = scene.CreateObject("Props", &root.transform);
             for (const PlacedProp& prop : map.props) BuildProp(props, prop);
             root.AddComponent<BushManeger>();
