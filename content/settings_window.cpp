@@ -10,8 +10,9 @@ namespace {
 using platform::GameObject;
 
 constexpr platform::Vec2 kCentre{0.5f, 0.5f};
-constexpr platform::Color kOnColor{0.3f, 0.72f, 0.35f, 1};
-constexpr platform::Color kOffColor{0.45f, 0.45f, 0.5f, 1};
+// Dark enough that the white labels read at 4.5 : 1.
+constexpr platform::Color kOnColor{0.16f, 0.5f, 0.22f, 1};
+constexpr platform::Color kOffColor{0.33f, 0.36f, 0.4f, 1};
 
 void AddOpenButton(GameObject& hud, platform::Ref<Setting> setting) {
   GameObject& button = AddControl(hud, "SettingsButton", {1, 1}, {-64, -56}, {90, 90}, kCardColor, "", 20, [setting] {
@@ -57,7 +58,7 @@ void BuildSettingsWindow(platform::Scene& scene) {
                                  [self] { if (self) self->OnSound(); });
   const Switch effects = AddSwitch(card, "Effects", "EFFECTS", -40, [self] { if (self) self->OffSfx(); },
                                    [self] { if (self) self->OnSfx(); });
-  AddControl(card, "CloseSettings", {0.5f, 0}, {0, 55}, {260, 90}, {0.85f, 0.35f, 0.3f, 1}, "CLOSE", 36, [self] {
+  AddControl(card, "CloseSettings", {0.5f, 0}, {0, 55}, {260, 90}, {0.72f, 0.24f, 0.2f, 1}, "CLOSE", 36, [self] {
     if (self) self->OffSetting();
   });
   window.SetActive(false);
