@@ -7,7 +7,7 @@ find_program(PYFTSUBSET pyftsubset NO_CMAKE_FIND_ROOT_PATH)
 if(NOT GAME_FONT_SOURCE OR NOT PYFTSUBSET)
   message(FATAL_ERROR "the game font needs fonts-dejavu-core and python3-fonttools: install the packages in scripts/deps.sh")
 endif()
-set(GAME_FONT_UNICODES "U+0020-007E")
+set(GAME_FONT_UNICODES "U+0020-007E,U+00D7")
 set(GAME_FONT_SUBSET ${CMAKE_BINARY_DIR}/generated/game_font.ttf)
 set(EMBEDDED_FONT ${CMAKE_BINARY_DIR}/generated/embedded_font.cpp)
 add_custom_command(

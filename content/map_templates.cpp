@@ -52,6 +52,7 @@ void BuildDayManager(GameObject& root, const MapData& map) {
   marker.transform.SetLocalPosition({0, kMarkerHeight, 0});
   AddShape(marker, "Arrow", platform::MeshShape::Cone, {0.8f, 1.0f, 0.8f}, {1, 0.55f, 0.15f, 1})
       .transform.SetLocalEulerAngles({180, 0, 0});
+  FadeNearView(marker);
   auto& animator = marker.AddComponent<platform::Animator>();
   animator.controller = MarkerAnimation();
   animator.SetEnabled(false);

@@ -59,6 +59,7 @@ GameObject& AddWorldHint(platform::Scene& scene, int step, const platform::Vec3&
   GameObject& marker = scene.CreateObject("Marker", &hint.transform);
   marker.transform.SetLocalPosition({0, 2.6f, 0});
   AddShape(marker, "Cone", MeshShape::Cone, {0.7f, 0.9f, 0.7f}, kMarkerColor).transform.SetLocalEulerAngles({180, 0, 0});
+  FadeNearView(marker);
   hint.AddComponent<platform::Animator>().controller = BobAnimation();
   AddBanner(hint, kHints[step]);
   return hint;
