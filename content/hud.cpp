@@ -16,6 +16,7 @@
 #include "presentation/CoinPopup.h"
 #include "presentation/CounterBump.h"
 #include "presentation/FullFlash.h"
+#include "presentation/HapticFeedback.h"
 #include "presentation/UIManeger.h"
 
 namespace content {
@@ -192,6 +193,7 @@ void BuildHud(platform::Scene& scene, const EquipmentData& equipment) {
   BuildScrewIndicator(canvas);
   DayComplete& dayComplete = BuildUiManager(canvas);
   BuildDayLabel(canvas, dayComplete);
+  canvas.AddComponent<HapticFeedback>();
 }
 
 }  // namespace content

@@ -195,8 +195,10 @@ TEST_P(ScreenLayoutTest, TheHudAndEveryPanelStayWholeOnScreen) {
   game.h.RunFor(0.6);
   CheckWhatShows("boost panel and badge");
   BoostUI::BoostUIManager->TurnOff();
-  platform::SceneManager::Find("Settings")->GetComponent<Setting>()->OnSetting();
   game.h.RunFor(0.6);
+  platform::SceneManager::Find("Settings")->GetComponent<Setting>()->OnSetting();
+  // The game stands still under the window: frames, not game time.
+  for (int i = 0; i < 36; ++i) game.h.Frame(testing_support::BootedGame::kFrame);
   CheckWhatShows("settings window");
   platform::SceneManager::Find("Settings")->GetComponent<Setting>()->OffSetting();
   Request::RequestManager->TurnOn();

@@ -78,7 +78,8 @@ protected:
 };
 
 TEST_P(camerafixUprightTest, EveryMapOpensOnGarbageAndTheCleanerWithNoVoid) {
-  const auto [screen, map] = GetParam();
+  const Screen screen = GetParam().screen;
+  const int map = GetParam().map;
   testing_support::BootedGame game([map] { platform::PrefsStore::SetInt(keys::daytotal, map); });
   game.h.world().SetScreenSize(screen.width, screen.height);
   ASSERT_TRUE(game.RunUntilGameDay());
@@ -105,7 +106,8 @@ TEST_P(camerafixUprightTest, EveryMapOpensOnGarbageAndTheCleanerWithNoVoid) {
 }
 
 TEST_P(camerafixUprightTest, ShowsAboutAsMuchGroundAsTheLandscapeDesign) {
-  const auto [screen, map] = GetParam();
+  const Screen screen = GetParam().screen;
+  const int map = GetParam().map;
   testing_support::BootedGame game([map] { platform::PrefsStore::SetInt(keys::daytotal, map); });
   ASSERT_TRUE(game.RunUntilGameDay());
   game.h.RunFor(8);
