@@ -14,7 +14,10 @@
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
 #include "platform/virtual_camera.h"
+#include "cleaning/Full.h"
+#include "engine/ui_system.h"
 #include "presentation/camerafix.h"
+#include "progression/Request.h"
 #include "tests/flow/booted_game.h"
 
 namespace {
@@ -131,5 +134,46 @@ INSTANTIATE_TEST_SUITE_P(Screens, camerafixUprightTest, ::testing::ValuesIn(Case
   return std::to_string(info.param.screen.width) + "x" + std::to_string(info.param.screen.height) + "Map" +
          std::to_string(info.param.map);
 });
+
+// No HUD piece, nor the FULL sign, sits over the cleaner: at the start and with a panel open
+// (the camera pulled back, the cleaner higher on the screen).
+class camerafixHudClearTest : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(camerafixHudClearTest, TheHudLeavesTheCleanerInSight) {
+  const Screen screen = GetParam();
+  testing_support::BootedGame game;
+  game.h.world().SetScreenSize(screen.width, screen.height);
+  ASSERT_TRUE(game.RunUntilGameDay());
+  game.h.RunFor(1);
+  Full::full->TurnOn();
+  for (bool panel : {false, true}) {
+    if (panel) Request::RequestManager->TurnOn();
+    game.h.RunFor(1.2);
+    SCOPED_TRACE(panel ? "with the request panel open" : "at the start");
+    const platform::Camera camera = game.h.world().cameras().Output();
+    const Vec3 feet = platform::SceneManager::Find("Player")->transform.position();
+    for (const auto& item : game.h.world().ui().DrawOrder()) {
+      const std::string& canvas = item.canvas->gameObject().name;
+      if ((canvas != "HUD" && canvas != "Banner") || item.graphic->color.a <= 0.01f) continue;
+      const platform::Rect r = item.graphic->WorldRect();
+      if (r.width() <= 0 || r.height() <= 0) continue;
+      for (float up : {0.3f, 1.2f, 2.0f}) {
+        const Vec3 at = OnScreen(camera, Aspect(screen), feet + Vec3(0, up, 0));
+        // Canvas units, y up from the bottom.
+        const platform::Vec2 point =
+            platform::Vec2(at.x * static_cast<float>(screen.width), (1 - at.y) * static_cast<float>(screen.height)) /
+            item.canvas->scaleFactor();
+        EXPECT_FALSE(r.Contains(point)) << item.graphic->gameObject().name << " covers the cleaner " << up << " up";
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, camerafixHudClearTest,
+                         ::testing::Values(Screen{390, 844}, Screen{360, 640}, Screen{844, 390}, Screen{820, 1180},
+                                           Screen{1280, 720}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
