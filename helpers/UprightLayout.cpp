@@ -31,7 +31,8 @@ void UprightLayout::Apply() {
   if (auto* fit = Helper::Cast<ScalerUI>(*this)) fit->baseWidth = width;
   if (auto* scaler = Helper::Cast<platform::CanvasScaler>(*this)) {
     scaler->referenceResolution.x = width;
-    if (const auto r = helpers::AspectRatio(width, scaler->referenceResolution.y)) scaler->matchWidthOrHeight = *r < 1 ? 0.0f : 1.0f;
+    if (const auto r = helpers::AspectRatio(width, scaler->referenceResolution.y))
+      scaler->matchWidthOrHeight = *r < 1 ? 0.0f : 1.0f;
   }
   for (Piece& piece : pieces)
     if (piece.rect) Place(*piece.rect, upright ? piece.upright : piece.wide);

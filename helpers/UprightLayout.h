@@ -10,8 +10,6 @@
 #include "platform/ref.h"
 #include "platform/ui.h"
 
-class ScalerUI;
-
 class UprightLayout : public platform::Component {
 public:
   struct Placement {
