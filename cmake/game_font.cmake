@@ -3,7 +3,7 @@
 # the two agree), so neither the desktop nor the browser reads a font file at run time.
 # Sets EMBEDDED_FONT, the generated source.
 # GAME_FONT_SOURCE and PYFTSUBSET come from cmake/required_tools.cmake.
-set(GAME_FONT_UNICODES "U+0020-007E")
+set(GAME_FONT_UNICODES "U+0020-007E,U+00D7")
 set(GAME_FONT_SUBSET ${CMAKE_BINARY_DIR}/generated/game_font.ttf)
 set(EMBEDDED_FONT ${CMAKE_BINARY_DIR}/generated/embedded_font.cpp)
 add_custom_command(

@@ -78,7 +78,7 @@ target_link_options(sweepday PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sM
   # The game asks for no WebGL extension, fullscreen or pointer lock, and every WebGL2
   # browser has TextDecoder: the glue code for those goes.
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0 -sTEXTDECODER=2
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_sweepday_start,_sweepday_state,_sweepday_command,_sweepday_ui_point,_sweepday_frame_costs,_sweepday_saving,_sweepday_save_settled,_sweepday_save_retry
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_sweepday_start,_sweepday_state,_sweepday_command,_sweepday_ui_point,_sweepday_ui_rects,_sweepday_frame_costs,_sweepday_saving,_sweepday_save_settled,_sweepday_save_retry
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   # The page's side of the save, which the program calls.
   --pre-js ${CMAKE_SOURCE_DIR}/app/web/web_store_page.js)

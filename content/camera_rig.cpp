@@ -12,6 +12,13 @@ namespace {
 
 constexpr float kViewSeconds = 1.0f;
 
+// An upright phone sees as much ground around the cleaner as the landscape design does: a wider,
+// steeper view from farther back (at 390 x 844, 389 square units against 485 at 1280 x 720), and
+// it leads where the cleaner goes, since the screen is narrow.
+constexpr platform::TallScreenLens kUprightLens{
+    .fullAspect = 0.6f, .fieldOfView = 54, .addedPitch = 22, .maxPitch = 80, .distanceScale = 1.5f,
+    .lead = 3, .leadSeconds = 0.6f};
+
 // A one-second turn of the follow camera from one (pitch, yaw) view to another, held at its end.
 platform::AnimationClip View(const std::string& name, platform::Vec3 from, platform::Vec3 to) {
   platform::AnimationClip clip(name, kViewSeconds, false);
@@ -47,6 +54,7 @@ void BuildCameraRig(platform::Scene& scene, const GameSettings& game) {
   vcam.fieldOfView = game.cameraFieldOfView;
   vcam.framing = platform::FramingTransposer{};
   vcam.framing->cameraDistance = game.cameraDistance;
+  vcam.tallScreen = kUprightLens;
 
   auto& animator = rig.AddComponent<platform::Animator>();
   animator.controller = Views(game.cameraPitch);
@@ -55,6 +63,14 @@ void BuildCameraRig(platform::Scene& scene, const GameSettings& game) {
   auto& rigComponent = rig.AddComponent<camerafix>();
   rigComponent.virtualCamera = &vcam;
   rigComponent.animator = &animator;
+}
+
+void KeepCameraOnGround(platform::Scene& scene, float groundSize) {
+  platform::GameObject* camera = scene.Find("FollowCamera");
+  auto* vcam = camera ? camera->GetComponent<platform::VirtualCamera>() : nullptr;
+  if (!vcam) return;
+  const float half = groundSize / 2;
+  vcam->groundBounds = platform::GroundRect{-half, half, -half, half};
 }
 
 }  // namespace content

@@ -8,5 +8,8 @@
 namespace content {
 
 void BuildCameraRig(platform::Scene& scene, const GameSettings& game);
+// Keeps the game camera's view on a map's ground of groundSize across (centred on the origin),
+// so an upright screen never shows the void past the fences. Without a camera rig, nothing.
+void KeepCameraOnGround(platform::Scene& scene, float groundSize);
 
 }  // namespace content

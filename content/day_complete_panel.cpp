@@ -35,16 +35,24 @@ std::shared_ptr<const platform::AnimatorController> RaysAnimation() {
 }  // namespace
 
 platform::GameObject& BuildDayCompletePanel(platform::GameObject& canvas, platform::GameObject& nextDay) {
-  platform::GameObject& panel = AddRect(canvas, "DayComplete", {0.5f, 0.5f}, {0, 0}, {700, 460});
+  // A strip at the top, over the HUD's day label, so an open request panel's rewards stay in
+  // reach below it.
+  platform::GameObject& panel = AddRect(canvas, "DayComplete", {0.5f, 1}, {0, -126}, {700, 200});
+  // Upright, left of the settings button.
+  Upright(panel, {0.5f, 1}, {-45, -126}, {520, 200});
   platform::Image& rays = AddImage(panel, "Rays", {0.5f, 0.5f}, {0, 0}, {744, 504}, {1, 0.82f, 0.3f, 0.85f});
+  Stretch(rays.gameObject(), {16, 16});
   rays.raycastTarget = false;
-  rays.cornerRadius = kPanelRadius + 22;
+  rays.cornerRadius = kPanelRadius + 8;
   auto& raysAnimator = rays.gameObject().AddComponent<platform::Animator>();
   raysAnimator.controller = RaysAnimation();
-  AddPanel(panel, "Card", {0.5f, 0.5f}, {0, 0}, {700, 460}, {0.1f, 0.24f, 0.34f, 0.95f});
-  AddText(panel, "Title", {0.5f, 1}, {0, -80}, {660, 90}, "DAY COMPLETE!", 60).color = {1, 0.85f, 0.3f, 1};
-  platform::Text& day = AddText(panel, "DayText", {0.5f, 0.5f}, {0, 20}, {400, 70}, "DAY 1", 48);
+  Stretch(AddPanel(panel, "Card", {0.5f, 0.5f}, {0, 0}, {700, 200}, {0.1f, 0.24f, 0.34f, 0.95f}).gameObject());
+  platform::Text& title = AddText(panel, "Title", {0.5f, 0.5f}, {-110, 40}, {440, 80}, "DAY COMPLETE!", 44);
+  title.color = {1, 0.85f, 0.3f, 1};
+  Upright(title.gameObject(), {0.5f, 0.5f}, {-85, 40}, {340, 80});
+  platform::Text& day = AddText(panel, "DayText", {0.5f, 0.5f}, {-110, -40}, {440, 60}, "DAY 1", 40);
   day.color = {1, 1, 1, 1};
+  Upright(day.gameObject(), {0.5f, 0.5f}, {-85, -40}, {340, 60});
   auto& animator = panel.AddComponent<platform::Animator>();
   animator.controller = PanelAnimation();
 
@@ -53,9 +61,11 @@ platform::GameObject& BuildDayCompletePanel(platform::GameObject& canvas, platfo
   component.daytxt = &day;
   component.animRadiation = &raysAnimator;
   platform::Ref<DayComplete> self = &component;
-  AddControl(panel, "Next", {0.5f, 0}, {0, 90}, {300, 96}, {0.3f, 0.72f, 0.35f, 1}, "NEXT", 44, [self] {
-    if (self) self->NextDay();
-  });
+  platform::GameObject& next = AddControl(panel, "Next", {0.5f, 0.5f}, {220, 0}, {240, 100}, {0.16f, 0.5f, 0.22f, 1}, "NEXT",
+                                44, [self] {
+                                  if (self) self->NextDay();
+                                });
+  Upright(next, {0.5f, 0.5f}, {155, 0}, {190, 100});
   panel.SetActive(false);
   return panel;
 }

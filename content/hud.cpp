@@ -16,6 +16,7 @@
 #include "presentation/CoinPopup.h"
 #include "presentation/CounterBump.h"
 #include "presentation/FullFlash.h"
+#include "presentation/HapticFeedback.h"
 #include "presentation/UIManeger.h"
 
 namespace content {
@@ -25,6 +26,8 @@ using platform::AnimatedProperty;
 using platform::GameObject;
 
 constexpr platform::Color kTextColor{1, 1, 1, 1};
+// On an upright screen the day label sits between the counters and the settings button.
+constexpr float kUprightDayX = 73;
 
 // Where the coins fly to, relative to the player: the upper-left of the default camera view.
 constexpr platform::Vec3 kMoneyTargetOffset{-4.9f, 8.1f, -2.8f};
@@ -58,6 +61,7 @@ std::shared_ptr<const platform::AnimatorController> DayLabelAnimation() {
 platform::Text& AddCounter(GameObject& canvas, const std::string& name, float y, platform::Image::Shape icon,
                            platform::Color iconColor) {
   GameObject& counter = AddRect(canvas, name, {0, 1}, {150, y}, {240, 64});
+  Upright(counter, {0, 1}, {136, y}, {240, 64});
   AddPanel(counter, "Back", {0.5f, 0.5f}, {0, 0}, {240, 64}, kPanelColor).raycastTarget = false;
   AddIcon(counter, "Icon", {0, 0.5f}, {36, 0}, 52, icon, iconColor);
   platform::Text& text = AddText(counter, "Value", {0.5f, 0.5f}, {24, 0}, {180, 60}, "0", 38);
@@ -86,8 +90,10 @@ void BuildCleaningProgress(GameObject& canvas) {
       AddImage(canvas, "CleaningTrack", {0.5f, 1}, {0, -96}, {220, 10}, {0.05f, 0.12f, 0.18f, 0.9f});
   track.raycastTarget = false;
   track.cornerRadius = 5;
+  Upright(track.gameObject(), {0.5f, 1}, {kUprightDayX, -96}, {220, 10});
   platform::Image& fill = AddImage(canvas, "CleaningFill", {0.5f, 1}, {0, -96}, {216, 6}, {0.45f, 0.85f, 0.4f, 1});
   fill.cornerRadius = 3;
+  Upright(fill.gameObject(), {0.5f, 1}, {kUprightDayX, -96}, {216, 6});
   fill.raycastTarget = false;
   fill.type = platform::Image::Type::Filled;
   fill.fillMethod = platform::Image::FillMethod::Horizontal;
@@ -97,8 +103,11 @@ void BuildCleaningProgress(GameObject& canvas) {
 
 void BuildDayLabel(GameObject& canvas, DayComplete& dayComplete) {
   // A panel of its own keeps the label readable over the pale sky of the map's first view.
-  AddPanel(canvas, "DayPanel", {0.5f, 1}, {0, -50}, {240, 76}, kPanelColor).raycastTarget = false;
-  platform::Text& label = AddText(canvas, "DayLabel", {0.5f, 1}, {0, -50}, {320, 70}, "DAY 1", 48);
+  platform::Image& back = AddPanel(canvas, "DayPanel", {0.5f, 1}, {0, -50}, {240, 76}, kPanelColor);
+  back.raycastTarget = false;
+  Upright(back.gameObject(), {0.5f, 1}, {kUprightDayX, -50}, {240, 76});
+  platform::Text& label = AddText(canvas, "DayLabel", {0.5f, 1}, {0, -50}, {230, 70}, "DAY 1", 48);
+  Upright(label.gameObject(), {0.5f, 1}, {kUprightDayX, -50}, {230, 70});
   label.color = kTextColor;
   auto& animator = label.gameObject().AddComponent<platform::Animator>();
   animator.controller = DayLabelAnimation();
@@ -108,15 +117,25 @@ void BuildDayLabel(GameObject& canvas, DayComplete& dayComplete) {
   BuildCleaningProgress(canvas);
 }
 
+// A strip at the top, over the HUD, so an open request panel's rewards stay in reach below it.
 GameObject& BuildNextDayPanel(GameObject& canvas, UIManeger& manager) {
-  platform::Image& panel = AddPanel(canvas, "NextDayPanel", {0.5f, 0.5f}, {0, 0}, {640, 400}, kPanelColor);
+  platform::Image& panel = AddPanel(canvas, "NextDayPanel", {0.5f, 1}, {0, -126}, {700, 200}, kPanelColor);
   GameObject& nextDay = panel.gameObject();
-  AddText(nextDay, "Title", {0.5f, 1}, {0, -70}, {600, 90}, "NEXT DAY", 56).color = kTextColor;
-  AddText(nextDay, "Explain", {0.5f, 0.5f}, {0, 20}, {600, 60}, "A new map is waiting", 34).color = kTextColor;
+  // Upright, left of the settings button.
+  Upright(nextDay, {0.5f, 1}, {-45, -126}, {520, 200});
+  GameObject& title = AddText(nextDay, "Title", {0.5f, 0.5f}, {-110, 40}, {440, 80}, "NEXT DAY", 52).gameObject();
+  title.GetComponent<platform::Text>()->color = kTextColor;
+  Upright(title, {0.5f, 0.5f}, {-85, 40}, {340, 80});
+  GameObject& explain =
+      AddText(nextDay, "Explain", {0.5f, 0.5f}, {-110, -40}, {440, 60}, "A new map is waiting", 28).gameObject();
+  explain.GetComponent<platform::Text>()->color = kTextColor;
+  Upright(explain, {0.5f, 0.5f}, {-85, -40}, {340, 60});
   platform::Ref<UIManeger> self = &manager;
-  AddControl(nextDay, "Continue", {0.5f, 0}, {0, 90}, {300, 96}, {0.3f, 0.75f, 0.35f, 1}, "CONTINUE", 40, [self] {
-    if (self) self->OnDialog();
-  });
+  GameObject& go = AddControl(nextDay, "Continue", {0.5f, 0.5f}, {220, 0}, {240, 100}, {0.16f, 0.5f, 0.22f, 1},
+                              "CONTINUE", 36, [self] {
+                                if (self) self->OnDialog();
+                              });
+  Upright(go, {0.5f, 0.5f}, {155, 0}, {190, 100});
   nextDay.SetActive(false);
   return nextDay;
 }
@@ -150,7 +169,9 @@ void BuildFullFlash(GameObject& canvas) {
 }  // namespace
 
 void BuildFull(GameObject& canvas, const EquipmentData& equipment) {
-  GameObject& full = AddRect(canvas, "Full", {0.5f, 1}, {0, -150}, {220, 70});
+  // At the right under the boost badge: clear of the cleaner, the counters and the hints.
+  GameObject& full = AddRect(canvas, "Full", {1, 1}, {-130, -275}, {220, 70});
+  Upright(full, {1, 1}, {-125, -275}, {220, 70});
   platform::Image& badge = AddImage(full, "Badge", {0.5f, 0.5f}, {0, 0}, {220, 70}, equipment.fullColor);
   badge.raycastTarget = false;
   badge.cornerRadius = 35;
@@ -171,6 +192,7 @@ void BuildHud(platform::Scene& scene, const EquipmentData& equipment) {
   BuildScrewIndicator(canvas);
   DayComplete& dayComplete = BuildUiManager(canvas);
   BuildDayLabel(canvas, dayComplete);
+  canvas.AddComponent<HapticFeedback>();
 }
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "cleaning/BushManeger.h"
 #include "cleaning/SpawnBush.h"
 #include "content/bush_template.h"
+#include "content/camera_rig.h"
 #include "content/cart_builder.h"
 #include "content/client_builder.h"
 #include "content/fence_builder.h"
@@ -51,6 +52,7 @@ void BuildDayManager(GameObject& root, const MapData& map) {
   marker.transform.SetLocalPosition({0, kMarkerHeight, 0});
   AddShape(marker, "Arrow", platform::MeshShape::Cone, {0.8f, 1.0f, 0.8f}, {1, 0.55f, 0.15f, 1})
       .transform.SetLocalEulerAngles({180, 0, 0});
+  FadeNearView(marker);
   auto& animator = marker.AddComponent<platform::Animator>();
   animator.controller = MarkerAnimation();
   animator.SetEnabled(false);
@@ -78,6 +80,7 @@ platform::Template MapTemplate(int index, const MapData& map, const BushData& bu
                 .GetComponent<platform::MeshRenderer>()
                 ->castShadows = false;
             BuildFence(root, map.size);
+            KeepCameraOnGround(scene, map.size);
             platform::GameObject& props = scene.CreateObject("Props", &root.transform);
             for (const PlacedProp& prop : map.props) BuildProp(props, prop);
             root.AddComponent<BushManeger>();

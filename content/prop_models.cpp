@@ -166,11 +166,6 @@ Vec3 Hoop(GameObject& p) {
   return {0.3f, 3.3f, 0.3f};
 }
 
-void FadeNearView(GameObject& object) {
-  if (auto* look = object.GetComponent<platform::MeshRenderer>()) look->fadesNearView = true;
-  for (std::size_t i = 0; i < object.transform.childCount(); ++i) FadeNearView(object.transform.GetChild(i).gameObject);
-}
-
 const std::map<std::string, Builder>& Builders() {
   static const std::map<std::string, Builder> builders = {
       {"barrel", Barrel}, {"bench", Bench},   {"boat", Boat},     {"bollard", Bollard}, {"campfire", Campfire},

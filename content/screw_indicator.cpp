@@ -40,6 +40,7 @@ std::shared_ptr<const platform::AnimatorController> RaysAnimation() {
 
 void BuildScrewIndicator(platform::GameObject& canvas) {
   platform::GameObject& indicator = AddRect(canvas, "ScrewIndicator", {0, 1}, {330, -124}, {90, 64});
+  Upright(indicator, {0, 1}, {305, -138}, {90, 64});
   indicator.transform.SetLocalScale({0, 0, 1});
   platform::Image& rays = AddImage(indicator, "Rays", {0.5f, 0.5f}, {0, 0}, {80, 80}, {1, 0.9f, 0.5f, 0.5f});
   rays.raycastTarget = false;

@@ -2,7 +2,9 @@
 
 #include "content/sliding_panel.h"
 #include "content/ui_builders.h"
+#include "presentation/PauseWhileShown.h"
 #include "presentation/Setting.h"
+#include "presentation/VibrationSwitch.h"
 
 namespace content {
 namespace {
@@ -10,14 +12,20 @@ namespace {
 using platform::GameObject;
 
 constexpr platform::Vec2 kCentre{0.5f, 0.5f};
-constexpr platform::Color kOnColor{0.3f, 0.72f, 0.35f, 1};
-constexpr platform::Color kOffColor{0.45f, 0.45f, 0.5f, 1};
+// Dark enough that the white labels read at 4.5 : 1.
+constexpr platform::Color kOnColor{0.16f, 0.5f, 0.22f, 1};
+constexpr platform::Color kOffColor{0.33f, 0.36f, 0.4f, 1};
 
+// The HUD's pause control: two white bars. The settings window it opens is its panel.
 void AddOpenButton(GameObject& hud, platform::Ref<Setting> setting) {
   GameObject& button = AddControl(hud, "SettingsButton", {1, 1}, {-64, -56}, {90, 90}, kCardColor, "", 20, [setting] {
     if (setting) setting->OnSetting();
   });
-  AddIcon(button, "Gear", kCentre, {0, 2}, 64, platform::Image::Shape::Gear, kWhite);
+  for (float x : {-12.0f, 12.0f}) {
+    platform::Image& bar = AddImage(button, "PauseBar", kCentre, {x, 0}, {14, 44}, kWhite);
+    bar.cornerRadius = 4;
+    bar.raycastTarget = false;
+  }
 }
 
 struct Switch {
@@ -44,20 +52,27 @@ void BuildSettingsWindow(platform::Scene& scene) {
   if (GameObject* hud = scene.Find("HUD")) AddOpenButton(*hud, self);
 
   GameObject& window = AddCanvas(scene, "SettingsWindow", 40, nullptr, 700);
+  window.AddComponent<PauseWhileShown>();
   // A dim backdrop over the whole game takes every tap outside the card.
   platform::Image& backdrop = AddRect(window, "Backdrop", kCentre, {0, 0}, {0, 0}).AddComponent<platform::Image>();
   auto& fill = *backdrop.gameObject().GetComponent<platform::RectTransform>();
   fill.anchorMin = {0, 0};
   fill.anchorMax = {1, 1};
   backdrop.color = {0, 0, 0, 0.45f};
-  // Low enough to leave the tutorial's banner under the day label in view.
-  GameObject& card = AddPanel(window, "SettingsCard", kCentre, {0, -136}, {620, 400}, kCardColor).gameObject();
-  AddText(card, "Title", {0.5f, 1}, {0, -40}, {500, 60}, "SETTINGS", 44).color = kWhite;
-  const Switch music = AddSwitch(card, "Music", "MUSIC", 65, [self] { if (self) self->OffSound(); },
+  GameObject& card = AddPanel(window, "SettingsCard", kCentre, {0, -20}, {620, 520}, kCardColor).gameObject();
+  AddText(card, "Title", {0.5f, 1}, {0, -40}, {500, 60}, "PAUSED", 44).color = kWhite;
+  const Switch music = AddSwitch(card, "Music", "MUSIC", 120, [self] { if (self) self->OffSound(); },
                                  [self] { if (self) self->OnSound(); });
-  const Switch effects = AddSwitch(card, "Effects", "EFFECTS", -40, [self] { if (self) self->OffSfx(); },
+  const Switch effects = AddSwitch(card, "Effects", "EFFECTS", 20, [self] { if (self) self->OffSfx(); },
                                    [self] { if (self) self->OnSfx(); });
-  AddControl(card, "CloseSettings", {0.5f, 0}, {0, 55}, {260, 90}, {0.85f, 0.35f, 0.3f, 1}, "CLOSE", 36, [self] {
+  // On the holder, which is always on, so the remembered look shows before the window first opens.
+  auto& vibration = holder.AddComponent<VibrationSwitch>();
+  platform::Ref<VibrationSwitch> shake = &vibration;
+  const Switch vibrating = AddSwitch(card, "Vibration", "VIBRATION", -80, [shake] { if (shake) shake->TurnOff(); },
+                                     [shake] { if (shake) shake->TurnOn(); });
+  vibration.on = &vibrating.on;
+  vibration.off = &vibrating.off;
+  AddControl(card, "CloseSettings", {0.5f, 0}, {0, 60}, {260, 90}, {0.72f, 0.24f, 0.2f, 1}, "RESUME", 36, [self] {
     if (self) self->OffSetting();
   });
   window.SetActive(false);

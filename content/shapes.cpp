@@ -45,4 +45,9 @@ platform::GameObject& AddShapeBetween(platform::GameObject& parent, const std::s
   return rod;
 }
 
+void FadeNearView(platform::GameObject& object) {
+  if (auto* look = object.GetComponent<platform::MeshRenderer>()) look->fadesNearView = true;
+  for (std::size_t i = 0; i < object.transform.childCount(); ++i) FadeNearView(object.transform.GetChild(i).gameObject);
+}
+
 }  // namespace content

@@ -24,4 +24,8 @@ platform::GameObject& AddShapeBetween(platform::GameObject& parent, const std::s
                                       const platform::Vec3& from, const platform::Vec3& to, float thickness,
                                       const platform::Color& color);
 
+// Every shape under object is drawn see-through while it stands between the camera and the
+// cleaner.
+void FadeNearView(platform::GameObject& object);
+
 }  // namespace content

@@ -10,8 +10,9 @@
 namespace content {
 
 inline constexpr platform::Color kCardColor = kPanelColor;
-inline constexpr platform::Color kBuyColor{0.3f, 0.72f, 0.35f, 1};
-inline constexpr platform::Color kVideoColor{0.55f, 0.35f, 0.85f, 1};
+// Dark enough that a white label stands out at 4.5 : 1.
+inline constexpr platform::Color kBuyColor{0.16f, 0.5f, 0.22f, 1};
+inline constexpr platform::Color kVideoColor{0.5f, 0.3f, 0.8f, 1};
 inline constexpr platform::Color kWhite{1, 1, 1, 1};
 
 // The canvas of the sliding panels, under the HUD so the day's panels show over them; made

@@ -46,7 +46,11 @@ void AddBanner(GameObject& hint, const std::string& message) {
   GameObject& canvas = AddCanvas(*hint.scene(), "Banner", 15, &hint.transform, kHudWidth);
   platform::Image& back = AddPanel(canvas, "Back", {0, 1}, {290, -204}, {520, 64}, kCardColor);
   back.raycastTarget = false;
-  AddText(back.gameObject(), "Message", {0.5f, 0.5f}, {0, 0}, {510, 60}, message, 30).color = kWhite;
+  // Upright, narrower and two lines high, clear of the FULL sign at the right.
+  Upright(back.gameObject(), {0, 1}, {216, -222}, {400, 100});
+  platform::Text& text = AddText(back.gameObject(), "Message", {0.5f, 0.5f}, {0, 0}, {510, 60}, message, 30);
+  text.color = kWhite;
+  Stretch(text.gameObject(), {-16, -8});
 }
 
 GameObject& AddWorldHint(platform::Scene& scene, int step, const platform::Vec3& position) {
@@ -55,6 +59,7 @@ GameObject& AddWorldHint(platform::Scene& scene, int step, const platform::Vec3&
   GameObject& marker = scene.CreateObject("Marker", &hint.transform);
   marker.transform.SetLocalPosition({0, 2.6f, 0});
   AddShape(marker, "Cone", MeshShape::Cone, {0.7f, 0.9f, 0.7f}, kMarkerColor).transform.SetLocalEulerAngles({180, 0, 0});
+  FadeNearView(marker);
   hint.AddComponent<platform::Animator>().controller = BobAnimation();
   AddBanner(hint, kHints[step]);
   return hint;
@@ -65,11 +70,16 @@ GameObject& AddWorldHint(platform::Scene& scene, int step, const platform::Vec3&
 GameObject& AddButtonHint(platform::Scene& scene) {
   GameObject& canvas = PanelsCanvas(scene);
   platform::Image& glow = AddImage(canvas, "Hint4", {0.5f, 0.5f}, {0, 0}, {214, 114}, kHighlight);
+  Upright(glow.gameObject(), {0.5f, 0.5f}, {0, 0}, {264, 124});
   glow.raycastTarget = false;
   glow.cornerRadius = kControlRadius + 12;
   platform::Image& back = AddPanel(glow.gameObject(), "Back", {0.5f, 0.5f}, {0, 96}, {400, 64}, kCardColor);
   back.raycastTarget = false;
-  AddText(back.gameObject(), "Message", {0.5f, 0.5f}, {0, 0}, {390, 60}, kHints[4], 30).color = kWhite;
+  // Upright, the button is at the right of the card: the message sits over its left part.
+  Upright(back.gameObject(), {0.5f, 0.5f}, {-60, 100}, {360, 64});
+  platform::Text& text = AddText(back.gameObject(), "Message", {0.5f, 0.5f}, {0, 0}, {390, 60}, kHints[4], 30);
+  text.color = kWhite;
+  Stretch(text.gameObject(), {-10, -4});
   return glow.gameObject();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "helpers/ScalerUI.h"
+#include "helpers/UprightLayout.h"
 
 namespace content {
 
@@ -18,6 +19,9 @@ platform::GameObject& AddCanvas(platform::Scene& scene, const std::string& name,
   scaler.matchWidthOrHeight = 1;
   // Fits the layout to the screen's narrower side, from 4:3 to 21:9 and upright phones.
   object.AddComponent<ScalerUI>().baseWidth = contentWidth;
+  auto& upright = object.AddComponent<UprightLayout>();
+  upright.wideWidth = contentWidth;
+  upright.uprightWidth = kUprightWidth;
   object.SetActive(true);
   return object;
 }
@@ -31,6 +35,23 @@ platform::GameObject& AddRect(platform::GameObject& parent, const std::string& n
   rect.sizeDelta = size;
   rect.SetAnchoredPosition(position);
   return object;
+}
+
+void Upright(platform::GameObject& object, platform::Vec2 anchor, platform::Vec2 position, platform::Vec2 size) {
+  for (platform::Transform* t = &object.transform; t; t = t->parent()) {
+    if (auto* layout = t->gameObject.GetComponent<UprightLayout>()) {
+      layout->Add(*object.GetComponent<platform::RectTransform>(), {anchor, position, size});
+      return;
+    }
+  }
+}
+
+void Stretch(platform::GameObject& object, platform::Vec2 extra) {
+  auto& rect = *object.GetComponent<platform::RectTransform>();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = extra;
+  rect.SetAnchoredPosition({0, 0});
 }
 
 platform::Image& AddImage(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
@@ -76,7 +97,8 @@ void AddLeadingIcon(platform::GameObject& control, platform::Vec2 size, platform
   if (!label) return;
   auto& rect = *label->gameObject.GetComponent<platform::RectTransform>();
   const float left = kPadding + iconSize + kGap;
-  rect.sizeDelta.x = size.x - left - kPadding / 2;
+  // The label fills the control (see AddControl) but for the icon's end.
+  rect.sizeDelta.x = -(left + kPadding / 2);
   rect.SetAnchoredPosition({(left - kPadding / 2) / 2, rect.anchoredPosition().y});
 }
 
@@ -87,6 +109,8 @@ platform::GameObject& AddControl(platform::GameObject& parent, const std::string
   back.shape = platform::Image::Shape::Button;
   back.cornerRadius = kControlRadius;
   AddText(back.gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, size, label, fontSize).color = {1, 1, 1, 1};
+  // The label follows the control's size, which an upright screen may change.
+  Stretch(back.transform().Find("Label")->gameObject);
   back.gameObject().AddComponent<platform::Button>().onClick.push_back(std::move(onTap));
   return back.gameObject();
 }

@@ -28,6 +28,10 @@ inline constexpr float kHudWidth = 880;
 // stays bigger on an upright phone.
 platform::GameObject& AddCanvas(platform::Scene& scene, const std::string& name, int sortingOrder,
                                 platform::Transform* parent = nullptr, float contentWidth = kDesignWidth);
+// Design units across an upright screen (taller than wide): every canvas fits this width there,
+// and its pieces re-flow into it (see Upright).
+inline constexpr float kUprightWidth = 660;
+
 // A rectangle anchored at anchor (0..1 of the parent), offset by position, of the given size.
 platform::GameObject& AddRect(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
                               platform::Vec2 position, platform::Vec2 size);
@@ -35,6 +39,12 @@ platform::Image& AddImage(platform::GameObject& parent, const std::string& name,
                           platform::Vec2 position, platform::Vec2 size, platform::Color color);
 platform::Text& AddText(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
                         platform::Vec2 position, platform::Vec2 size, const std::string& text, int fontSize);
+
+// On an upright screen, object takes this placement instead of the one it has (its canvas's
+// UprightLayout switches between the two as the screen turns).
+void Upright(platform::GameObject& object, platform::Vec2 anchor, platform::Vec2 position, platform::Vec2 size);
+// Makes object fill its parent, grown by extra.
+void Stretch(platform::GameObject& object, platform::Vec2 extra = {0, 0});
 
 // A rounded panel over a soft shadow.
 platform::Image& AddPanel(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,

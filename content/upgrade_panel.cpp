@@ -13,6 +13,10 @@ constexpr platform::Vec2 kCentre{0.5f, 0.5f};
 constexpr platform::Vec2 kCardSize{1000, 380};
 constexpr float kBarWidth = 280;
 constexpr platform::Vec2 kButtonSize{260, 90};
+// Upright, each row is two lines: the icon, name and price, then the bar and the button.
+constexpr platform::Vec2 kUprightCardSize{640, 680};
+constexpr platform::Vec2 kUprightButtonSize{240, 100};
+float UprightRowY(int index) { return 150 - 190 * static_cast<float>(index); }
 constexpr float kSegmentGap = 4;
 
 struct RowLook {
@@ -33,6 +37,7 @@ void AddBar(UpdateScript& panel, GameObject& card, int index, float y, int lengt
   platform::Image& back = AddImage(card, name + "Bar", kCentre, {-80, y}, {kBarWidth, 44}, {0.05f, 0.1f, 0.16f, 1});
   back.raycastTarget = false;
   back.cornerRadius = 10;
+  Upright(back.gameObject(), kCentre, {-160, UprightRowY(index) - 45}, {kBarWidth, 44});
   auto& slider = back.gameObject().AddComponent<platform::Slider>();
   slider.SetWholeNumbers(true);
   slider.SetMaxValue(static_cast<float>(length));
@@ -59,10 +64,15 @@ void AddRow(UpdateScript& panel, GameObject& card, int index, int length) {
   platform::Image& icon = AddImage(card, name + "Icon", kCentre, {-445, y}, {70, 70}, look.icon);
   icon.raycastTarget = false;
   icon.cornerRadius = kControlRadius;
-  AddText(card, name + "Name", kCentre, {-310, y}, {180, 60}, look.title, 35).color = kWhite;
+  const float upY = UprightRowY(index);
+  Upright(icon.gameObject(), kCentre, {-270, upY + 50}, {70, 70});
+  platform::Text& title = AddText(card, name + "Name", kCentre, {-310, y}, {180, 60}, look.title, 35);
+  title.color = kWhite;
+  Upright(title.gameObject(), kCentre, {-130, upY + 50}, {180, 60});
   AddBar(panel, card, index, y, length);
   platform::Text& price = AddText(card, name + "Price", kCentre, {130, y}, {120, 60}, look.startPrice, 36);
   price.color = {1, 0.86f, 0.35f, 1};
+  Upright(price.gameObject(), kCentre, {200, upY + 50}, {160, 60});
   panel.AssetNeed[index] = &price;
 
   platform::Ref<UpdateScript> self = &panel;
@@ -80,9 +90,11 @@ void AddRow(UpdateScript& panel, GameObject& card, int index, int length) {
   };
   GameObject& buyButton = AddControl(card, "Buy" + name, kCentre, {350, y}, kButtonSize, kBuyColor, "BUY", 36, buy);
   buyButton.SetActive(false);
+  Upright(buyButton, kCentre, {180, upY - 45}, kUprightButtonSize);
   GameObject& freeButton =
       AddControl(card, "Free" + name, kCentre, {350, y}, kButtonSize, kVideoColor, "WATCH AD", 35, free);
   AddLeadingIcon(freeButton, kButtonSize, platform::Image::Shape::Video, kVideoIconColor);
+  Upright(freeButton, kCentre, {180, upY - 45}, kUprightButtonSize);
   panel.Updates[index] = &buyButton;
   panel.UpdateFree[index] = &freeButton;
 }
@@ -95,6 +107,7 @@ GameObject& BuildUpgradePanel(GameObject& canvas, const std::array<int, 3>& barL
   // Closed until the player first walks onto the pad, so the tutorial waits for that.
   panel.turnOff = true;
   GameObject& card = AddPanel(holder, "UpgradeCard", {0.5f, 0}, {0, 210}, kCardSize, kCardColor).gameObject();
+  Upright(card, {0.5f, 0}, {0, 16 + kUprightCardSize.y / 2}, kUprightCardSize);
   AddText(card, "Title", {0.5f, 1}, {0, -34}, {600, 56}, "UPGRADES", 40).color = kWhite;
   for (int i = 0; i < 3; ++i) AddRow(panel, card, i, barLengths[i]);
   // A child of the free power button, so it covers that button only: when screws make the buy
@@ -102,7 +115,10 @@ GameObject& BuildUpgradePanel(GameObject& canvas, const std::array<int, 3>& barL
   GameObject& freePower = *panel.UpdateFree[0];
   platform::Image& used = AddImage(freePower, "FreePowerUsed", kCentre, {0, 0}, kButtonSize, {0.35f, 0.35f, 0.4f, 1});
   used.cornerRadius = kControlRadius;
-  AddText(used.gameObject(), "Label", kCentre, {0, 0}, kButtonSize, "TOMORROW", 35).color = kWhite;
+  Stretch(used.gameObject());
+  platform::Text& usedLabel = AddText(used.gameObject(), "Label", kCentre, {0, 0}, kButtonSize, "TOMORROW", 35);
+  usedLabel.color = kWhite;
+  Stretch(usedLabel.gameObject());
   AddLeadingIcon(used.gameObject(), kButtonSize, platform::Image::Shape::Lock, kGoldColor);
   used.gameObject().SetActive(false);
   panel.Dissabled = &used.gameObject();

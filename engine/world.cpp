@@ -71,6 +71,7 @@ void World::Tick(double realSeconds) {
   unscaledDeltaTime_ = static_cast<float>(std::clamp(realSeconds, 0.0, static_cast<double>(maximumDeltaTime_)));
   deltaTime_ = unscaledDeltaTime_ * timeScale_;
   gameTime_ += deltaTime_;
+  unscaledTime_ += unscaledDeltaTime_;
 
   postedThisFrame_.swap(posted_);
   for (auto& fn : postedThisFrame_) fn();

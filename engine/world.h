@@ -90,6 +90,8 @@ public:
   float timeScale() const { return timeScale_; }
   void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
   double gameTime() const { return gameTime_; }
+  // Seconds of frames since the start, also those the game stood still through (time scale 0).
+  double unscaledTime() const { return unscaledTime_; }
   std::int64_t frameCount() const { return frameCount_; }
   bool inPhysicsStep() const { return inPhysicsStep_; }
   int targetFrameRate = -1;
@@ -112,6 +114,12 @@ public:
   VirtualCameraSystem& cameras() { return *cameras_; }
   // Extra systems from the app (e.g. the simulated ad network); not owned.
   void AddExternalSystem(EngineSystem& system);
+
+  // Haptics: where the platform can vibrate, vibrationOutput does it; vibrations() counts the
+  // pulses asked for.
+  std::function<void(int milliseconds)> vibrationOutput;
+  void Vibrate(int milliseconds);
+  std::int64_t vibrations() const { return vibrations_; }
 
 private:
   void RunPendingStarts();
@@ -155,8 +163,10 @@ private:
   float maximumDeltaTime_;
   float timeScale_ = 1;
   double gameTime_ = 0;
+  double unscaledTime_ = 0;
   double accumulator_ = 0;
   std::int64_t frameCount_ = 0;
+  std::int64_t vibrations_ = 0;
   bool inPhysicsStep_ = false;
   bool paused_ = false;
   std::uint64_t scenesLoaded_ = 0;

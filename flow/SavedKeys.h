@@ -49,5 +49,7 @@ inline std::string isRequestTake(int suffix) { return "isRequestTake" + std::to_
 // Tutorial and settings.
 inline constexpr const char* currentStep = "currentStep";
 inline constexpr const char* sound = "sound";
+// 1 when the player switched vibration off in the settings window.
+inline constexpr const char* vibrate = "vibrate";
 
 }  // namespace keys

@@ -19,9 +19,10 @@ struct CharacterRange {
   char32_t first;
   int count;
 };
-// Printable ASCII: every text the game draws is written with it (a character outside draws as
-// '?'). The build cuts the embedded font down to these, which keeps the browser's download small.
-inline constexpr std::array<CharacterRange, 1> kBakedCharacters{{{32, 95}}};
+// Printable ASCII and the multiplication sign of the ad's close control: every text the game
+// draws is written with these (a character outside draws as '?'). The build cuts the embedded
+// font down to them (cmake/game_font.cmake), which keeps the browser's download small.
+inline constexpr std::array<CharacterRange, 2> kBakedCharacters{{{32, 95}, {0xD7, 1}}};
 
 struct Glyph {
   // Texture coordinates of the glyph's box in the bitmap.

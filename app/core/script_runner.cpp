@@ -65,14 +65,15 @@ void ScriptRunner::Run(const Command& command, GameSession& session) {
   if (const auto* ads = std::get_if<AdsCommand>(&command)) return ApplyAdsCommand(*ads, session.ads());
   if (std::holds_alternative<NoCommand>(command)) return;
   active_ = command;
-  activeStart_ = session.world().gameTime();
+  // Frame time rather than game time: a wait also passes while the game stands still.
+  activeStart_ = session.world().unscaledTime();
   if (const auto* stick = std::get_if<StickCommand>(&command))
     session.world().joystick().SetAxes(stick->h, stick->v);
 }
 
 bool ScriptRunner::ContinueActive(GameSession& session) {
   platform::World& world = session.world();
-  const double elapsed = world.gameTime() - activeStart_;
+  const double elapsed = world.unscaledTime() - activeStart_;
   auto finish = [&] {
     world.joystick().SetAxes(0, 0);
     active_.reset();

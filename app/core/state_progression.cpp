@@ -6,9 +6,12 @@
 #include "flow/GameManager.h"
 #include "flow/SavedKeys.h"
 #include "platform/prefs_store.h"
+#include "engine/world.h"
 #include "platform/scene.h"
+#include "platform/time.h"
 #include "platform/ui.h"
 #include "presentation/Setting.h"
+#include "presentation/VibrationSwitch.h"
 #include "progression/Boost.h"
 #include "progression/BoostUI.h"
 #include "progression/Tutorial.h"
@@ -96,6 +99,10 @@ void AddSettings(json& state) {
   state["settings"] = {{"open", Showing(setting->CanvasSetting)},
                        {"music", look(setting->Sound, setting->DissSound)},
                        {"effects", look(setting->Sfx, setting->DissSfx)}};
+  if (const auto* vibration = object->GetComponent<VibrationSwitch>())
+    state["settings"]["vibration"] = look(vibration->on, vibration->off);
+  state["paused"] = platform::Time::TimeScale() == 0;
+  state["vibrations"] = platform::World::Current().vibrations();
 }
 
 }  // namespace

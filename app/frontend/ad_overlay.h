@@ -19,8 +19,16 @@ public:
   bool Press(platform::Vec2 screenPoint, int width, int height);
   void Paint(render::UiDrawList& out, int width, int height) const;
 
-  // The close control in screen pixels (origin top-left, y down).
+  // The close control and the card in screen pixels (origin top-left, y down), sized as the
+  // game's UI is: 660 units across an upright screen, 720 from top to bottom of a wide one.
   static platform::Rect CloseControl(int width, int height);
+  static platform::Rect Card(int width, int height);
+
+  // What it writes: the card's title, the countdown before and after the reward, the close mark.
+  static constexpr const char* kTitle = "Advertisement";
+  static constexpr const char* kCountdown = "Reward in ";
+  static constexpr const char* kEarned = "Reward earned - close the video";
+  static constexpr const char* kClose = "\xC3\x97";
 
 private:
   platform::SimulatedAdNetwork& ads_;

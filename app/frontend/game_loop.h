@@ -45,6 +45,7 @@ public:
 
   GameSession& session() { return session_; }
   GameInput& input() { return input_; }
+  const AdOverlay& adOverlay() const { return ads_; }
   ScriptRunner* script() { return script_.get(); }
   bool focused() const { return focused_; }
   int pixelWidth() const { return pixelWidth_; }

@@ -14,6 +14,7 @@
 
 #include "app/core/game_state.h"
 #include "app/frontend/game_loop.h"
+#include "app/frontend/ui_rects.h"
 #include "app/web/web_audio_output.h"
 #include "app/web/web_input.h"
 #include "app/web/web_store.h"
@@ -34,6 +35,12 @@ constexpr double kFrameSlackSeconds = 0.002;
 
 EM_JS(void, PageShowMessage, (const char* text), { Module.sweepdayShowMessage(UTF8ToString(text)); });
 EM_JS(void, PageFirstFrame, (), { Module.sweepdayFirstFrame(); });
+// Where the browser allows it (not before the first touch, not on every browser), and counted
+// on the page for tests.
+EM_JS(void, PageVibrate, (int milliseconds), {
+  Module.sweepdayVibrations = (Module.sweepdayVibrations || 0) + 1;
+  if (navigator.vibrate) try { navigator.vibrate(milliseconds); } catch (e) {}
+});
 EM_JS(double, CanvasLeft, (), { return document.querySelector("#canvas").getBoundingClientRect().left; });
 EM_JS(double, CanvasTop, (), { return document.querySelector("#canvas").getBoundingClientRect().top; });
 
@@ -65,6 +72,24 @@ public:
     if (!centre) return "null";
     const platform::Vec2 page = input_.ToPage(*centre);
     return nlohmann::json{{"x", page.x}, {"y", page.y}}.dump();
+  }
+
+  // What the UI shows, in CSS pixels of the page (see app/frontend/ui_rects.h).
+  std::string UiRects() {
+    nlohmann::json list = nlohmann::json::array();
+    const float cssPerPixel = input_.ToPage({1, 0}).x - input_.ToPage({0, 0}).x;
+    for (const UiRect& r : ShownUiRects(loop_.session().world().ui(), loop_.adOverlay(), loop_.pixelWidth(),
+                                        loop_.pixelHeight())) {
+      const platform::Vec2 min = input_.ToPage(r.box.min);
+      const platform::Vec2 max = input_.ToPage(r.box.max);
+      nlohmann::json item{{"name", r.name},       {"kind", r.kind},         {"canvas", r.canvas},
+                          {"piece", r.piece},     {"x", min.x},             {"y", min.y},
+                          {"width", max.x - min.x}, {"height", max.y - min.y}};
+      if (r.kind == "text") item["fontSize"] = r.fontPixels * cssPerPixel;
+      if (r.kind == "control") item["reachable"] = r.reachable;
+      list.push_back(std::move(item));
+    }
+    return list.dump();
   }
 
 private:
@@ -146,6 +171,7 @@ bool WebGame::Start() {
   loop_.SetRenderer(renderer_.get());
   Resize();
   loop_.session().world().audio().SetOutput(&audio_);
+  loop_.session().world().vibrationOutput = [](int milliseconds) { PageVibrate(milliseconds); };
   if (!loop_.Start(error)) {
     PageShowMessage(("The game's content is broken: " + error).c_str());
     return false;
@@ -307,6 +333,13 @@ EMSCRIPTEN_KEEPALIVE const char* sweepday_state() {
 // The centre of a showing UI object on the page in CSS pixels, {"x", "y"}, or null.
 EMSCRIPTEN_KEEPALIVE const char* sweepday_ui_point(const char* name) {
   app::reply = app::game ? app::game->UiPoint(name ? name : "") : "null";
+  return app::reply.c_str();
+}
+
+// What the UI shows, as a JSON list of {"name", "kind", "canvas", "piece", "x", "y", "width",
+// "height"} in CSS pixels (texts with "fontSize", controls with "reachable").
+EMSCRIPTEN_KEEPALIVE const char* sweepday_ui_rects() {
+  app::reply = app::game ? app::game->UiRects() : "null";
   return app::reply.c_str();
 }
 

@@ -201,22 +201,29 @@ TEST_F(SpendingTest, TheTutorialLeadsToTheFirstPowerUpgradeAndResumesAtItsStored
   EXPECT_EQ(save["currentStep"]["value"], 5);
 }
 
-TEST_F(SpendingTest, TheMusicSwitchIsRememberedAndTheEffectsSwitchIsNot) {
+TEST_F(SpendingTest, TheMusicAndVibrationSwitchesAreRememberedTheEffectsSwitchIsNotAndTheWindowPauses) {
   {
     e2e::GameProcess game(Data());
     game.Send("wait 1");
     game.Send("tap SettingsButton");
     EXPECT_TRUE(game.State()["settings"]["open"].get<bool>());
+    EXPECT_TRUE(game.State()["paused"].get<bool>());
     game.Send("tap MusicOn");
     game.Send("tap EffectsOn");
-    EXPECT_EQ(game.State()["settings"], json({{"open", true}, {"music", "off"}, {"effects", "off"}}));
+    game.Send("tap VibrationOn");
+    // A wait passes while the game stands still.
+    game.Send("wait 0.5");
+    EXPECT_EQ(game.State()["settings"],
+              json({{"open", true}, {"music", "off"}, {"effects", "off"}, {"vibration", "off"}}));
     game.Send("tap CloseSettings");
     EXPECT_FALSE(game.State()["settings"]["open"].get<bool>());
+    EXPECT_FALSE(game.State()["paused"].get<bool>());
     EXPECT_EQ(game.Quit(), 0);
   }
   e2e::GameProcess game(Data());
   game.Send("wait 1");
-  EXPECT_EQ(game.State()["settings"], json({{"open", false}, {"music", "off"}, {"effects", "on"}}));
+  EXPECT_EQ(game.State()["settings"],
+            json({{"open", false}, {"music", "off"}, {"effects", "on"}, {"vibration", "off"}}));
   EXPECT_EQ(game.Quit(), 0);
 }
 

@@ -105,4 +105,38 @@ TEST_F(VirtualCameraTest, WithoutFramingOrTargetTheCameraTakesTheVcamPose) {
   EXPECT_NEAR(glm::length(Output().position - Vec3(0, 9, -4)), 0.0f, 1e-5f);
 }
 
+// A tall-screen lens: landscape is left as it was; upright, the view leads the target's travel
+// and keeps the ground it shows inside the bounds.
+TEST_F(VirtualCameraTest, TallScreenLensLeavesLandscapeAloneLeadsTheTravelAndKeepsToTheBounds) {
+  VirtualCamera& vcam = MakeCamera("Vcam", 10, FramingTransposer{.cameraDistance = 18});
+  vcam.transform().SetEulerAngles({50, 0, 0});
+  const platform::Camera plain = platform::VirtualCameraSystem::Place(vcam, 16.0f / 9.0f);
+  vcam.tallScreen = platform::TallScreenLens{.lead = 3};
+  vcam.groundBounds = platform::GroundRect{-15, 15, -15, 15};
+  const platform::Camera landscape = platform::VirtualCameraSystem::Place(vcam, 16.0f / 9.0f);
+  EXPECT_EQ(landscape.position, plain.position);
+  EXPECT_EQ(landscape.fieldOfView, plain.fieldOfView);
+
+  h.world().SetScreenSize(390, 844);
+  target->transform.SetPosition({0, 0, 0});
+  h.Frame(0.1);
+  const Vec3 standing = Output().position;
+  for (int i = 0; i < 120; ++i) {
+    target->transform.SetPosition(target->transform.position() + Vec3(0.05f, 0, 0));
+    h.Frame(1.0f / 60);
+  }
+  // Walking right, the view runs ahead of him: he shows left of the middle.
+  EXPECT_LT(ScreenPoint().x, 0.45f);
+  EXPECT_GT(Output().position.x - standing.x, 6.0f);
+
+  target->transform.SetPosition({14, 0, 14});
+  for (int i = 0; i < 60; ++i) h.Frame(1.0f / 60);
+  const auto seen = platform::VirtualCameraSystem::GroundSeen(Output(), 390.0f / 844.0f);
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_LE(seen->maxX, 15.01f);
+  EXPECT_LE(seen->maxZ, 15.01f);
+  EXPECT_GE(seen->minX, -15.01f);
+  EXPECT_GE(seen->minZ, -15.01f);
+}
+
 }  // namespace
