@@ -28,7 +28,7 @@ async function framesLater(page, count) {
   await page.waitForFunction((at) => window.sweepday_state().frame >= at, frame + count, { polling: "raf" });
 }
 
-async function until(page, predicate, what, ms = 30000) {
+async function until(page, predicate, what, ms = browserTest.patience) {
   try {
     await page.waitForFunction(predicate, null, { timeout: ms, polling: 100 });
   } catch (error) {
@@ -48,7 +48,7 @@ async function walkTo(page, x, z) {
   await page.waitForFunction(([tx, tz]) => {
     const p = window.sweepday_state().player;
     return Math.hypot(p.x - tx, p.z - tz) < 0.6;
-  }, [x, z], { timeout: 30000, polling: 100 });
+  }, [x, z], { polling: 100 });
 }
 
 const overlap = (a, b) =>
