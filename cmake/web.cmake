@@ -80,13 +80,17 @@ target_link_options(sweepday PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sM
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0 -sTEXTDECODER=2
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_sweepday_start,_sweepday_state,_sweepday_command,_sweepday_ui_point,_sweepday_frame_costs
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString)
-# The site the browser loads: the page, its manifest, icon and service worker, the program;
-# its download size is checked here, and the build fails above the limit.
+# The site the browser loads: the page, its manifest, icon and service worker, the program,
+# each beside its gzip and brotli forms; its download size is checked here, and the build
+# fails above the limit.
+find_program(GZIP gzip REQUIRED)
+find_program(BROTLI brotli REQUIRED)
 set(WEB_PAGE_FILES app/web/page/index.html app/web/page/manifest.webmanifest app/web/page/icon.svg
                    app/web/page/sw.js.in)
 add_custom_command(TARGET sweepday POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/app/web/page -DPROGRAM=$<TARGET_FILE_DIR:sweepday>
-          -DSITE=${CMAKE_BINARY_DIR}/site -DLIMIT_BYTES=409600 -DTARGET_BYTES=307200
+          -DSITE=${CMAKE_BINARY_DIR}/site -DLIMIT_BYTES=409600 -DTARGET_BYTES=204800
+          -DGZIP=${GZIP} -DBROTLI=${BROTLI}
           -P ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
   COMMENT "Assembling the web site in ${CMAKE_BINARY_DIR}/site")
 

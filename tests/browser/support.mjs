@@ -31,7 +31,7 @@ function waitForLine(stream, pattern, ms, what) {
 }
 
 export async function startServer() {
-  if (!existsSync(join(site, "sweepday.wasm"))) throw new Error(`no web build in ${site}: build the web preset first`);
+  if (!existsSync(join(site, "index.html"))) throw new Error(`no web build in ${site}: build the web preset first`);
   const child = spawn(process.execPath, [join(repo, "scripts/serve_web.mjs"), site, "--port", "0"], {
     stdio: ["ignore", "pipe", "inherit"],
   });
