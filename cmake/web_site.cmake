@@ -1,5 +1,5 @@
-# Assembles the web site in SITE from the page files in PAGE and the program (sweepday.js and
-# sweepday.wasm) in PROGRAM, and checks what the browser downloads.
+# Assembles the web site in SITE from the page files in PAGE and the program (sweepday.js, its
+# loader, minified here, and sweepday.wasm) in PROGRAM, and checks what the browser downloads.
 #
 # The program's files are named after their contents (sweepday.HASH.js), so a browser that
 # keeps them for good never mixes an old file into a new release; the page and the service
@@ -13,7 +13,14 @@ function(content_name source stem extension out)
   string(SUBSTRING ${hash} 0 16 hash)
   set(${out} ${stem}.${hash}.${extension} PARENT_SCOPE)
 endfunction()
-content_name(${PROGRAM}/sweepday.js sweepday js PROGRAM_SCRIPT)
+# The loader, minified when it is newer than the minified copy.
+set(loader ${PROGRAM}/sweepday.min.js)
+if(NOT EXISTS ${loader} OR ${PROGRAM}/sweepday.js IS_NEWER_THAN ${loader})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+                          ${NODE} ${MINIFY_LOADER} ${TERSER_BUNDLE} ${PROGRAM}/sweepday.js ${loader}
+                  COMMAND_ERROR_IS_FATAL ANY)
+endif()
+content_name(${loader} sweepday js PROGRAM_SCRIPT)
 content_name(${PROGRAM}/sweepday.wasm sweepday wasm PROGRAM_WASM)
 file(SIZE ${PROGRAM}/sweepday.wasm PROGRAM_WASM_BYTES)
 
@@ -26,7 +33,7 @@ foreach(file ${stale})
   endif()
 endforeach()
 
-file(COPY_FILE ${PROGRAM}/sweepday.js ${SITE}/${PROGRAM_SCRIPT} ONLY_IF_DIFFERENT)
+file(COPY_FILE ${loader} ${SITE}/${PROGRAM_SCRIPT} ONLY_IF_DIFFERENT)
 file(COPY_FILE ${PROGRAM}/sweepday.wasm ${SITE}/${PROGRAM_WASM} ONLY_IF_DIFFERENT)
 foreach(file manifest.webmanifest icon.svg)
   file(COPY_FILE ${PAGE}/${file} ${SITE}/${file} ONLY_IF_DIFFERENT)

@@ -45,7 +45,8 @@ Json ToJson(const std::string& key, const platform::PrefsValue& value) {
 }  // namespace
 
 WebStore::WebStore(const std::string& entriesJson, bool hasDatabase) : hasDatabase_(hasDatabase) {
-  const Json entries = Json::parse(entriesJson, nullptr, false);
+  // Read as a view, the one JSON reader the content also uses: a second would be downloaded too.
+  const Json entries = Json::parse(std::string_view(entriesJson), nullptr, false);
   if (!entries.is_array()) {
     if (!entriesJson.empty()) platform::Log::Write("The browser save could not be read; starting afresh");
     return;
