@@ -89,12 +89,15 @@ target_link_options(sweepday PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sM
   # The game asks for no WebGL extension, fullscreen or pointer lock, and every WebGL2
   # browser has TextDecoder: the glue code for those goes.
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0 -sTEXTDECODER=2
+  # Nor does it read errno from the glue, or GL errors other than WebGL's own.
+  -sSUPPORT_ERRNO=0 -sGL_TRACK_ERRORS=0
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_sweepday_start,_sweepday_state,_sweepday_command,_sweepday_ui_point,_sweepday_frame_costs
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString)
 # The site the browser loads: the page, its manifest, icon and service worker, the program,
 # each beside its gzip and brotli forms; its download size is checked here, and the build
 # fails above the limit.
-find_program(GZIP gzip REQUIRED)
+# zopfli writes gzip files a twentieth smaller than gzip -9, which every browser reads.
+find_program(ZOPFLI zopfli REQUIRED)
 find_program(BROTLI brotli REQUIRED)
 find_program(NODE node REQUIRED)
 # Debian's node-terser, which finds its own modules under /usr/share/nodejs.
@@ -107,7 +110,7 @@ set(WEB_PAGE_FILES app/web/page/index.html app/web/page/manifest.webmanifest app
 add_custom_command(TARGET sweepday POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/app/web/page -DPROGRAM=$<TARGET_FILE_DIR:sweepday>
           -DSITE=${CMAKE_BINARY_DIR}/site -DLIMIT_BYTES=409600 -DTARGET_BYTES=204800
-          -DGZIP=${GZIP} -DBROTLI=${BROTLI} -DNODE=${NODE} -DTERSER_BUNDLE=${TERSER_BUNDLE}
+          -DZOPFLI=${ZOPFLI} -DBROTLI=${BROTLI} -DNODE=${NODE} -DTERSER_BUNDLE=${TERSER_BUNDLE}
           -DMINIFY_LOADER=${CMAKE_SOURCE_DIR}/cmake/minify_loader.cjs
           -P ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
   COMMENT "Assembling the web site in ${CMAKE_BINARY_DIR}/site")

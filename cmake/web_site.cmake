@@ -3,8 +3,8 @@
 #
 # The program's files are named after their contents (sweepday.HASH.js), so a browser that
 # keeps them for good never mixes an old file into a new release; the page and the service
-# worker, which stay at fixed names, are told the names. Each file gets a gzip and a brotli
-# neighbour for the server to send. The size line gives the gzip and brotli sizes, with a
+# worker, which stay at fixed names, are told the names. Each file gets a gzip (zopfli) and a
+# brotli neighbour for the server to send. The size line gives the gzip and brotli sizes, with a
 # warning above TARGET_BYTES and a failure above LIMIT_BYTES (gzip).
 file(MAKE_DIRECTORY ${SITE})
 
@@ -59,7 +59,7 @@ foreach(file ${files})
   set(path ${SITE}/${file})
   # Compressed again only when the file is newer than its compressed forms.
   if(NOT EXISTS ${path}.gz OR ${path} IS_NEWER_THAN ${path}.gz)
-    execute_process(COMMAND ${GZIP} -9 -n -c ${path} OUTPUT_FILE ${path}.gz COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${ZOPFLI} -c ${path} OUTPUT_FILE ${path}.gz COMMAND_ERROR_IS_FATAL ANY)
   endif()
   if(NOT EXISTS ${path}.br OR ${path} IS_NEWER_THAN ${path}.br)
     execute_process(COMMAND ${BROTLI} -q 11 -f -o ${path}.br ${path} COMMAND_ERROR_IS_FATAL ANY)

@@ -38,7 +38,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const removeProfile = (dir) => rmSync(dir, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
 
 // Each file the browser may fetch, with its size as sent compressed (the site's own .gz and .br
-// neighbours where it has them, else compressed here by the same tools at the highest level).
+// neighbours where it has them, else compressed here with gzip -9 and brotli -q 11).
 function downloadSizes() {
   const rows = [];
   for (const name of readdirSync(site).sort()) {
