@@ -2,8 +2,10 @@
 // first and a second visit move over the network, how soon the page draws and the game can be
 // played, and what a frame costs the page's main thread on the largest map. Needs the web
 // build and tests/browser's driver (see docs/performance.md):
-//   node bench/web/browser_bench.mjs [--loads N] [--site DIR] [--server SCRIPT]
+//   node bench/web/browser_bench.mjs [--loads N] [--site DIR] [--server SCRIPT] [--visits-at ADDRESS]
 // --site and --server measure another build or server (an older release, for a before figure).
+// --visits-at makes the two visits on another address of this machine, for example its network
+// address, which is not a secure origin (no service worker), as a phone sees ./run.sh --web.
 import { spawn, execFileSync } from "node:child_process";
 import { createServer, connect } from "node:net";
 import { readdirSync, statSync, existsSync, rmSync } from "node:fs";
@@ -20,6 +22,7 @@ const option = (name, fallback) => {
 const loads = Number(option("--loads", "5"));
 const site = resolve(option("--site", browserTest.site));
 const serverScript = resolve(option("--server", join(browserTest.repo, "scripts/serve_web.mjs")));
+const visitsAt = option("--visits-at", "127.0.0.1");
 // The largest map, and a walk over it past three bushes the first pump can take.
 const largestMap = 9;
 const walk = [[8.5, -6.0], [-6.9, 4.6], [27.8, -14.1]];
@@ -86,9 +89,9 @@ async function startCountingProxy(port) {
     client.on("error", close);
     upstream.on("error", close);
   });
-  await new Promise((r) => proxy.listen(0, "127.0.0.1", r));
+  await new Promise((r) => proxy.listen(0, visitsAt, r));
   return {
-    url: `http://127.0.0.1:${proxy.address().port}/`,
+    url: `http://${visitsAt}:${proxy.address().port}/`,
     counter,
     // Resolves once nothing has moved for quietMs.
     quiet: async (quietMs = 1500) => { while (Date.now() - counter.lastAt < quietMs) await sleep(100); },
@@ -253,7 +256,7 @@ try {
   console.log(`  ${"everything".padEnd(36)} ${"".padStart(12)} ${String(total.gzip).padStart(8)} gzip ${String(total.brotli).padStart(8)} brotli`);
 
   const moved = await visits(proxy);
-  console.log(`bytes moved: first visit ${moved.first} (${(moved.first / total.gzip).toFixed(3)} x the gzip download), second visit ${moved.second}`);
+  console.log(`bytes moved at ${visitsAt}: first visit ${moved.first} (${(moved.first / total.gzip).toFixed(3)} x the gzip download, ${(moved.first / total.brotli).toFixed(3)} x the brotli), second visit ${moved.second}`);
 
   const url = `http://127.0.0.1:${server.port}/`;
   const times = await startTimes(url);
