@@ -106,7 +106,10 @@ if(NOT TERSER_BUNDLE)
   message(FATAL_ERROR "the browser's loader is minified with node-terser: install the packages in scripts/deps.sh")
 endif()
 set(WEB_PAGE_FILES app/web/page/index.html app/web/page/manifest.webmanifest app/web/page/icon.svg
-                   app/web/page/sw.js.in)
+                   app/web/page/sw.js.in cmake/web_site.cmake cmake/minify_loader.cjs)
+# The site is assembled after each link, so a changed page file makes the program link again.
+list(TRANSFORM WEB_PAGE_FILES PREPEND ${CMAKE_SOURCE_DIR}/)
+set_target_properties(sweepday PROPERTIES LINK_DEPENDS "${WEB_PAGE_FILES}")
 add_custom_command(TARGET sweepday POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/app/web/page -DPROGRAM=$<TARGET_FILE_DIR:sweepday>
           -DSITE=${CMAKE_BINARY_DIR}/site -DLIMIT_BYTES=409600 -DTARGET_BYTES=204800
