@@ -51,7 +51,7 @@ set_source_files_properties(${STB_IMPLEMENTATION} PROPERTIES COMPILE_OPTIONS "-w
 # The engine, game, renderer and browser side as libraries, built twice. The tests check that
 # broken content is reported through exceptions, so their build has them (native wasm
 # exceptions, suffix "_checked"). The game's build has none: its content is the embedded
-# content those tests load, and exception support is a twelfth of the download.
+# content those tests load, and exception support costs the download about 25 KB.
 function(add_web_libraries suffix)
   add_library(sweepday_engine${suffix} STATIC ${ENGINE_SOURCES})
   target_include_directories(sweepday_engine${suffix} PUBLIC ${CMAKE_SOURCE_DIR})
@@ -105,11 +105,11 @@ find_file(TERSER_BUNDLE bundle.min.cjs PATHS /usr/share/nodejs/terser/dist NO_DE
 if(NOT TERSER_BUNDLE)
   message(FATAL_ERROR "the browser's loader is minified with node-terser: install the packages in scripts/deps.sh")
 endif()
-set(WEB_PAGE_FILES app/web/page/index.html app/web/page/manifest.webmanifest app/web/page/icon.svg
+set(WEB_SITE_INPUTS app/web/page/index.html app/web/page/manifest.webmanifest app/web/page/icon.svg
                    app/web/page/sw.js.in cmake/web_site.cmake cmake/minify_loader.cjs)
 # The site is assembled after each link, so a changed page file makes the program link again.
-list(TRANSFORM WEB_PAGE_FILES PREPEND ${CMAKE_SOURCE_DIR}/)
-set_target_properties(sweepday PROPERTIES LINK_DEPENDS "${WEB_PAGE_FILES}")
+list(TRANSFORM WEB_SITE_INPUTS PREPEND ${CMAKE_SOURCE_DIR}/)
+set_target_properties(sweepday PROPERTIES LINK_DEPENDS "${WEB_SITE_INPUTS}")
 add_custom_command(TARGET sweepday POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/app/web/page -DPROGRAM=$<TARGET_FILE_DIR:sweepday>
           -DSITE=${CMAKE_BINARY_DIR}/site -DLIMIT_BYTES=409600 -DTARGET_BYTES=204800
