@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and plays the game. Extra arguments go to the game (see README).
-#   ./run.sh --web [--port N]   builds the browser version and serves it on this machine's
-#                               network (port 8080 by default) for a phone to open.
+#   ./run.sh --web [--port N]   builds the browser version and serves it on localhost and on
+#                               this machine's network address (port 8080 by default) for a phone.
 # JOBS=N caps the compilers that run at once (default: the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -15,10 +15,18 @@ if [ "${1:-}" = "--web" ]; then
   if [ "${2:-}" = "--port" ] && [ -n "${3:-}" ]; then port=$3; fi
   cmake --preset web >/dev/null
   cmake --build --preset web -j "$jobs" --target sweepday
+  # The server listens on exactly the addresses printed here: this machine's own and its
+  # first network address, for a phone on the same network.
   address=$(hostname -I 2>/dev/null | awk '{print $1}')
-  echo "On a phone in the same network, open http://${address:-THIS-MACHINE}:$port/"
+  hosts=(--host 127.0.0.1)
+  if [ -n "$address" ]; then
+    hosts+=(--host "$address")
+    echo "On a phone in the same network, open http://$address:$port/"
+  else
+    echo "No network address found: only this machine can open the game."
+  fi
   echo "On this machine: http://localhost:$port/   (Ctrl+C stops the server)"
-  exec node scripts/serve_web.mjs build/web/site --host 0.0.0.0 --port "$port"
+  exec node scripts/serve_web.mjs build/web/site "${hosts[@]}" --port "$port"
 fi
 
 cmake --preset default >/dev/null

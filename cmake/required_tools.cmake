@@ -1,7 +1,8 @@
 # The programs and files that the build and its tests take from the system, each with the
 # Debian package that provides it (scripts/deps.sh installs them all). Configuring stops before
 # any build step starts and names everything that is missing at once.
-# Sets GAME_FONT_SOURCE and PYFTSUBSET for cmake/game_font.cmake, and NODE for the web tests.
+# Sets GAME_FONT_SOURCE and PYFTSUBSET for cmake/game_font.cmake, and NODE, ZOPFLI, BROTLI and
+# TERSER_BUNDLE for the browser build.
 
 function(sweepday_require_tools)
   set(missing "")
@@ -35,7 +36,10 @@ if(EMSCRIPTEN)
   list(APPEND SWEEPDAY_TOOLS
     "program:NODE:node:nodejs"
     "program:NPM:npm:npm (or Node.js from nodesource, which brings it)"
-    "program:CHROMIUM:chromium:chromium")
+    "program:CHROMIUM:chromium:chromium"
+    "program:ZOPFLI:zopfli:zopfli"
+    "program:BROTLI:brotli:brotli"
+    "file:TERSER_BUNDLE:/usr/share/nodejs/terser/dist/bundle.min.cjs:node-terser")
 else()
   list(APPEND SWEEPDAY_TOOLS "program:XVFB:Xvfb:xvfb")
 endif()

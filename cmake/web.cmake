@@ -33,43 +33,54 @@ endforeach()
 unset(CMAKE_REQUIRED_FLAGS)
 include_directories(SYSTEM ${WEB_SHIMS})
 
-# Content errors are reported through exceptions, so they stay on, as native wasm exceptions.
 # Every byte is downloaded on a phone: optimise for size hardest, across the whole program
 # (-flto) and with wasm-opt run until it stops shrinking the module.
-add_compile_options(-fwasm-exceptions -Oz -flto)
-add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1 -Oz -flto -sBINARYEN_EXTRA_PASSES=--converge)
+add_compile_options(-Oz -flto)
+add_link_options(-sALLOW_MEMORY_GROWTH=1 -Oz -flto -sBINARYEN_EXTRA_PASSES=--converge)
 
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
 list(FILTER ENGINE_SOURCES EXCLUDE REGEX "engine/sqlite_prefs\\.cpp$")
-add_library(sweepday_engine STATIC ${ENGINE_SOURCES})
-target_include_directories(sweepday_engine PUBLIC ${CMAKE_SOURCE_DIR})
-target_include_directories(sweepday_engine SYSTEM PUBLIC ${WEB_HOST_INCLUDE})
-target_compile_definitions(sweepday_engine PUBLIC GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
-
 include(cmake/game_sources.cmake)
-add_library(sweepday_game STATIC ${GAME_SOURCES} ${EMBEDDED_CONTENT})
-target_link_libraries(sweepday_game PUBLIC sweepday_engine)
-
 file(GLOB APP_CORE_SOURCES CONFIGURE_DEPENDS app/core/*.cpp)
 list(FILTER APP_CORE_SOURCES EXCLUDE REGEX "app/core/(device_store|headless|window_module)\\.cpp$")
-add_library(sweepday_app_core STATIC ${APP_CORE_SOURCES})
-target_link_libraries(sweepday_app_core PUBLIC sweepday_game)
-
 file(GLOB RENDER_SOURCES CONFIGURE_DEPENDS render/*.cpp)
 include(cmake/game_font.cmake)
-add_library(sweepday_render STATIC ${RENDER_SOURCES} ${EMBEDDED_FONT} ${STB_IMPLEMENTATION})
-target_link_libraries(sweepday_render PUBLIC sweepday_engine)
+file(GLOB FRONTEND_SOURCES CONFIGURE_DEPENDS app/frontend/*.cpp)
 set_source_files_properties(${STB_IMPLEMENTATION} PROPERTIES COMPILE_OPTIONS "-w")
 
-file(GLOB FRONTEND_SOURCES CONFIGURE_DEPENDS app/frontend/*.cpp)
-add_library(sweepday_frontend STATIC ${FRONTEND_SOURCES})
-target_link_libraries(sweepday_frontend PUBLIC sweepday_app_core sweepday_render)
+# The engine, game, renderer and browser side as libraries, built twice. The tests check that
+# broken content is reported through exceptions, so their build has them (native wasm
+# exceptions, suffix "_checked"). The game's build has none: its content is the embedded
+# content those tests load, and exception support costs the download about 25 KB.
+function(add_web_libraries suffix)
+  add_library(sweepday_engine${suffix} STATIC ${ENGINE_SOURCES})
+  target_include_directories(sweepday_engine${suffix} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_include_directories(sweepday_engine${suffix} SYSTEM PUBLIC ${WEB_HOST_INCLUDE})
+  target_compile_definitions(sweepday_engine${suffix} PUBLIC GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+  target_compile_options(sweepday_engine${suffix} PUBLIC ${ARGN})
+  target_link_options(sweepday_engine${suffix} PUBLIC ${ARGN})
 
-# The browser's side of the game: input, sound and the save, then the program itself.
-add_library(sweepday_web STATIC app/web/web_input.cpp app/web/web_audio_output.cpp app/web/web_store.cpp
-                                app/web/web_store_page.cpp)
-target_link_libraries(sweepday_web PUBLIC sweepday_frontend)
+  add_library(sweepday_game${suffix} STATIC ${GAME_SOURCES} ${EMBEDDED_CONTENT})
+  target_link_libraries(sweepday_game${suffix} PUBLIC sweepday_engine${suffix})
 
+  add_library(sweepday_app_core${suffix} STATIC ${APP_CORE_SOURCES})
+  target_link_libraries(sweepday_app_core${suffix} PUBLIC sweepday_game${suffix})
+
+  add_library(sweepday_render${suffix} STATIC ${RENDER_SOURCES} ${EMBEDDED_FONT} ${STB_IMPLEMENTATION})
+  target_link_libraries(sweepday_render${suffix} PUBLIC sweepday_engine${suffix})
+
+  add_library(sweepday_frontend${suffix} STATIC ${FRONTEND_SOURCES})
+  target_link_libraries(sweepday_frontend${suffix} PUBLIC sweepday_app_core${suffix} sweepday_render${suffix})
+
+  # The browser's side of the game: input, sound and the save.
+  add_library(sweepday_web${suffix} STATIC app/web/web_input.cpp app/web/web_audio_output.cpp
+                                           app/web/web_store.cpp app/web/web_store_page.cpp)
+  target_link_libraries(sweepday_web${suffix} PUBLIC sweepday_frontend${suffix})
+endfunction()
+add_web_libraries("")
+add_web_libraries(_checked -fwasm-exceptions)
+
+# The program itself.
 add_executable(sweepday app/web/web_game.cpp)
 target_link_libraries(sweepday PRIVATE sweepday_web)
 set_target_properties(sweepday PROPERTIES SUFFIX ".js")
@@ -78,20 +89,26 @@ target_link_options(sweepday PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sM
   # The game asks for no WebGL extension, fullscreen or pointer lock, and every WebGL2
   # browser has TextDecoder: the glue code for those goes.
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0 -sTEXTDECODER=2
+  # Nor does it read errno from the glue, or GL errors other than WebGL's own.
+  -sSUPPORT_ERRNO=0 -sGL_TRACK_ERRORS=0
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_sweepday_start,_sweepday_state,_sweepday_command,_sweepday_ui_point,_sweepday_ui_rects,_sweepday_frame_costs,_sweepday_saving,_sweepday_save_settled,_sweepday_save_retry
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   # The page's side of the save, which the program calls.
   --pre-js ${CMAKE_SOURCE_DIR}/app/web/web_store_page.js)
-# The site the browser loads: the page, its manifest, icon and service worker, the program;
-# its download size is checked here, and the build fails above the limit. A changed page file
-# links the program again, which assembles the site again.
-set(WEB_PAGE_FILES app/web/page/index.html app/web/page/manifest.webmanifest app/web/page/icon.svg
-                   app/web/page/sw.js.in)
-list(TRANSFORM WEB_PAGE_FILES PREPEND ${CMAKE_SOURCE_DIR}/)
-set_target_properties(sweepday PROPERTIES LINK_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/web_store_page.js;${WEB_PAGE_FILES}")
+# The site the browser loads: the page, its manifest, icon and service worker, the program,
+# each beside its gzip and brotli forms; its download size is checked here, and the build
+# fails above the limit. zopfli writes gzip files a twentieth smaller than gzip -9, which every
+# browser reads; ZOPFLI, BROTLI, NODE and TERSER_BUNDLE come from cmake/required_tools.cmake.
+set(WEB_SITE_INPUTS app/web/page/index.html app/web/page/manifest.webmanifest app/web/page/icon.svg
+                   app/web/page/sw.js.in cmake/web_site.cmake cmake/minify_loader.cjs)
+# The site is assembled after each link, so a changed page file makes the program link again.
+list(TRANSFORM WEB_SITE_INPUTS PREPEND ${CMAKE_SOURCE_DIR}/)
+set_target_properties(sweepday PROPERTIES LINK_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/web_store_page.js;${WEB_SITE_INPUTS}")
 add_custom_command(TARGET sweepday POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/app/web/page -DPROGRAM=$<TARGET_FILE_DIR:sweepday>
-          -DSITE=${CMAKE_BINARY_DIR}/site -DLIMIT_BYTES=409600 -DTARGET_BYTES=307200
+          -DSITE=${CMAKE_BINARY_DIR}/site -DLIMIT_BYTES=409600 -DTARGET_BYTES=204800
+          -DZOPFLI=${ZOPFLI} -DBROTLI=${BROTLI} -DNODE=${NODE} -DTERSER_BUNDLE=${TERSER_BUNDLE}
+          -DMINIFY_LOADER=${CMAKE_SOURCE_DIR}/cmake/minify_loader.cjs
           -P ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
   COMMENT "Assembling the web site in ${CMAKE_BINARY_DIR}/site")
 
@@ -99,13 +116,14 @@ add_custom_command(TARGET sweepday POST_BUILD
 set(GTEST_ROOT_DIR /usr/src/googletest/googletest)
 add_library(web_gtest STATIC ${GTEST_ROOT_DIR}/src/gtest-all.cc ${GTEST_ROOT_DIR}/src/gtest_main.cc)
 target_include_directories(web_gtest SYSTEM PUBLIC ${GTEST_ROOT_DIR}/include PRIVATE ${GTEST_ROOT_DIR})
+target_compile_options(web_gtest PUBLIC -fwasm-exceptions)
 
 enable_testing()
 # The suites that need a process, SDL or SQLite (the store, the session on a device's save) stay native.
 file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
 list(FILTER TEST_SOURCES EXCLUDE REGEX "tests/(e2e|desktop|crash|fuzz)/|tests/engine/sqlite_prefs_test\\.cpp$|tests/app/game_session_test\\.cpp$")
 add_executable(sweepday_tests ${TEST_SOURCES})
-target_link_libraries(sweepday_tests PRIVATE sweepday_web web_gtest)
+target_link_libraries(sweepday_tests PRIVATE sweepday_web_checked web_gtest)
 target_compile_definitions(sweepday_tests PRIVATE SWEEPDAY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 # Node with the real file system (the data-directory tests use it); Node's own fetch would
 # try to load the wasm by URL, which this Emscripten does not expect.

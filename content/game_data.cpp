@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <sstream>
+#include <cstdio>
+#include <string>
 
 #include "content/content_file.h"
 #include "content/embedded_files.h"
@@ -113,9 +114,9 @@ platform::Vec3 PointOnMap(const Field& field, float size) {
   constexpr float kMargin = 1;
   const float reach = size * 0.5f - kMargin;
   if (!(std::abs(point.x) <= reach && std::abs(point.z) <= reach)) {
-    std::ostringstream message;
-    message << "must lie inside the fence: x and z within " << reach << " of the centre";
-    field.Fail(message.str());
+    char reachText[32];
+    std::snprintf(reachText, sizeof reachText, "%g", reach);
+    field.Fail(std::string("must lie inside the fence: x and z within ") + reachText + " of the centre");
   }
   return point;
 }

@@ -22,7 +22,8 @@ public:
 
 private:
   std::vector<std::shared_ptr<AssetHandle::State>> inFlight_;
-  int loadFrames_ = 2;
+  // The next frame start: never inside the call that asked, and no frame later than that.
+  int loadFrames_ = 1;
 };
 
 }  // namespace platform

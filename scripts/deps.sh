@@ -7,7 +7,7 @@ SWEEPDAY_PACKAGES=(
   libsdl2-dev libgles-dev libegl-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0
   fonts-dejavu-core fonttools
-  emscripten binaryen nodejs chromium
+  emscripten binaryen nodejs node-terser zopfli brotli chromium
   clang-14 libclang-rt-14-dev
   time sqlite3
 )

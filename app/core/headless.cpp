@@ -7,6 +7,7 @@
 #include "app/core/game_session.h"
 #include "app/core/script_file.h"
 #include "app/core/script_runner.h"
+#include "app/core/stream_lines.h"
 #include "engine/data_dir.h"
 #include "engine/memory_prefs.h"
 #include "engine/save_dump.h"
@@ -35,7 +36,7 @@ int RunHeadless(const CommandLine& options) {
   ScriptRunner::LineSource source = [&in] { return ReadScriptLine(in); };
   if (options.autoplay) source = [&autoplay] { return autoplay.NextLine(); };
   ScriptRunner runner(std::move(source), options.autoplay ? "autoplay" : scriptName == "-" ? "stdin" : scriptName,
-                      std::cout, std::cerr);
+                      LinesTo(std::cout), LinesTo(std::cerr));
   if (std::string error; !session.Start(error)) {
     std::cerr << "sweepday: " << error << std::endl;
     return 2;

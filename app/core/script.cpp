@@ -1,9 +1,9 @@
 #include "app/core/script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 #include <vector>
 
 #include "app/core/decimal.h"
@@ -34,9 +34,14 @@ std::string ParseNumber(const std::string& text, double& out) {
 ParsedLine ParseScriptLine(const std::string& line) {
   if (line.size() > kMaxScriptLine)
     return {NoCommand{}, "line is longer than " + std::to_string(kMaxScriptLine) + " characters"};
-  std::istringstream in(line);
   std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
+  const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  for (auto at = line.begin(); at != line.end();) {
+    at = std::find_if_not(at, line.end(), space);
+    const auto end = std::find_if(at, line.end(), space);
+    if (at != end) words.emplace_back(at, end);
+    at = end;
+  }
   if (words.empty() || words[0][0] == '#') return {NoCommand{}, ""};
 
   const std::string& name = words[0];

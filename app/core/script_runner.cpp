@@ -20,11 +20,11 @@ constexpr double kTimeEpsilon = 1e-6;
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(LineSource source, std::string sourceName, std::ostream& out, std::ostream& err)
-    : source_(std::move(source)), sourceName_(Escaped(sourceName, 200)), out_(out), err_(err) {}
+ScriptRunner::ScriptRunner(LineSource source, std::string sourceName, LineOut out, LineOut err)
+    : source_(std::move(source)), sourceName_(Escaped(sourceName, 200)), out_(std::move(out)), err_(std::move(err)) {}
 
 void ScriptRunner::Fail(int code, const std::string& message) {
-  err_ << sourceName_ << ":" << lineNumber_ << ": " << message << std::endl;
+  err_(sourceName_ + ":" + std::to_string(lineNumber_) + ": " + message);
   exitCode_ = code;
   finished_ = true;
 }
@@ -57,9 +57,8 @@ void ScriptRunner::Run(const Command& command, GameSession& session) {
     const auto result = session.world().ui().TapObject(tap->name);
     if (!result.found) return Fail(1, "tap " + Escaped(tap->name) + ": no UI object of that name is showing");
     if (!result.clicked)
-      err_ << sourceName_ << ":" << lineNumber_ << ": tap " << Escaped(tap->name) << " reached "
-           << (result.hitName.empty() ? std::string("nothing") : Quoted(result.hitName)) << ", no button pressed"
-           << std::endl;
+      err_(sourceName_ + ":" + std::to_string(lineNumber_) + ": tap " + Escaped(tap->name) + " reached " +
+           (result.hitName.empty() ? std::string("nothing") : Quoted(result.hitName)) + ", no button pressed");
     return;
   }
   if (const auto* ads = std::get_if<AdsCommand>(&command)) return ApplyAdsCommand(*ads, session.ads());
@@ -106,7 +105,7 @@ bool ScriptRunner::ContinueActive(GameSession& session) {
 }
 
 void ScriptRunner::PrintState(GameSession& session) {
-  out_ << GameState(session.world()).dump() << std::endl;
+  out_(GameState(session.world()).dump());
 }
 
 }  // namespace app

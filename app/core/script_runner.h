@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "app/core/game_session.h"
@@ -15,7 +14,10 @@ namespace app {
 class ScriptRunner {
 public:
   using LineSource = std::function<std::optional<std::string>()>;
-  ScriptRunner(LineSource source, std::string sourceName, std::ostream& out, std::ostream& err);
+  // Takes each whole line the runner prints (state lines to out, errors to err); a stream's
+  // comes from LinesTo (stream_lines.h). No stream here: the browser build has no iostreams.
+  using LineOut = std::function<void(const std::string& line)>;
+  ScriptRunner(LineSource source, std::string sourceName, LineOut out, LineOut err);
 
   // For a source that never ends (the browser page's command entry point): no line from it
   // means none yet, and the game goes on until a quit.
@@ -34,8 +36,8 @@ private:
 
   LineSource source_;
   std::string sourceName_;
-  std::ostream& out_;
-  std::ostream& err_;
+  LineOut out_;
+  LineOut err_;
   int lineNumber_ = 0;
   std::optional<Command> active_;
   double activeStart_ = 0;

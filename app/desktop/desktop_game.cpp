@@ -9,6 +9,7 @@
 #include "app/core/autoplay.h"
 #include "app/core/script_file.h"
 #include "app/core/script_runner.h"
+#include "app/core/stream_lines.h"
 #include "app/desktop/desktop_input.h"
 #include "app/desktop/desktop_window.h"
 #include "app/desktop/frame_schedule.h"
@@ -62,8 +63,8 @@ private:
 bool Desktop::OpenScript(std::string& error) {
   if (options_.autoplay) {
     autoplay_ = std::make_unique<Autoplay>(loop_.session(), options_.days, std::cout, std::cerr);
-    loop_.SetScript(std::make_unique<ScriptRunner>([this] { return autoplay_->NextLine(); }, "autoplay", std::cout,
-                                                   std::cerr));
+    loop_.SetScript(std::make_unique<ScriptRunner>([this] { return autoplay_->NextLine(); }, "autoplay",
+                                                   LinesTo(std::cout), LinesTo(std::cerr)));
     return true;
   }
   if (!options_.script) return true;
@@ -73,7 +74,7 @@ bool Desktop::OpenScript(std::string& error) {
   }
   if (!OpenScriptFile(*options_.script, scriptFile_, error)) return false;
   loop_.SetScript(std::make_unique<ScriptRunner>([this] { return ReadScriptLine(scriptFile_); }, *options_.script,
-                                                 std::cout, std::cerr));
+                                                 LinesTo(std::cout), LinesTo(std::cerr)));
   return true;
 }
 

@@ -7,9 +7,7 @@
 
 #include <cmath>
 #include <deque>
-#include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "app/core/game_state.h"
@@ -56,7 +54,8 @@ public:
           commands_.pop_front();
           return line;
         },
-        "command", commandOut_, commandErr_);
+        "command", [this](const std::string& line) { commandOut_ += line + "\n"; },
+        [this](const std::string& line) { commandErr_ += line + "\n"; });
     script->SetOpenEnded();
     loop_.SetScript(std::move(script));
   }
@@ -119,8 +118,8 @@ private:
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
   std::unique_ptr<render::Renderer> renderer_;
   std::deque<std::string> commands_;
-  std::ostringstream commandOut_;
-  std::ostringstream commandErr_;
+  std::string commandOut_;
+  std::string commandErr_;
   double lastFrame_ = 0;
   bool firstFrameShown_ = false;
   long framesRun_ = 0;
@@ -158,6 +157,9 @@ void WebGame::Resize() {
 
 bool WebGame::Start() {
   platform::Log::EchoTo(stderr);
+  // The canvas takes its size before the context exists: sized after, its drawing buffers
+  // would be made twice, and at a phone's pixel count that costs a frame or more.
+  Resize();
   if (!CreateContext()) {
     PageShowMessage("This browser cannot show the game: WebGL2 is not available.");
     return false;
@@ -169,7 +171,6 @@ bool WebGame::Start() {
     return false;
   }
   loop_.SetRenderer(renderer_.get());
-  Resize();
   loop_.session().world().audio().SetOutput(&audio_);
   loop_.session().world().vibrationOutput = [](int milliseconds) { PageVibrate(milliseconds); };
   if (!loop_.Start(error)) {
@@ -232,15 +233,15 @@ void WebGame::SetVisible(bool visible) {
 }
 
 std::string WebGame::Command(const std::string& line) {
-  commandOut_.str("");
-  commandErr_.str("");
+  commandOut_.clear();
+  commandErr_.clear();
   if (running_) {
     commands_.push_back(line);
     // Commands that take no time (state, tap) run now; the rest go on frame by frame.
     loop_.script()->BeforeFrame(loop_.session());
     if (loop_.script()->finished()) Finish();
   }
-  nlohmann::json reply{{"output", commandOut_.str()}, {"errors", commandErr_.str()}, {"running", running_}};
+  nlohmann::json reply{{"output", commandOut_}, {"errors", commandErr_}, {"running", running_}};
   return reply.dump();
 }
 

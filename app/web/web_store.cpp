@@ -71,7 +71,8 @@ void MergeOnto(Changes& earlier, Changes&& later) {
 
 WebStore::WebStore(const std::string& entriesJson, std::unique_ptr<SaveChannel> channel)
     : channel_(std::move(channel)) {
-  const Json entries = Json::parse(entriesJson, nullptr, false);
+  // Read as a view, the one JSON reader the content also uses: a second would be downloaded too.
+  const Json entries = Json::parse(std::string_view(entriesJson), nullptr, false);
   if (!entries.is_array()) {
     if (!entriesJson.empty()) platform::Log::Write("The browser save could not be read; starting afresh");
     return;

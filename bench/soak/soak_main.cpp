@@ -23,6 +23,7 @@
 #include "app/core/game_state.h"
 #include "app/core/game_session.h"
 #include "app/core/script_runner.h"
+#include "app/core/stream_lines.h"
 #include "bench/soak/frame_times.h"
 #include "engine/data_dir.h"
 #include "engine/sqlite_prefs.h"
@@ -120,7 +121,8 @@ Play PlayDays(int days, const std::filesystem::path& dir, bool print) {
   std::ostringstream dayLines;
   app::Autoplay autoplay(session, days, dayLines, std::cerr);
   std::ostringstream scriptOut;
-  app::ScriptRunner runner([&] { return autoplay.NextLine(); }, "autoplay", scriptOut, std::cerr);
+  app::ScriptRunner runner([&] { return autoplay.NextLine(); }, "autoplay", app::LinesTo(scriptOut),
+                           app::LinesTo(std::cerr));
   if (std::string error; !session.Start(error)) {
     std::cerr << "sweepday_soak: " << error << std::endl;
     return play;

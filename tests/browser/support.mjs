@@ -37,7 +37,7 @@ function waitForLine(stream, pattern, ms, what) {
 
 // The site on a free port of `host` (the server's default, loopback, unless given).
 export async function startServer({ host } = {}) {
-  if (!existsSync(join(site, "sweepday.wasm"))) throw new Error(`no web build in ${site}: build the web preset first`);
+  if (!existsSync(join(site, "index.html"))) throw new Error(`no web build in ${site}: build the web preset first`);
   const args = [join(repo, "scripts/serve_web.mjs"), site, "--port", "0"];
   if (host) args.push("--host", host);
   const child = spawn(process.execPath, args, { stdio: ["ignore", "pipe", "inherit"] });

@@ -17,6 +17,7 @@
 #include "app/core/game_session.h"
 #include "app/core/script_file.h"
 #include "app/core/script_runner.h"
+#include "app/core/stream_lines.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream script(input.substr(newline + 1));
   std::ostringstream out;
   std::ostringstream err;
-  app::ScriptRunner runner([&script] { return app::ReadScriptLine(script); }, "fuzz", out, err);
+  app::ScriptRunner runner([&script] { return app::ReadScriptLine(script); }, "fuzz", app::LinesTo(out), app::LinesTo(err));
   app::GameSession session(
       {DataDir().string(), options.options.seed, options.options.width, options.options.height, true});
   if (std::string error; !session.Start(error)) std::abort();

@@ -63,7 +63,7 @@ TEST(WebStoreTest, StoredEntriesAreReadByTypeAndTheMalformedOnesSkipped) {
 TEST(WebStoreTest, IntsBeyond32BitsStopAtTheLimits) {
   const app::WebStore store(R"([["low", "i", -4294967196], ["high", "i", 4294967396],
                                 ["huge", "i", 18446744073709551615], ["edge", "i", -2147483648]])",
-                            true);
+                            nullptr);
   EXPECT_EQ(store.Read("low"), PrefsValue(-2147483647 - 1));
   EXPECT_EQ(store.Read("high"), PrefsValue(2147483647));
   EXPECT_EQ(store.Read("huge"), PrefsValue(2147483647));
