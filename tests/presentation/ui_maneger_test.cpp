@@ -109,11 +109,14 @@ TEST_F(UIManegerTest, TapSwitchActsOnEveryCanvasAndIsHarmlessWithoutOne) {
   ui->TurnOnTapInput();
 }
 
-// One control on each part of the game's interface, and what brings it onto the screen.
+// One control on each part of the game's interface, what brings it onto the screen and, for the
+// settings window, which stops the game's time while it shows, what puts it away until the
+// presentation is over.
 struct PresentedControl {
   const char* part;
   const char* control;
   std::function<void()> show;
+  std::function<void()> hide = nullptr;
 };
 
 class UIManegerPresentationTest : public ::testing::TestWithParam<PresentedControl> {};
@@ -123,10 +126,16 @@ TEST_P(UIManegerPresentationTest, NoControlTakesATapWhileTheMapIsPresented) {
   testing_support::BootedGame game([] { platform::PrefsStore::SetInt(keys::daytotal, 2); });
   ASSERT_TRUE(game.RunUntilGameDay());
   GetParam().show();
-  game.h.RunFor(1);
+  for (int frame = 0; frame < 60; ++frame) game.h.Frame(1.0 / 60.0);
   platform::UiSystem& taps = game.h.world().ui();
   EXPECT_FALSE(taps.TapObject(GetParam().control).clicked) << "during the presentation";
-  game.h.RunFor(4.5);
+  if (GetParam().hide) GetParam().hide();
+  // Past the whole presentation, however much of it the settings window held up.
+  game.h.RunFor(5.5);
+  if (GetParam().hide) {
+    GetParam().show();
+    game.h.Frame(1.0 / 60.0);
+  }
   EXPECT_TRUE(taps.TapObject(GetParam().control).clicked) << "after it";
 }
 
@@ -147,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                          }},
         PresentedControl{"DayPanel", "Continue", [] { UIManeger::ins->Nextday->SetActive(true); }},
         PresentedControl{"SettingsWindow", "CloseSettings",
-                         [] { platform::SceneManager::Find("Settings")->GetComponent<Setting>()->OnSetting(); }}),
+                         [] { platform::SceneManager::Find("Settings")->GetComponent<Setting>()->OnSetting(); },
+                         [] { platform::SceneManager::Find("Settings")->GetComponent<Setting>()->OffSetting(); }}),
     [](const auto& info) { return std::string(info.param.part); });
 
 }  // namespace
