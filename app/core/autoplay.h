@@ -76,6 +76,7 @@ private:
   int rewardTries_[3] = {0, 0, 0};
   bool offerAsked_ = false;
   double coinSeconds_ = 0;  // spent walking to coins today
+  double talkSince_ = -1;   // when it came to stand in front of the client, -1 while not there
   std::pair<int, int> upgradeRefused_{-1, -1};  // the money and screws at the last visit that bought nothing
 
   // A target that a walk has not come closer to for a while is given up for the rest of the day.
