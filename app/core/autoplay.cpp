@@ -114,8 +114,15 @@ void Autoplay::Account(json& state) {
   // first frames: a day is measured from a moment after it has settled to the next one.
   const bool playing = state.value("scene", "") == "GameDay" && state.contains("money") && state["day"].is_string();
   const double now = Number(state["time"]);
+  if (playing) {
+    // A new scene counts again from 0.
+    const double drawing = Number(state["vacuum"]["drawing"]);
+    drawingToday_ += drawing >= drawingSeen_ ? drawing - drawingSeen_ : drawing;
+    drawingSeen_ = drawing;
+  }
   if (playing && state["day"] != dayLabel_) {
-    if (!dayLabel_.empty()) finished_ = Finished{dayLabel_, map_, now - dayStart_, walletAtStart_, spent_, videosAtStart_};
+    if (!dayLabel_.empty())
+      finished_ = Finished{dayLabel_, map_, now - dayStart_, walletAtStart_, spent_, videosAtStart_, drawingToday_};
     StartDay(state);
     return;
   }
@@ -138,6 +145,7 @@ void Autoplay::StartDay(json& state) {
   dayLabel_ = state["day"];
   map_ = Whole(state["map"]);
   dayStart_ = Number(state["time"]);
+  drawingToday_ = 0;
   talkSince_ = -1;
   settled_ = false;
   spent_ = 0;
@@ -164,7 +172,8 @@ void Autoplay::ReportDay(json& state) {
                      {"screws", state["screws"]},
                      {"levels", state["levels"]},
                      {"models", state["models"]},
-                     {"videos", Whole(state["ads"]["rewarded"]["shows"]) - day.videosAtStart}};
+                     {"videos", Whole(state["ads"]["rewarded"]["shows"]) - day.videosAtStart},
+                     {"cleaning", day.seconds > 0 ? std::round(day.drawingSeconds / day.seconds * 1000) / 1000 : 0.0}};
   out_ << line.dump() << std::endl;
 }
 

@@ -59,6 +59,10 @@ private:
   int lastMoney_ = 0;
   long spent_ = 0;
   int videosAtStart_ = 0;
+  // Seconds of the vacuum drawing garbage in today, added up from the state line's count as it
+  // was last seen (a new scene starts that count again).
+  double drawingToday_ = 0;
+  double drawingSeen_ = 0;
   // The day just finished, reported once the next one has settled and shows its values.
   struct Finished {
     std::string label;
@@ -67,6 +71,7 @@ private:
     int walletAtStart;
     long spent;
     int videosAtStart;
+    double drawingSeconds;
   };
   std::optional<Finished> finished_;
 

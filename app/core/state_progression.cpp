@@ -9,6 +9,7 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "presentation/Setting.h"
+#include "presentation/SuctionStream.h"
 #include "progression/Boost.h"
 #include "progression/BoostUI.h"
 #include "progression/Tutorial.h"
@@ -74,6 +75,7 @@ void AddBoosts(json& state) {
   state["boost"] = panel;
   if (Vacuum::VacuumManeger && Vacuum::VacuumManeger->collider)
     state["vacuum"] = {{"radius", Rounded(Vacuum::VacuumManeger->collider->radius)}};
+  if (SuctionStream::stream) state["vacuum"]["drawing"] = Rounded(SuctionStream::stream->DrawingSeconds());
 }
 
 void AddTutorial(json& state) {
