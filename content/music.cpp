@@ -15,24 +15,24 @@ constexpr int kEighthsPerBar = 8;
 constexpr int kBarsPerPhrase = 8;
 constexpr double kBar = kEighth * kEighthsPerBar;
 
-constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
+constexpr signed char kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
 // Four bars of chords by the scale degree of their root.
-constexpr int kProgressions[][4] = {{0, 4, 5, 3}, {0, 5, 3, 4}, {5, 3, 0, 4}, {0, 3, 4, 3},
+constexpr signed char kProgressions[][4] = {{0, 4, 5, 3}, {0, 5, 3, 4}, {5, 3, 0, 4}, {0, 3, 4, 3},
                                     {1, 4, 0, 5}, {3, 4, 2, 5}, {0, 2, 3, 4}, {3, 0, 1, 4}};
 // The chord's tones for each eighth of a bar: root, third, fifth, and 3 for the root an octave up.
-constexpr int kArpeggios[][kEighthsPerBar] = {
+constexpr signed char kArpeggios[][kEighthsPerBar] = {
     {0, 1, 2, 3, 2, 1, 0, 1}, {0, 2, 1, 3, 0, 2, 1, 2}, {0, 1, 2, 1, 3, 2, 1, 2}, {3, 2, 1, 0, 1, 2, 3, 2}};
 // A bar of melody as note lengths in eighths; a negative length is a rest.
-constexpr int kRhythms[][6] = {{2, 2, 2, 2, 0, 0}, {3, 1, 2, 2, 0, 0}, {1, 1, 2, 4, 0, 0}, {2, 1, 1, 4, 0, 0},
+constexpr signed char kRhythms[][6] = {{2, 2, 2, 2, 0, 0}, {3, 1, 2, 2, 0, 0}, {1, 1, 2, 4, 0, 0}, {2, 1, 1, 4, 0, 0},
                                {-2, 2, 2, 2, 0, 0}, {2, 2, 4, 0, 0, 0}, {1, 1, 1, 1, 2, 2}, {-4, 1, 1, 2, 0, 0}};
 // Each four phrases the tune moves to another key (semitones above C).
-constexpr int kKeys[] = {0, 5, 2};
+constexpr signed char kKeys[] = {0, 5, 2};
 
-const Envelope kBass{0.01f, 0.25f, 0.15f};
-const Envelope kChord{0.005f, 0.2f, 0.055f};
-const Envelope kLead{0.015f, 0.15f, 0.1f};
-const Envelope kKick{0.002f, 0.15f, 0.18f};
-const Envelope kTick{0.001f, 0.025f, 0.025f};
+constexpr Envelope kBass{0.01f, 0.25f, 0.15f};
+constexpr Envelope kChord{0.005f, 0.2f, 0.055f};
+constexpr Envelope kLead{0.015f, 0.15f, 0.1f};
+constexpr Envelope kKick{0.002f, 0.15f, 0.18f};
+constexpr Envelope kTick{0.001f, 0.025f, 0.025f};
 
 // Its own generator, so the tune never draws from the game's random source.
 class MusicRandom {
@@ -80,8 +80,8 @@ private:
     const int key = kKeys[(phrase / 4) % Count(kKeys)];
     // Every fourth phrase is a quiet one: no drums and no tune, only the chords and the bass.
     const bool quiet = phrase % 4 == 3;
-    const int* progression = kProgressions[random_.Pick(Count(kProgressions))];
-    const int* arpeggio = kArpeggios[random_.Pick(Count(kArpeggios))];
+    const signed char* progression = kProgressions[random_.Pick(Count(kProgressions))];
+    const signed char* arpeggio = kArpeggios[random_.Pick(Count(kArpeggios))];
     const bool walkingBass = random_.Pick(2) == 1;
     for (int bar = 0; bar < kBarsPerPhrase; ++bar) {
       const double start = (phrase * kBarsPerPhrase + bar) * kBar;
@@ -94,7 +94,7 @@ private:
     }
   }
 
-  void Chords(double start, int key, int chord, const int* arpeggio) {
+  void Chords(double start, int key, int chord, const signed char* arpeggio) {
     for (int step = 0; step < kEighthsPerBar; ++step) {
       const int tone = arpeggio[step];
       const int degree = tone == 3 ? chord + 7 : chord + 2 * tone;
@@ -125,7 +125,7 @@ private:
       Add(start, kBar * 0.9, Pitch(72 + key, chord % 7), kLead, Waveform::Triangle);
       return;
     }
-    const int* rhythm = kRhythms[random_.Pick(Count(kRhythms))];
+    const signed char* rhythm = kRhythms[random_.Pick(Count(kRhythms))];
     int at = 0;
     bool first = true;
     for (int i = 0; i < 6 && rhythm[i] != 0; ++i) {

@@ -14,8 +14,6 @@ constexpr std::int64_t kBlock = 4096;
 class ScoreStream : public SampleStream {
 public:
   ScoreStream(std::vector<ScoreNote> notes, int sampleRate) : notes_(std::move(notes)), rate_(sampleRate) {
-    std::sort(notes_.begin(), notes_.end(), [](const ScoreNote& a, const ScoreNote& b) { return a.start < b.start; });
-    for (const ScoreNote& note : notes_) longest_ = std::max(longest_, static_cast<double>(note.seconds));
     for (Block& block : blocks_) block.samples.resize(kBlock);
   }
 
@@ -42,18 +40,19 @@ private:
     const double rate = rate_;
     const double begin = static_cast<double>(first) / rate;
     const double end = static_cast<double>(first + kBlock) / rate;
-    auto note = std::lower_bound(notes_.begin(), notes_.end(), begin - longest_,
-                                 [](const ScoreNote& n, double start) { return n.start < start; });
-    for (; note != notes_.end() && note->start < end; ++note) {
+    // A block is made a few times a second: looking at every note of the score costs less than
+    // keeping them sorted would cost in code.
+    for (const ScoreNote& note : notes_) {
+      if (note.start >= end || note.start + note.seconds <= begin) continue;
       // Each sample comes from its own time in the note, so blocks join without a seam.
-      const auto from = std::max(first, static_cast<std::int64_t>(std::ceil(note->start * rate)));
-      const auto to = std::min(first + kBlock, static_cast<std::int64_t>(std::ceil((note->start + note->seconds) * rate)));
+      const auto from = std::max(first, static_cast<std::int64_t>(std::ceil(note.start * rate)));
+      const auto to = std::min(first + kBlock, static_cast<std::int64_t>(std::ceil((note.start + note.seconds) * rate)));
       for (std::int64_t i = from; i < to; ++i) {
-        const double t = static_cast<double>(i) / rate - note->start;
-        const double cycles = note->frequency * t;
+        const double t = static_cast<double>(i) / rate - note.start;
+        const double cycles = note.frequency * t;
         block.samples[static_cast<std::size_t>(i - first)] +=
-            Gain(note->envelope, static_cast<float>(t), note->seconds) *
-            Wave(note->waveform, static_cast<float>(cycles - std::floor(cycles)));
+            Gain(note.envelope, static_cast<float>(t), note.seconds) *
+            Wave(note.waveform, static_cast<float>(cycles - std::floor(cycles)));
       }
     }
     for (float& sample : block.samples) sample = std::clamp(sample, -1.0f, 1.0f);
@@ -61,7 +60,6 @@ private:
 
   std::vector<ScoreNote> notes_;
   int rate_;
-  double longest_ = 0;
   std::array<Block, 2> blocks_;
   int older_ = 0;
 };

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/core/game_session.h"
 #include "cleaning/Pump.h"
+#include "engine/memory_prefs.h"
 #include "platform/joystick.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
@@ -16,7 +16,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using platform::GameObject;
 using platform::Vec3;
 
@@ -27,7 +26,6 @@ constexpr float kPlayerRadius = 0.4f;
 class SolidContentTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    fs::remove_all(dir_);
     std::string error;
     ASSERT_TRUE(session_.Start(error)) << error;
     for (int frame = 0; frame < 1200 && !(Player() && platform::SceneManager::Find("GarbageCart")); ++frame)
@@ -37,7 +35,6 @@ protected:
     for (int frame = 0; frame < 60; ++frame) session_.Frame(kFrame);
     ASSERT_TRUE(Pump::PumpManeger && Request::RequestManager);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   static GameObject* Player() { return platform::SceneManager::FindWithTag("Player"); }
 
@@ -59,8 +56,7 @@ protected:
     session_.Frame(kFrame);
   }
 
-  const fs::path dir_ = fs::path(testing::TempDir()) / ("sweepday-solid-" + std::to_string(::getpid()));
-  app::GameSession session_{{dir_.string()}};
+  app::GameSession session_{{}, std::make_unique<platform::MemoryPrefs>()};
 };
 
 // What the cleaner is walked into, head-on from `run` units away.
