@@ -24,8 +24,8 @@ constexpr double kCoinSecondsPerDay = 45;
 constexpr int kTapTries = 3;
 // The client is talked to from a step in front of it, not from inside its figure.
 constexpr float kTalkDistance = 1.2f;
-// His figure is solid: walks pass this far from his middle, and stepping this far back leaves
-// his talking range so that walking in again opens his panel.
+// His figure is solid: walks pass this far from his middle. Stepping back at full speed for this
+// long leaves his talking range, so that walking in again opens his panel.
 constexpr float kClientClearance = 2.0f;
 constexpr float kStepBackSeconds = 0.5f;
 constexpr double kTalkWaitSeconds = 1;
