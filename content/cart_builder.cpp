@@ -27,6 +27,10 @@ constexpr platform::Color kStripeColor{1.0f, 0.8f, 0.24f, 1};
 constexpr platform::Color kWheelColor{0.12f, 0.12f, 0.14f, 1};
 constexpr platform::Color kDumpColor{0.35f, 0.3f, 0.25f, 1};
 constexpr Vec3 kZoneSize{3, 2, 3};
+// The truck from wheel to wheel and from the back of the box to the bumper. At home it stands
+// clear of its zone beside it, so the zone can still be walked into.
+constexpr Vec3 kTruckSize{1.85f, 1.5f, 3.5f};
+constexpr Vec3 kTruckCenter{0, 0.75f, 0.52f};
 constexpr float kLidSeconds = 0.4f;
 // Raising the lid's front edge: the hinge sits at the back of the box.
 constexpr Vec3 kLidOpen{-110, 0, 0};
@@ -83,6 +87,10 @@ Cart AddCart(GameObject& map, const CartData& cart, GameObject& dumpPoint) {
       AddShape(root, "Wheel", MeshShape::Cylinder, {0.5f, 0.15f, 0.5f}, kWheelColor, {x, 0.25f, z})
           .transform.SetLocalEulerAngles({0, 0, 90});
 
+  auto& solid = root.AddComponent<platform::BoxCollider>();
+  solid.size = kTruckSize;
+  solid.center = kTruckCenter;
+
   auto& lid = root.AddComponent<platform::Animator>();
   lid.controller = LidAnimations();
   lid.SetEnabled(false);
@@ -123,7 +131,9 @@ void BuildDustBox(GameObject& map, const Vec3& position) {
   GameObject& box = map.scene()->CreateObject("DustBox", &map.transform);
   box.tag = "DustBox";
   box.transform.SetPosition(position);
-  AddShape(box, "Bin", MeshShape::Cylinder, {1.4f, 1.2f, 1.4f}, {0.3f, 0.35f, 0.6f, 1}, {0, 0.6f, 0});
+  // The bin is solid (a unit box scaled with it); its trigger reaches out past it to meet the cleaner.
+  AddShape(box, "Bin", MeshShape::Cylinder, {1.4f, 1.2f, 1.4f}, {0.3f, 0.35f, 0.6f, 1}, {0, 0.6f, 0})
+      .AddComponent<platform::BoxCollider>();
   auto& trigger = box.AddComponent<platform::BoxCollider>();
   trigger.isTrigger = true;
   trigger.size = {2.4f, 2, 2.4f};

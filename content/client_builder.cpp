@@ -22,6 +22,9 @@ constexpr platform::Color kHat{0.2f, 0.17f, 0.16f, 1};
 constexpr platform::Color kHand{0.98f, 0.85f, 0.7f, 1};
 // Big enough that walking up to the client, not just touching it, opens the requests.
 constexpr float kTalkRadius = 2.2f;
+// The figure from arm to arm and from hat to shoes: the cleaner stops at it, well inside his
+// talking range.
+constexpr platform::Vec3 kBodySize{1.1f, 2.4f, 0.8f};
 
 std::shared_ptr<const platform::AnimatorController> ClientAnimations() {
   static const auto controller = [] {
@@ -86,6 +89,9 @@ void BuildClient(platform::GameObject& map, const ClientData& data) {
   trigger.isTrigger = true;
   trigger.radius = kTalkRadius;
   trigger.center = {0, 0.5f, 0};
+  auto& body = client.AddComponent<platform::BoxCollider>();
+  body.size = kBodySize;
+  body.center = {0, kBodySize.y * 0.5f, 0};
   auto& animator = client.AddComponent<platform::Animator>();
   animator.controller = ClientAnimations();
 

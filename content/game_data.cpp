@@ -143,8 +143,8 @@ std::vector<PlacedProp> ReadProps(const Field& props, float size) {
     const std::string kind = prop["kind"].String();
     const auto& kinds = PropKinds();
     if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) prop["kind"].Fail("unknown prop kind '" + kind + "'");
-    placed.push_back({kind, PointOnMap(prop["position"], size), prop.Has("turn") ? prop["turn"].NumberIn(-360, 360) : 0.0f,
-                      prop.Has("solid") && prop["solid"].Boolean()});
+    const float turn = prop.Has("turn") ? prop["turn"].NumberIn(-360, 360) : 0.0f;
+    placed.push_back({kind, PointOnMap(prop["position"], size), turn});
   }
   return placed;
 }

@@ -27,8 +27,10 @@ const Color kBlue{0.3f, 0.55f, 0.9f, 1};
 
 // Props taller than this can hide the cleaner behind them and fade while they would.
 constexpr float kTallHeight = 1.8f;
+// Props lower than this (flower beds, tracks) are walked over; everything taller blocks.
+constexpr float kWalkOverHeight = 0.5f;
 
-// Each builder makes the look and returns the footprint a solid prop blocks (x, height, z).
+// Each builder makes the look and returns the footprint it blocks (x, height, z).
 using Builder = std::function<Vec3(GameObject&)>;
 
 Vec3 Tree(GameObject& p) {
@@ -192,7 +194,7 @@ void BuildProp(GameObject& parent, const PlacedProp& prop) {
   object.transform.SetLocalEulerAngles({0, prop.turn, 0});
   const Vec3 footprint = Builders().at(prop.kind)(object);
   if (footprint.y > kTallHeight) FadeNearView(object);
-  if (!prop.solid) return;
+  if (footprint.y < kWalkOverHeight) return;
   auto& collider = object.AddComponent<platform::BoxCollider>();
   collider.size = footprint;
   collider.center = {0, footprint.y * 0.5f, 0};

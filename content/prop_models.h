@@ -1,6 +1,6 @@
 // The props that give each map its setting: trees, benches, lamps, stalls, boats, tents and the
-// like, built from the renderer's shapes. A solid prop blocks the player; the others are
-// decoration the player walks through.
+// like, built from the renderer's shapes. Every prop that stands up blocks the cleaner; the flat
+// ones (flower beds, tracks) are walked over.
 #pragma once
 
 #include <string>
@@ -15,7 +15,6 @@ struct PlacedProp {
   std::string kind;
   platform::Vec3 position;
   float turn;  // degrees about the vertical axis
-  bool solid;
 };
 
 // The kinds a map may name, in a stable order.

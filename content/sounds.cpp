@@ -1,5 +1,6 @@
 #include "content/sounds.h"
 
+#include "content/music.h"
 #include "platform/audio.h"
 #include "presentation/SoundBMG.h"
 #include "presentation/SoundManeger.h"
@@ -42,10 +43,7 @@ void RegisterSounds() {
   AudioClips::Register(platform::SynthesizeSweep("Pop", 240, 900, 0.07f, {0.002f, 0.05f, 0.35f}));
   AudioClips::Register(platform::SynthesizeArpeggio(
       "DayCompleteFanfare", {392.0f, 523.3f, 659.3f, 784.0f, 659.3f, 784.0f, 1046.5f}, 0.14f, {0.005f, 0.09f, 0.4f}));
-  // A calm looping tune: C major arpeggios over two bars.
-  AudioClips::Register(platform::SynthesizeArpeggio(
-      "Music", {261.6f, 329.6f, 392.0f, 523.3f, 392.0f, 329.6f, 293.7f, 349.2f, 440.0f, 587.3f, 440.0f, 349.2f}, 0.25f,
-      {0.01f, 0.12f, 0.12f}));
+  AudioClips::Register(platform::StreamScore("Music", ComposeMusic(kMusicSeed), kMusicSeconds));
 }
 
 void BuildSoundHolder(platform::Scene& scene) {
@@ -76,7 +74,7 @@ void BuildMusic(platform::Scene& scene) {
   auto& source = music.AddComponent<platform::AudioSource>();
   source.clip = AudioClips::Find("Music");
   source.loop = true;
-  source.SetVolume(0.5f);
+  source.SetVolume(kMusicVolume);
   music.AddComponent<SoundBMG>().sound = &source;
 }
 

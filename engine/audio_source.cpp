@@ -56,8 +56,8 @@ void AudioSource::Stop() {
 }
 
 int AudioSource::timeSamples() const {
-  if ((!playing_ && !paused_) || !clip || clip->samples.empty()) return 0;
-  const auto count = static_cast<double>(clip->samples.size());
+  if ((!playing_ && !paused_) || !clip || clip->frameCount() <= 0) return 0;
+  const auto count = static_cast<double>(clip->frameCount());
   return static_cast<int>(loop ? std::fmod(played_, count) : std::min(played_, count));
 }
 
@@ -76,7 +76,7 @@ void AudioSource::OnDestroy() { World::Current().audio().Unregister(*this); }
 void AudioSource::Advance(float deltaSeconds) {
   if (!playing_ || !clip) return;
   played_ += static_cast<double>(std::max(deltaSeconds, 0.0f)) * clip->sampleRate;
-  const auto count = static_cast<double>(clip->samples.size());
+  const auto count = static_cast<double>(clip->frameCount());
   if (!loop && played_ >= count) {
     // Stopped at its end; the last stretch is still there for the next mix.
     played_ = count;

@@ -1,12 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio_wave.h"
 #include "platform/audio.h"
 
 namespace platform {
-namespace {
-
-constexpr float kTwoPi = 6.2831853f;
 
 float Gain(const Envelope& envelope, float t, float seconds) {
   float gain = envelope.volume;
@@ -27,6 +25,8 @@ float Wave(Waveform waveform, float phase) {
   }
   return 0;
 }
+
+namespace {
 
 int SampleCount(float seconds, int sampleRate) {
   return std::max(0, static_cast<int>(std::lround(static_cast<double>(seconds) * sampleRate)));

@@ -12,17 +12,17 @@ constexpr double kMaxBacklogSeconds = 0.25;
 
 // The clip at a fractional sample position, linearly interpolated.
 float SampleAt(const AudioClip& clip, double position, bool loop) {
-  const std::size_t count = clip.samples.size();
-  const auto index = static_cast<std::size_t>(position);
+  const std::int64_t count = clip.frameCount();
+  const auto index = static_cast<std::int64_t>(position);
   const float fraction = static_cast<float>(position - std::floor(position));
   if (loop) {
-    const float a = clip.samples[index % count];
-    const float b = clip.samples[(index + 1) % count];
+    const float a = clip.At(index % count);
+    const float b = clip.At((index + 1) % count);
     return a + (b - a) * fraction;
   }
   if (index >= count) return 0;
-  const float a = clip.samples[index];
-  const float b = index + 1 < count ? clip.samples[index + 1] : a;
+  const float a = clip.At(index);
+  const float b = index + 1 < count ? clip.At(index + 1) : a;
   return a + (b - a) * fraction;
 }
 
@@ -59,7 +59,7 @@ void AudioSystem::MixInto(float* buffer, int frames, int sampleRate) {
   if (sampleRate <= 0) return;
   for (AudioSource* source : sources_) {
     const AudioClip* clip = source->clip.get();
-    if (!clip || clip->samples.empty() || clip->sampleRate <= 0) continue;
+    if (!clip || clip->frameCount() <= 0 || clip->sampleRate <= 0) continue;
     const double backlog = kMaxBacklogSeconds * clip->sampleRate;
     if (source->played_ - source->mixed_ > backlog) source->mixed_ = source->played_ - backlog;
     const double step = static_cast<double>(clip->sampleRate) / sampleRate;

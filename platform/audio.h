@@ -1,5 +1,6 @@
-// Audio: clips of mono samples (made in code by the small synthesiser below), a registry
-// of clips by name, and the AudioSource component that plays one clip at a time.
+// Audio: clips of mono samples (made in code by the small synthesiser below, or streamed from a
+// score as they are heard), a registry of clips by name, and the AudioSource component that
+// plays one clip at a time.
 //
 //   AudioClips::Register(SynthesizeTone("Tap", 1200, 0.05f));
 //   auto& effects = sounds.AddComponent<AudioSource>();
@@ -21,12 +22,26 @@
 
 namespace platform {
 
+// Makes a streamed clip's samples when they are read. The same index always gives the same sample.
+class SampleStream {
+public:
+  virtual ~SampleStream() = default;
+  virtual float At(std::int64_t index) = 0;
+};
+
 struct AudioClip {
   std::string name;
   int sampleRate = 44100;
-  // Mono, in [-1, 1].
+  // Mono, in [-1, 1]; empty for a streamed clip.
   std::vector<float> samples;
-  float length() const { return sampleRate > 0 ? static_cast<float>(samples.size()) / sampleRate : 0.0f; }
+  // A streamed clip: streamedLength samples, made by the stream as they are read.
+  std::shared_ptr<SampleStream> stream;
+  std::int64_t streamedLength = 0;
+
+  std::int64_t frameCount() const { return stream ? streamedLength : static_cast<std::int64_t>(samples.size()); }
+  // index in [0, frameCount()).
+  float At(std::int64_t index) const { return stream ? stream->At(index) : samples[static_cast<std::size_t>(index)]; }
+  float length() const { return sampleRate > 0 ? static_cast<float>(frameCount()) / sampleRate : 0.0f; }
 };
 
 class AudioClips {
@@ -106,5 +121,20 @@ std::shared_ptr<const AudioClip> SynthesizeWhoosh(const std::string& name, float
 std::shared_ptr<const AudioClip> SynthesizeArpeggio(const std::string& name, const std::vector<float>& frequencies,
                                                     float noteSeconds, const Envelope& envelope = {},
                                                     Waveform waveform = Waveform::Triangle, int sampleRate = 44100);
+
+// One note of a score: `seconds` long from `start` on, in seconds from the score's beginning.
+struct ScoreNote {
+  double start = 0;
+  float seconds = 0;
+  float frequency = 0;
+  Envelope envelope;
+  Waveform waveform = Waveform::Triangle;
+};
+
+// A score played as it is heard: the clip keeps the notes and makes its samples a block at a
+// time as they are read, so a tune of minutes holds its notes and two short blocks, not minutes
+// of samples. Notes sound together; the sum is held to [-1, 1].
+std::shared_ptr<const AudioClip> StreamScore(const std::string& name, std::vector<ScoreNote> notes, float seconds,
+                                             int sampleRate = 22050);
 
 }  // namespace platform

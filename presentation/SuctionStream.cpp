@@ -15,10 +15,23 @@ constexpr float kLift = 0.3f;
 
 }  // namespace
 
-void SuctionStream::Awake() { stream = this; }
+void SuctionStream::Awake() {
+  if (stream) {
+    drawingSeconds_ = stream->drawingSeconds_;
+    drawingUntil_ = stream->drawingUntil_;
+  }
+  stream = this;
+}
+
+double SuctionStream::DrawingSeconds() const {
+  return drawingSeconds_ - std::max(0.0, drawingUntil_ - platform::Time::GameTime());
+}
 
 void SuctionStream::DrawIn(const platform::Transform& pile, platform::Transform* visual) {
   streaming_ = kSeconds;
+  const double now = platform::Time::GameTime();
+  drawingSeconds_ += now + kSeconds - std::max(now, drawingUntil_);
+  drawingUntil_ = now + kSeconds;
   if (particle) {
     particle->inflowFrom = pile.position() + platform::Vec3(0, kLift, 0);
     particle->Play();

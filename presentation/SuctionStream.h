@@ -29,6 +29,10 @@ public:
   // wobble going on the same visual starts again, keeping its rest scale.
   void Wobble(platform::Transform& visual, const platform::Vec3& restScale);
 
+  // Game seconds in which a pile was flying in since this scene's first stream (overlapping
+  // flights count once); a new vacuum model's stream carries on the count of the one it replaces.
+  double DrawingSeconds() const;
+
   void Awake() override;
   void Update() override;
 
@@ -41,6 +45,9 @@ private:
   void MoveWobbles(float seconds);
 
   float streaming_ = 0;
+  // The count runs ahead to the end of the flight under way, which ends at drawingUntil_.
+  double drawingSeconds_ = 0;
+  double drawingUntil_ = 0;
   std::array<Wobbling, kMostWobbling> wobbling_;
   std::size_t wobblingCount_ = 0;
 };

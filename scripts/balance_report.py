@@ -29,13 +29,13 @@ def play(binary, days):
 
 
 def table(days):
-    rows = ["| day | map | game time | earned | spent | wallet | screws | power | range | capacity | pump | vacuum | videos |",
-            "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"]
+    rows = ["| day | map | game time | cleaning | earned | spent | wallet | screws | power | range | capacity | pump | vacuum | videos |",
+            "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"]
     for d in days:
         minutes, seconds = divmod(int(round(d["seconds"])), 60)
-        rows.append("| %d | %d | %d:%02d | %d | %d | %d | %d | %d | %d | %d | %d | %d | %d |" % (
-            d["day"], d["map"], minutes, seconds, d["earned"], d["spent"], d["money"], d["screws"],
-            d["levels"]["power"], d["levels"]["range"], d["levels"]["capacity"],
+        rows.append("| %d | %d | %d:%02d | %.0f %% | %d | %d | %d | %d | %d | %d | %d | %d | %d | %d |" % (
+            d["day"], d["map"], minutes, seconds, 100 * d["cleaning"], d["earned"], d["spent"], d["money"],
+            d["screws"], d["levels"]["power"], d["levels"]["range"], d["levels"]["capacity"],
             d["models"]["pump"], d["models"]["vacuum"], d["videos"]))
     return "\n".join(rows)
 
@@ -53,7 +53,8 @@ def write_png(path, width, height, pixels):
 
 def chart(days, path):
     """Two panels, one bar per day: game minutes on top (grey lines at every minute, the
-    2-to-6-minute band shaded), money earned below (grey lines every 10 000)."""
+    2-to-6-minute band shaded, the share spent cleaning darker at the foot of each bar), money
+    earned below (grey lines every 10 000)."""
     width, panel, gap, margin = 800, 220, 30, 20
     height = margin * 2 + panel * 2 + gap
     pixels = bytearray([255] * (width * height * 3))
@@ -64,7 +65,7 @@ def chart(days, path):
             for x in range(max(0, x0), min(width, x1)):
                 pixels[row + x * 3:row + x * 3 + 3] = bytes(colour)
 
-    def draw_panel(top, values, scale, step, colour, band=None):
+    def draw_panel(top, values, scale, step, colour, band=None, parts=None, part_colour=None):
         left, right = margin, width - margin
         bottom = top + panel
         if band:
@@ -79,10 +80,14 @@ def chart(days, path):
             x0 = int(left + i * slot + slot * 0.15)
             x1 = int(left + (i + 1) * slot - slot * 0.15)
             fill(x0, bottom - int(v * scale), x1, bottom, colour)
+            if parts:
+                fill(x0, bottom - int(parts[i] * scale), x1, bottom, part_colour)
 
     minutes = [d["seconds"] / 60 for d in days]
     top_minutes = max(7.0, max(minutes) * 1.1)
-    draw_panel(margin, minutes, panel / top_minutes, 1, (70, 120, 200), band=(2, 6))
+    cleaning = [d["seconds"] * d["cleaning"] / 60 for d in days]
+    draw_panel(margin, minutes, panel / top_minutes, 1, (70, 120, 200), band=(2, 6), parts=cleaning,
+               part_colour=(30, 60, 120))
     earned = [d["earned"] for d in days]
     top_money = max(earned) * 1.1 or 1
     draw_panel(margin + panel + gap, earned, panel / top_money, 10000, (220, 150, 40))

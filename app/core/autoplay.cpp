@@ -24,6 +24,11 @@ constexpr double kCoinSecondsPerDay = 45;
 constexpr int kTapTries = 3;
 // The client is talked to from a step in front of it, not from inside its figure.
 constexpr float kTalkDistance = 1.2f;
+// His figure is solid: walks pass this far from his middle. Stepping back at full speed for this
+// long leaves his talking range, so that walking in again opens his panel.
+constexpr float kClientClearance = 2.0f;
+constexpr float kStepBackSeconds = 0.5f;
+constexpr double kTalkWaitSeconds = 1;
 
 bool Has(json& state, const std::string& control) {
   for (const auto& name : state.value("controls", json::array()))
@@ -52,6 +57,25 @@ int Price(const json& label, bool screws) {
 int DayNumber(const std::string& label) {
   const auto space = label.rfind(' ');
   return space == std::string::npos ? 0 : Price(json(label.substr(space + 1)), false);
+}
+
+// Where to steer for target: straight at it, or at a point beside the client when the straight
+// line would pass him closer than the target lies to him (a player steers round him the same way).
+std::pair<float, float> SteerPoint(json& state, float px, float pz, float tx, float tz) {
+  if (!state["client"].is_object()) return {tx, tz};
+  const float cx = Number(state["client"]["x"]);
+  const float cz = Number(state["client"]["z"]);
+  const float dx = tx - px, dz = tz - pz;
+  const float length = std::hypot(dx, dz);
+  if (length < 1e-3f) return {tx, tz};
+  const float along = ((cx - px) * dx + (cz - pz) * dz) / (length * length);
+  if (along <= 0 || along >= 1) return {tx, tz};
+  const float nx = px + along * dx - cx, nz = pz + along * dz - cz;
+  const float miss = std::hypot(nx, nz);
+  if (miss >= kClientClearance || miss >= std::hypot(tx - cx, tz - cz)) return {tx, tz};
+  const float ux = miss > 1e-3f ? nx / miss : -dz / length;
+  const float uz = miss > 1e-3f ? nz / miss : dx / length;
+  return {cx + ux * kClientClearance, cz + uz * kClientClearance};
 }
 
 std::string Fixed(float value) {
@@ -90,8 +114,15 @@ void Autoplay::Account(json& state) {
   // first frames: a day is measured from a moment after it has settled to the next one.
   const bool playing = state.value("scene", "") == "GameDay" && state.contains("money") && state["day"].is_string();
   const double now = Number(state["time"]);
+  if (playing) {
+    // A new scene counts again from 0.
+    const double drawing = Number(state["vacuum"]["drawing"]);
+    drawingToday_ += drawing >= drawingSeen_ ? drawing - drawingSeen_ : drawing;
+    drawingSeen_ = drawing;
+  }
   if (playing && state["day"] != dayLabel_) {
-    if (!dayLabel_.empty()) finished_ = Finished{dayLabel_, map_, now - dayStart_, walletAtStart_, spent_, videosAtStart_};
+    if (!dayLabel_.empty())
+      finished_ = Finished{dayLabel_, map_, now - dayStart_, walletAtStart_, spent_, videosAtStart_, drawingToday_};
     StartDay(state);
     return;
   }
@@ -114,6 +145,8 @@ void Autoplay::StartDay(json& state) {
   dayLabel_ = state["day"];
   map_ = Whole(state["map"]);
   dayStart_ = Number(state["time"]);
+  drawingToday_ = 0;
+  talkSince_ = -1;
   settled_ = false;
   spent_ = 0;
   boostTries_ = 0;
@@ -139,7 +172,8 @@ void Autoplay::ReportDay(json& state) {
                      {"screws", state["screws"]},
                      {"levels", state["levels"]},
                      {"models", state["models"]},
-                     {"videos", Whole(state["ads"]["rewarded"]["shows"]) - day.videosAtStart}};
+                     {"videos", Whole(state["ads"]["rewarded"]["shows"]) - day.videosAtStart},
+                     {"cleaning", day.seconds > 0 ? std::round(day.drawingSeconds / day.seconds * 1000) / 1000 : 0.0}};
   out_ << line.dump() << std::endl;
 }
 
@@ -173,7 +207,9 @@ std::string Autoplay::WalkTo(json& state, Point target, const std::string& goal,
     return "stick " + Fixed(-side * uz) + " " + Fixed(side * ux) + " 0.6";
   }
   if (distance <= kArrival) return "wait 0.25";
-  return "stick " + Fixed(dx / distance) + " " + Fixed(dz / distance) + " " + Fixed(seconds);
+  const auto [sx, sz] = SteerPoint(state, px, pz, target.x, target.z);
+  const float steer = std::max(std::hypot(sx - px, sz - pz), 1e-3f);
+  return "stick " + Fixed((sx - px) / steer) + " " + Fixed((sz - pz) / steer) + " " + Fixed(seconds);
 }
 
 std::string Autoplay::Decide(json& state) {
@@ -331,7 +367,22 @@ std::string Autoplay::RewardLine(json& state) {
   const Point front = reach > kTalkDistance ? Point{cx * (1 - kTalkDistance / reach), cz * (1 - kTalkDistance / reach)}
                                             : Point{cx, cz};
   std::string walk = WalkTo(state, front, "the client's reward " + std::to_string(pending + 1), false);
-  if (!Flag(state["panels"]["requests"])) return walk;
+  if (!Flag(state["panels"]["requests"])) {
+    // Standing in front of him with the panel shut (it opens as the cleaner walks in, in half a
+    // second): step back out of his range and walk in again.
+    const double now = Number(state["time"]);
+    if (walk != "wait 0.25") {
+      talkSince_ = -1;
+      return walk;
+    }
+    if (talkSince_ < 0) talkSince_ = now;
+    if (now - talkSince_ < kTalkWaitSeconds) return walk;
+    talkSince_ = -1;
+    const float px = Number(state["player"]["x"]), pz = Number(state["player"]["z"]);
+    const float away = std::max(std::hypot(px - cx, pz - cz), 1e-3f);
+    return "stick " + Fixed((px - cx) / away) + " " + Fixed((pz - cz) / away) + " " + Fixed(kStepBackSeconds);
+  }
+  talkSince_ = -1;
   ++rewardTries_[pending];
   const std::string button = "Reward" + std::to_string(pending + 1);
   return Has(state, button) ? "tap " + button : "wait 0.25";

@@ -59,6 +59,10 @@ private:
   int lastMoney_ = 0;
   long spent_ = 0;
   int videosAtStart_ = 0;
+  // Seconds of the vacuum drawing garbage in today, added up from the state line's count as it
+  // was last seen (a new scene starts that count again).
+  double drawingToday_ = 0;
+  double drawingSeen_ = 0;
   // The day just finished, reported once the next one has settled and shows its values.
   struct Finished {
     std::string label;
@@ -67,6 +71,7 @@ private:
     int walletAtStart;
     long spent;
     int videosAtStart;
+    double drawingSeconds;
   };
   std::optional<Finished> finished_;
 
@@ -76,6 +81,7 @@ private:
   int rewardTries_[3] = {0, 0, 0};
   bool offerAsked_ = false;
   double coinSeconds_ = 0;  // spent walking to coins today
+  double talkSince_ = -1;   // when it came to stand in front of the client, -1 while not there
   std::pair<int, int> upgradeRefused_{-1, -1};  // the money and screws at the last visit that bought nothing
 
   // A target that a walk has not come closer to for a while is given up for the rest of the day.

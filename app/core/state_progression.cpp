@@ -11,6 +11,7 @@
 #include "platform/time.h"
 #include "platform/ui.h"
 #include "presentation/Setting.h"
+#include "presentation/SuctionStream.h"
 #include "presentation/VibrationSwitch.h"
 #include "progression/Boost.h"
 #include "progression/BoostUI.h"
@@ -77,6 +78,7 @@ void AddBoosts(json& state) {
   state["boost"] = panel;
   if (Vacuum::VacuumManeger && Vacuum::VacuumManeger->collider)
     state["vacuum"] = {{"radius", Rounded(Vacuum::VacuumManeger->collider->radius)}};
+  if (SuctionStream::stream) state["vacuum"]["drawing"] = Rounded(SuctionStream::stream->DrawingSeconds());
 }
 
 void AddTutorial(json& state) {

@@ -6,7 +6,8 @@
 
 namespace e2e {
 
-// "walkto X Z" toward the nearest lying bush that the power level allows, or "" when none is left.
+// "walkto X Z" toward the nearest lying bush that the power level allows, by a point beside the
+// client first when he stands in the way (two lines then), or "" when none is left.
 std::string WalkToNearestCleanable(const nlohmann::json& state);
 
 // "walkto X Z" toward a point given as {"x", "y", "z"}.

@@ -139,6 +139,42 @@ TEST_F(AudioTest, SynthesisedClipsHaveTheirLengthAndAreRegisteredByName) {
     for (float s : platform::AudioClips::Find(name)->samples) ASSERT_LE(std::abs(s), 1.0f) << name;
 }
 
+// Notes that cross the stream's blocks, read in order and backwards from two copies of the score.
+TEST_F(AudioTest, AStreamedScoreGivesEachSampleTheSameHoweverItIsRead) {
+  const std::vector<platform::ScoreNote> notes = {{3.9, 0.5f, 50, {0.01f, 0.05f, 0.5f}, platform::Waveform::Sine},
+                                                  {4.0, 0.2f, 30, {0.01f, 0.05f, 0.5f}, platform::Waveform::Triangle},
+                                                  {8.5, 1.0f, 20, {0.01f, 0.05f, 0.9f}, platform::Waveform::Square}};
+  const auto forward = platform::StreamScore("forward", notes, 10, kRate);
+  const auto backward = platform::StreamScore("backward", notes, 10, kRate);
+  ASSERT_EQ(forward->frameCount(), 10 * kRate);
+  EXPECT_NEAR(forward->length(), 10.0f, 1e-4f);
+  std::vector<float> read(static_cast<std::size_t>(forward->frameCount()));
+  for (std::int64_t i = 0; i < forward->frameCount(); ++i) read[static_cast<std::size_t>(i)] = forward->At(i);
+  for (std::int64_t i = backward->frameCount() - 1; i >= 0; --i)
+    ASSERT_EQ(backward->At(i), read[static_cast<std::size_t>(i)]) << "sample " << i;
+  auto loudest = [&](int from, int to) {
+    float most = 0;
+    for (int i = from; i < to; ++i) most = std::max(most, std::abs(read[static_cast<std::size_t>(i)]));
+    return most;
+  };
+  EXPECT_EQ(loudest(0, 3900), 0.0f) << "nothing before the first note";
+  EXPECT_GT(loudest(3900, 4400), 0.3f);
+  EXPECT_EQ(loudest(4400, 8500), 0.0f) << "the notes end after their length";
+  EXPECT_LE(loudest(8500, 9500), 0.9f);
+  EXPECT_GT(loudest(8500, 9500), 0.8f);
+}
+
+TEST_F(AudioTest, AStreamedClipPlaysThroughTheMix) {
+  const auto score = platform::StreamScore("score", {{0, 1.0f, 0, {0, 0, 0.5f}, platform::Waveform::Square}}, 1, kRate);
+  AudioSource& music = MakeSource("Music", score, true);
+  music.Play();
+  for (int i = 0; i < 15; ++i) h.Frame(0.1);
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_NEAR(music.timeSamples(), 500, 1);
+  const std::vector<float> out = Mix(100);
+  EXPECT_NEAR(out[50], 0.5f, 1e-5f);
+}
+
 namespace {
 
 int ZeroCrossings(const std::vector<float>& samples, std::size_t from, std::size_t to) {

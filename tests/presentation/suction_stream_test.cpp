@@ -80,3 +80,24 @@ TEST_F(SuctionStreamTest, APileDestroyedWhileWobblingEndsItsWobble) {
 }
 
 }  // namespace
+
+// The share of the day spent cleaning is read from this count: flights that overlap count once,
+// the flight under way only as far as it has gone, and a new vacuum model carries the count on.
+TEST_F(SuctionStreamTest, CountsTheTimeAnyPileIsFlyingInOnce) {
+  SuctionStream& first = *SuctionStream::stream;
+  EXPECT_EQ(first.DrawingSeconds(), 0);
+  first.DrawIn(pile->transform, nullptr);
+  h.RunFor(0.2);
+  EXPECT_NEAR(first.DrawingSeconds(), 0.2, 0.02) << "only as far as the flight has gone";
+  first.DrawIn(pile->transform, nullptr);
+  h.RunFor(2);
+  EXPECT_NEAR(first.DrawingSeconds(), 0.2 + SuctionStream::kSeconds, 0.02) << "the overlap counts once";
+  first.DrawIn(pile->transform, nullptr);
+  h.RunFor(2);
+  EXPECT_NEAR(first.DrawingSeconds(), 0.2 + 2 * SuctionStream::kSeconds, 0.02);
+
+  h.Make("NewNozzle", [](GameObject& o) { o.AddComponent<SuctionStream>(); });
+  h.Step();
+  ASSERT_NE(SuctionStream::stream.get(), &first);
+  EXPECT_NEAR(SuctionStream::stream->DrawingSeconds(), 0.2 + 2 * SuctionStream::kSeconds, 0.02);
+}
