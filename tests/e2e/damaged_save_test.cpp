@@ -70,7 +70,8 @@ TEST_P(DamagedSaveTest, TheDayIsWonAllTheSame) {
   WriteSave(c.rows);
   const auto run = e2e::RunSweepday("--headless --autoplay --days 1 --data-dir " + Data(), true);
   EXPECT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_NE(run.out.find("{\"day\":"), std::string::npos) << run.out;
+  // The autopilot prints a line of its own for each day it wins.
+  EXPECT_NE(run.out.find("\n{\"cleaning\":"), std::string::npos) << run.out;
   if (!c.logged.empty()) {
     EXPECT_NE(run.out.find(c.logged), std::string::npos) << c.logged << "\n" << run.out;
   }
