@@ -9,20 +9,7 @@ let server;
 before(async () => { server = await browserTest.startServer(); });
 after(() => server?.stop());
 
-// Runs body with a browser on a fresh profile, closed and removed however the body ends.
-async function withBrowser(body) {
-  const profile = browserTest.newProfile();
-  let browser;
-  try {
-    browser = await browserTest.launchBrowser(profile);
-    await body(browser, profile);
-  } finally {
-    await browser?.close();
-    browserTest.removeProfile(profile);
-  }
-}
-
-const state = (page) => page.evaluate(() => window.sweepday_state());
+const { withBrowser, state } = browserTest;
 
 test("the game boots, a touch drag moves the player, a hidden page pauses, and the screen shows the game after a lost context", async () => {
   await withBrowser(async ({ context }) => {

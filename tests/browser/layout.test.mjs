@@ -15,7 +15,7 @@ let server;
 before(async () => { server = await browserTest.startServer(); });
 after(() => server?.stop());
 
-const state = (page) => page.evaluate(() => window.sweepday_state());
+const { state } = browserTest;
 const command = (page, line) => page.evaluate((text) => window.sweepday_command(text), line);
 
 async function setSize(cdp, [width, height]) {
@@ -23,10 +23,7 @@ async function setSize(cdp, [width, height]) {
 }
 
 // Frames, not time: the page has laid out again after a resize once a few frames have run.
-async function framesLater(page, count) {
-  const frame = (await state(page)).frame;
-  await page.waitForFunction((at) => window.sweepday_state().frame >= at, frame + count, { polling: "raf" });
-}
+const framesLater = browserTest.waitForFrames;
 
 async function until(page, predicate, what, ms = browserTest.patience) {
   try {

@@ -8,22 +8,7 @@ let server;
 before(async () => { server = await browserTest.startServer(); });
 after(() => server?.stop());
 
-// Runs body with a browser on a fresh profile (`prepare` may change it before the start),
-// closed and removed however the body ends.
-async function withBrowser(body, prepare = async () => {}) {
-  const profile = browserTest.newProfile();
-  let browser;
-  try {
-    await prepare(profile);
-    browser = await browserTest.launchBrowser(profile);
-    await body(browser, profile);
-  } finally {
-    await browser?.close();
-    browserTest.removeProfile(profile);
-  }
-}
-
-const state = (page) => page.evaluate(() => window.sweepday_state());
+const { withBrowser, state } = browserTest;
 const shownMessage = (page) => page.evaluate(() => {
   const message = document.getElementById("message");
   return message.style.display === "none" ? "" : message.textContent;

@@ -104,6 +104,24 @@ export async function launchBrowser(profile) {
   };
 }
 
+// Runs body with a browser on a fresh profile (`prepare` may change the profile before the
+// start), closed and removed however the body ends.
+export async function withBrowser(body, prepare = async () => {}) {
+  const profile = newProfile();
+  let browser;
+  try {
+    await prepare(profile);
+    browser = await launchBrowser(profile);
+    await body(browser, profile);
+  } finally {
+    await browser?.close();
+    removeProfile(profile);
+  }
+}
+
+// The game's `state` line, as an object.
+export const state = (page) => page.evaluate(() => window.sweepday_state());
+
 // A page the size of a phone that takes touches, with the game's console kept for messages.
 export async function openGame(context, url) {
   const page = context.pages()[0] ?? (await context.newPage());
