@@ -6,7 +6,6 @@
 
 #include "flow/SavedKeys.h"
 #include "flow/SavedValues.h"
-#include "platform/log.h"
 #include "platform/prefs_store.h"
 #include "progression/Request.h"
 
@@ -31,10 +30,7 @@ void BushManeger::CountRecorded() {
 
 platform::Routine BushManeger::FollowRecord() {
   co_await platform::NextFrame{};
-  if (storedCount_ != recorded_)
-    platform::Log::Write("Saved value totalbushhadclean = " + std::to_string(storedCount_) + " does not match the " +
-                         std::to_string(recorded_) + " bushes of this map in bushhadclean; the game counts " +
-                         std::to_string(recorded_));
+  saved::ReportCount(keys::totalbushhadclean, storedCount_, recorded_, "bushes", keys::bushhadclean);
   // Met is what the equality tests would have seen on the way up: a threshold of no bush is never met.
   auto met = [this](int percent) { return ShareOfBushes(percent) > 0 && totalbushhadclean >= ShareOfBushes(percent); };
   if (!Request::RequestManager) co_return;

@@ -2,7 +2,6 @@
 
 #include "flow/SavedKeys.h"
 #include "flow/SavedValues.h"
-#include "platform/log.h"
 #include "platform/prefs_store.h"
 #include "progression/Request.h"
 
@@ -27,10 +26,7 @@ void ScrewManeger::CountRecorded() {
 
 platform::Routine ScrewManeger::FollowRecord() {
   co_await platform::NextFrame{};
-  if (storedCount_ != recorded_)
-    platform::Log::Write("Saved value totalscrewhadtake = " + std::to_string(storedCount_) + " does not match the " +
-                         std::to_string(recorded_) + " screws of this map in screwhadtake; the game counts " +
-                         std::to_string(recorded_));
+  saved::ReportCount(keys::totalscrewhadtake, storedCount_, recorded_, "screws", keys::screwhadtake);
   if (Request::RequestManager) Request::RequestManager->Follow(1, sumscrew > 0 && totalscrewhadtake >= sumscrew);
 }
 

@@ -47,4 +47,12 @@ std::int32_t Add(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(sum);
 }
 
+void ReportCount(const std::string& countKey, std::int32_t stored, std::int32_t recorded, const std::string& things,
+                 const std::string& recordKey) {
+  if (stored == recorded) return;
+  platform::Log::Write("Saved value " + countKey + " = " + std::to_string(stored) + " does not match the " +
+                       std::to_string(recorded) + " " + things + " of this map in " + recordKey + "; the game counts " +
+                       std::to_string(recorded));
+}
+
 }  // namespace saved

@@ -17,5 +17,9 @@ std::int32_t Int(const std::string& key, std::int32_t lo, std::int32_t hi);
 float Float(const std::string& key, float lo, float hi);
 // a + b held at the int limits, for stored counts that only ever grow.
 std::int32_t Add(std::int32_t a, std::int32_t b);
+// Names a stored count that disagrees with the record it counts (the game goes by the record):
+// countKey as stored, how many `things` of this map recordKey holds.
+void ReportCount(const std::string& countKey, std::int32_t stored, std::int32_t recorded, const std::string& things,
+                 const std::string& recordKey);
 
 }  // namespace saved
