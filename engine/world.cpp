@@ -302,6 +302,7 @@ void World::MoveToSurvivingScene(GameObject& root) {
   std::erase(active_->roots_, owned);
   surviving_->roots_.push_back(owned);
   root.scene_ = surviving_.get();
+  OnHierarchyChanged();
 }
 
 void World::CompactRegistry() {

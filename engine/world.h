@@ -76,7 +76,7 @@ public:
   void OnActivationChanged(GameObject& object, bool nowActive);
   void OnComponentEnabledChanged(Component& component);
   void OnTransformMoved(GameObject& object);
-  // An object changed parent, gained a component or was torn down.
+  // An object was made, changed parent or scene, gained a component or was torn down.
   void OnHierarchyChanged() { ++hierarchyVersion_; }
   // Changes whenever what lies above an object or on it may have changed, so that lookups
   // along the parent chain can be cached until then.

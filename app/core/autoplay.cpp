@@ -4,8 +4,6 @@
 #include <limits>
 #include <sstream>
 
-#include "app/core/game_state.h"
-
 namespace app {
 namespace {
 
@@ -24,6 +22,16 @@ constexpr double kCoinSecondsPerDay = 45;
 constexpr int kTapTries = 3;
 // The client is talked to from a step in front of it, not from inside its figure.
 constexpr float kTalkDistance = 1.2f;
+// What the autopilot never looks at.
+const StateParts kReadParts = StateParts::All()
+                                  .Without(StatePart::Pump)
+                                  .Without(StatePart::Budget)
+                                  .Without(StatePart::Camera)
+                                  .Without(StatePart::Gauges)
+                                  .Without(StatePart::Offer)
+                                  .Without(StatePart::Vacuum)
+                                  .Without(StatePart::Tutorial)
+                                  .Without(StatePart::Settings);
 
 bool Has(json& state, const std::string& control) {
   for (const auto& name : state.value("controls", json::array()))
@@ -71,7 +79,7 @@ std::optional<std::string> Autoplay::NextLine() {
     started_ = true;
     return "ads watch";
   }
-  json state = GameState(session_.world());
+  json state = state_.Read(session_.world(), kReadParts);
   Account(state);
   if (days_ > 0 && daysDone_ >= days_) return "quit";
   const double now = Number(state["time"]);

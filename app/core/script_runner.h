@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/core/game_session.h"
+#include "app/core/game_state.h"
 #include "app/core/script.h"
 
 namespace app {
@@ -36,6 +37,7 @@ private:
   std::string sourceName_;
   std::ostream& out_;
   std::ostream& err_;
+  StateReader state_;
   int lineNumber_ = 0;
   std::optional<Command> active_;
   double activeStart_ = 0;
