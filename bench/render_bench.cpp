@@ -3,8 +3,9 @@
 //  - BM_RenderFrameLargestMap: as built, and with 5 000 plain meshes in view (what instancing buys);
 //    wall time until the frame is drawn.
 //  - BM_RenderFrameStaticBushes: as built, and with 5 000 bushes of the game's own template lying
-//    outside the map, out of every view; the CPU time is the main thread's (the renderer's own work
-//    and the driver's vertex work on that thread), `ratioTo0` compares with none.
+//    outside the map, out of every view; an idle game frame runs untimed between two drawings. The
+//    CPU time is the main thread's (the renderer's own work and the driver's vertex work on that
+//    thread), `ratioTo0` compares with none.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
@@ -97,12 +98,18 @@ void BM_RenderFrameStaticBushes(benchmark::State& state) {
   bench::AddStaticBushes(rig.session().world(), extra);
   const render::UiDrawList overlay(drawing.renderer->font());
   render::FrameStats stats;
-  const double start = ThreadSeconds();
+  double cpu = 0;
   for (auto _ : state) {
+    // A game frame between two drawings, as in play; only the drawing is timed.
+    state.PauseTiming();
+    rig.session().Frame(bench::kFrame);
+    state.ResumeTiming();
+    const double start = ThreadSeconds();
     stats = drawing.renderer->Draw(rig.session().world(), kWidth, kHeight, overlay);
     glFinish();
+    cpu += ThreadSeconds() - start;
   }
-  const double cpu = (ThreadSeconds() - start) / static_cast<double>(state.iterations());
+  cpu /= static_cast<double>(state.iterations());
   if (extra == 0) cpuWithout = cpu;
   if (cpuWithout > 0) state.counters["ratioTo0"] = cpu / cpuWithout;
   state.counters["drawCalls"] = stats.drawCalls;

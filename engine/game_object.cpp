@@ -51,13 +51,22 @@ void GameObject::Attach(std::shared_ptr<Component> component, unsigned char fram
   component->owner_ = this;
   component->frameCalls_ = frameCalls;
   components_.push_back(component);
+  MarkChangedBelow();
   World::Current().OnComponentAttached(*component);
+}
+
+void GameObject::MarkChangedBelow() {
+  const std::uint64_t epoch = World::ChangeEpoch();
+  changedBelow_ = epoch;
+  for (Transform* t = transform.parent_; t && t->gameObject.changedBelow_ != epoch; t = t->parent_)
+    t->gameObject.changedBelow_ = epoch;
 }
 
 void GameObject::DetachFromParent() {
   auto self = shared_from_this();
   if (Transform* parent = transform.parent_) {
     std::erase(parent->children_, self);
+    parent->gameObject.MarkChangedBelow();
   } else if (scene_) {
     std::erase(scene_->roots_, self);
   }
@@ -74,6 +83,7 @@ GameObject& Scene::CreateObject(const std::string& objectName, Transform* parent
     created.scene_ = this;
     roots_.push_back(std::move(object));
   }
+  created.MarkChangedBelow();
   // Lookups by name along the hierarchy may now find the new object.
   if (World::HasCurrent()) World::Current().OnHierarchyChanged();
   return created;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cstring>
@@ -95,7 +94,8 @@ void JsonText::Double(double value) {
     text_ += "null";
     return;
   }
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
   Written& slot = written_[(bits ^ (bits >> 29) ^ (bits >> 47)) % kWrittenSlots];
   if (slot.length == 0 || slot.bits != bits) {
     // The library's own shortest form, so the text is the one dump() prints.

@@ -1,0 +1,58 @@
+// SceneWalk: gathers a frame's draw list from the world's scenes, keeping from frame to frame
+// what it worked out of each object - its world matrix, its renderers and particle systems, and
+// the box around every mesh below it. An object's part is worked out again only once it or
+// something below it has changed (GameObject::changedBelow) or its parent has moved, and a
+// subtree whose box lies outside every view is not walked at all, so a frame costs what moves
+// and what may show, not what the scene holds. Whether a thing is switched on, its material,
+// shape and shadow flag are read afresh each frame.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "render/frustum.h"
+#include "render/scene_draw_list.h"
+#include "render/world_view.h"
+
+namespace render {
+
+class SceneWalk {
+public:
+  // views: what the passes draw from; a subtree outside all of them is left out (none: nothing
+  // is). The rest is as CollectScene describes.
+  void Collect(const WorldView& world, const platform::Vec3& cameraPosition, const std::optional<platform::Vec3>& focus,
+               const std::vector<Frustum>& views, SceneDrawList& out);
+
+private:
+  // What a frame reads of a node it leaves out comes first, together.
+  struct Node {
+    const platform::GameObject* object = nullptr;
+    // The change epoch before the one it was worked out in: it holds while changedBelow is not later.
+    std::uint64_t seen = 0;
+    // Around every mesh of the subtree, drawn now or not.
+    Bounds box;
+    // A particle system below: its particles fly anywhere.
+    bool unbounded = false;
+    bool scaledToNothing = false;
+    platform::Mat4 matrix{1.0f};
+    // Its mesh renderers and particle systems, each in the order of its components.
+    std::vector<const platform::MeshRenderer*> renderers;
+    std::vector<const platform::ParticleSystem*> particles;
+    std::vector<Node> children;
+  };
+  class Emitter;
+
+  void Refresh(Node& node, const platform::GameObject& object, const platform::Mat4& parentMatrix, bool parentMoved,
+               std::uint64_t seen);
+  // The nodes of count objects (a parent's children, a scene's roots), kept by object where the
+  // list has changed, so one object coming or going does not make the rest be worked out again.
+  template <class ObjectAt>
+  void RefreshList(std::vector<Node>& nodes, std::size_t count, ObjectAt objectAt, const platform::Mat4& parentMatrix,
+                   bool parentMoved, std::uint64_t seen);
+
+  std::vector<Node> surviving_;
+  std::vector<Node> active_;
+};
+
+}  // namespace render
