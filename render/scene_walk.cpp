@@ -120,16 +120,16 @@ void SceneWalk::Refresh(Node& node, const GameObject& object, const Mat4& parent
   const platform::Transform& t = object.transform;
   RefreshList(
       node.children, t.childCount(), [&](std::size_t i) -> const GameObject& { return t.GetChild(i).gameObject; },
-      matrix, moved, seen);
+      matrix, moved, seen, [](const Node&) {});
   for (const Node& child : node.children) {
     node.box.Add(child.box);
     node.unbounded = node.unbounded || child.unbounded;
   }
 }
 
-template <class ObjectAt>
+template <class ObjectAt, class Then>
 void SceneWalk::RefreshList(std::vector<Node>& nodes, std::size_t count, ObjectAt objectAt, const Mat4& parentMatrix,
-                            bool parentMoved, std::uint64_t seen) {
+                            bool parentMoved, std::uint64_t seen, Then then) {
   bool remapped = false;
   for (std::size_t i = 0; i < count; ++i) {
     const GameObject& object = objectAt(i);
@@ -145,6 +145,7 @@ void SceneWalk::RefreshList(std::vector<Node>& nodes, std::size_t count, ObjectA
       remapped = true;
     }
     Refresh(nodes[i], object, parentMatrix, parentMoved, seen);
+    then(nodes[i]);
   }
   nodes.resize(count);
 }
@@ -158,14 +159,14 @@ void SceneWalk::Collect(const WorldView& world, const platform::Vec3& cameraPosi
   out.particles.clear();
   // Changes later in this epoch are stamped with it, so they must read as after what is seen now.
   const std::uint64_t seen = platform::World::ChangeEpoch() - 1;
+  Emitter emitter(cameraPosition, focus, views, out);
+  // Each root is drawn from as soon as it is up to date, while its node is at hand.
   for (auto [nodes, scene] : {std::pair{&surviving_, &world.surviving}, std::pair{&active_, &world.active}}) {
     const auto& roots = scene->roots();
     RefreshList(
-        *nodes, roots.size(), [&](std::size_t i) -> const GameObject& { return *roots[i]; }, Mat4(1.0f), false, seen);
+        *nodes, roots.size(), [&](std::size_t i) -> const GameObject& { return *roots[i]; }, Mat4(1.0f), false, seen,
+        [&](const Node& root) { emitter.Visit(root); });
   }
-  Emitter emitter(cameraPosition, focus, views, out);
-  for (const Node& root : surviving_) emitter.Visit(root);
-  for (const Node& root : active_) emitter.Visit(root);
   std::stable_sort(out.seeThrough.begin(), out.seeThrough.end(),
                    [](const SeeThroughInstance& a, const SeeThroughInstance& b) {
                      if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;

@@ -47,9 +47,10 @@ private:
                std::uint64_t seen);
   // The nodes of count objects (a parent's children, a scene's roots), kept by object where the
   // list has changed, so one object coming or going does not make the rest be worked out again.
-  template <class ObjectAt>
+  // then(node) runs on each node once it is up to date.
+  template <class ObjectAt, class Then>
   void RefreshList(std::vector<Node>& nodes, std::size_t count, ObjectAt objectAt, const platform::Mat4& parentMatrix,
-                   bool parentMoved, std::uint64_t seen);
+                   bool parentMoved, std::uint64_t seen, Then then);
 
   std::vector<Node> surviving_;
   std::vector<Node> active_;
