@@ -33,11 +33,12 @@ public:
   void Visit(const Node& node) {
     // The box first: it lies in the node, the object elsewhere in memory.
     if (!MayShow(node) || !node.object->activeSelf()) return;
-    for (const platform::MeshRenderer* renderer : node.renderers)
+    const Parts& parts = *node.parts;
+    for (const platform::MeshRenderer* renderer : parts.renderers)
       if (renderer->enabled()) Add(*renderer, node);
-    for (const platform::ParticleSystem* particles : node.particles)
+    for (const platform::ParticleSystem* particles : parts.particles)
       if (particles->enabled()) Add(*particles);
-    for (const Node& child : node.children) Visit(child);
+    for (const Node& child : parts.children) Visit(child);
   }
 
 private:
@@ -50,7 +51,7 @@ private:
   void Add(const platform::MeshRenderer& renderer, const Node& node) {
     // An object scaled to nothing shows nothing (and has no normals to light).
     if (!renderer.material || node.scaledToNothing) return;
-    const Mat4& matrix = node.matrix;
+    const Mat4& matrix = node.parts->matrix;
     MeshInstance instance{matrix, renderer.material->color};
     const auto shape = static_cast<std::size_t>(renderer.mesh);
     if (renderer.fadesNearView && instance.color.a >= 1 && InTheWay(matrix)) {
@@ -100,28 +101,30 @@ void SceneWalk::Refresh(Node& node, const GameObject& object, const Mat4& parent
   // World matrices are built on the way down, once per object, rather than asked of each
   // transform (which walks all its parents every time).
   const Mat4 matrix = parentMatrix * LocalMatrix(object.transform);
-  const bool moved = node.object != &object || parentMoved || matrix != node.matrix;
+  const bool moved = node.object != &object || !node.parts || parentMoved || matrix != node.parts->matrix;
+  if (!node.parts) node.parts = std::make_unique<Parts>();
+  Parts& parts = *node.parts;
   node.object = &object;
   node.seen = seen;
-  node.matrix = matrix;
+  parts.matrix = matrix;
   node.scaledToNothing = std::abs(glm::determinant(glm::mat3(matrix))) < 1e-12f;
-  node.renderers.clear();
-  node.particles.clear();
+  parts.renderers.clear();
+  parts.particles.clear();
   node.box = {};
   for (const auto& component : object.components()) {
     if (const auto* renderer = dynamic_cast<const platform::MeshRenderer*>(component.get())) {
-      node.renderers.push_back(renderer);
+      parts.renderers.push_back(renderer);
       node.box.Add(Bounds::OfMesh(matrix));
     } else if (const auto* particles = dynamic_cast<const platform::ParticleSystem*>(component.get())) {
-      node.particles.push_back(particles);
+      parts.particles.push_back(particles);
     }
   }
-  node.unbounded = !node.particles.empty();
+  node.unbounded = !parts.particles.empty();
   const platform::Transform& t = object.transform;
   RefreshList(
-      node.children, t.childCount(), [&](std::size_t i) -> const GameObject& { return t.GetChild(i).gameObject; },
+      parts.children, t.childCount(), [&](std::size_t i) -> const GameObject& { return t.GetChild(i).gameObject; },
       matrix, moved, seen, [](const Node&) {});
-  for (const Node& child : node.children) {
+  for (const Node& child : parts.children) {
     node.box.Add(child.box);
     node.unbounded = node.unbounded || child.unbounded;
   }
@@ -150,6 +153,32 @@ void SceneWalk::RefreshList(std::vector<Node>& nodes, std::size_t count, ObjectA
   nodes.resize(count);
 }
 
+template <class Then>
+void SceneWalk::RefreshRoots(SceneNodes& kept, const platform::Scene& scene, std::uint64_t seen, Then then) {
+  const auto& roots = scene.roots();
+  bool same = kept.scene == &scene && kept.roots.size() == roots.size();
+  for (std::size_t i = 0; same && i < roots.size(); ++i) same = kept.roots[i].object == roots[i].get();
+  if (same && scene.changesKeptFrom() <= kept.seen + 1) {
+    if (kept.index.empty())
+      for (std::size_t i = 0; i < kept.roots.size(); ++i) kept.index.emplace(kept.roots[i].object, i);
+    for (const platform::Scene::ChangedRoot& change : scene.changedRoots()) {
+      if (change.epoch <= kept.seen) continue;
+      // A root listed is one of the roots, since the list of roots is the same.
+      if (const auto found = kept.index.find(change.root); found != kept.index.end())
+        Refresh(kept.roots[found->second], *change.root, Mat4(1.0f), false, seen);
+    }
+  } else {
+    kept.index.clear();
+    RefreshList(
+        kept.roots, roots.size(), [&](std::size_t i) -> const GameObject& { return *roots[i]; }, Mat4(1.0f), false,
+        seen, [](const Node&) {});
+  }
+  kept.scene = &scene;
+  kept.seen = seen;
+  // Each root is drawn from in turn, its node read once more while at hand.
+  for (const Node& root : kept.roots) then(root);
+}
+
 void SceneWalk::Collect(const WorldView& world, const platform::Vec3& cameraPosition,
                         const std::optional<platform::Vec3>& focus, const std::vector<Frustum>& views,
                         SceneDrawList& out) {
@@ -160,13 +189,9 @@ void SceneWalk::Collect(const WorldView& world, const platform::Vec3& cameraPosi
   // Changes later in this epoch are stamped with it, so they must read as after what is seen now.
   const std::uint64_t seen = platform::World::ChangeEpoch() - 1;
   Emitter emitter(cameraPosition, focus, views, out);
-  // Each root is drawn from as soon as it is up to date, while its node is at hand.
-  for (auto [nodes, scene] : {std::pair{&surviving_, &world.surviving}, std::pair{&active_, &world.active}}) {
-    const auto& roots = scene->roots();
-    RefreshList(
-        *nodes, roots.size(), [&](std::size_t i) -> const GameObject& { return *roots[i]; }, Mat4(1.0f), false, seen,
-        [&](const Node& root) { emitter.Visit(root); });
-  }
+  const auto draw = [&](const Node& root) { emitter.Visit(root); };
+  RefreshRoots(surviving_, world.surviving, seen, draw);
+  RefreshRoots(active_, world.active, seen, draw);
   std::stable_sort(out.seeThrough.begin(), out.seeThrough.end(),
                    [](const SeeThroughInstance& a, const SeeThroughInstance& b) {
                      if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "render/frustum.h"
@@ -25,7 +27,16 @@ public:
                const std::vector<Frustum>& views, SceneDrawList& out);
 
 private:
-  // What a frame reads of a node it leaves out comes first, together.
+  struct Node;
+  struct Parts {
+    platform::Mat4 matrix{1.0f};
+    // Its mesh renderers and particle systems, each in the order of its components.
+    std::vector<const platform::MeshRenderer*> renderers;
+    std::vector<const platform::ParticleSystem*> particles;
+    std::vector<Node> children;
+  };
+  // Only what a frame reads of a node it leaves out, so the nodes of many things out of view
+  // (thousands of roots) take little memory to go through; the rest is in its parts.
   struct Node {
     const platform::GameObject* object = nullptr;
     // The change epoch before the one it was worked out in: it holds while changedBelow is not later.
@@ -35,14 +46,23 @@ private:
     // A particle system below: its particles fly anywhere.
     bool unbounded = false;
     bool scaledToNothing = false;
-    platform::Mat4 matrix{1.0f};
-    // Its mesh renderers and particle systems, each in the order of its components.
-    std::vector<const platform::MeshRenderer*> renderers;
-    std::vector<const platform::ParticleSystem*> particles;
-    std::vector<Node> children;
+    std::unique_ptr<Parts> parts;
   };
   class Emitter;
 
+  // A scene's roots as last worked out.
+  struct SceneNodes {
+    const platform::Scene* scene = nullptr;
+    std::vector<Node> roots;
+    std::uint64_t seen = 0;
+    // Where each root's node is, while the list of roots stays the same.
+    std::unordered_map<const platform::GameObject*, std::size_t> index;
+  };
+
+  // Works out again only the roots the scene lists as changed, when its list reaches back far
+  // enough and its roots are the same; otherwise every root (each still only if it changed).
+  template <class Then>
+  void RefreshRoots(SceneNodes& kept, const platform::Scene& scene, std::uint64_t seen, Then then);
   void Refresh(Node& node, const platform::GameObject& object, const platform::Mat4& parentMatrix, bool parentMoved,
                std::uint64_t seen);
   // The nodes of count objects (a parent's children, a scene's roots), kept by object where the
@@ -52,8 +72,8 @@ private:
   void RefreshList(std::vector<Node>& nodes, std::size_t count, ObjectAt objectAt, const platform::Mat4& parentMatrix,
                    bool parentMoved, std::uint64_t seen, Then then);
 
-  std::vector<Node> surviving_;
-  std::vector<Node> active_;
+  SceneNodes surviving_;
+  SceneNodes active_;
 };
 
 }  // namespace render
