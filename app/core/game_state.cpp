@@ -1,7 +1,5 @@
 #include "app/core/game_state.h"
 
-#include <cmath>
-
 #include "app/core/state_ads.h"
 #include "app/core/state_day.h"
 #include "app/core/state_progression.h"
@@ -190,6 +188,12 @@ nlohmann::json StateReader::Read(platform::World& world, StateParts parts) {
   return std::move(tree.root());
 }
 
-nlohmann::json GameState(platform::World& world) { return StateReader().Read(world); }
+nlohmann::json GameState(platform::World& world) {
+  StateLookups lookups;
+  lookups.Refresh(world);
+  JsonTree tree;
+  WriteGameState({world, lookups, StateParts::All()}, tree);
+  return std::move(tree.root());
+}
 
 }  // namespace app
