@@ -6,73 +6,20 @@
 // `allocationsPerFrame` counts the heap allocations of a frame (optimised build only).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cmath>
-#include <filesystem>
-#include <memory>
-#include <string>
 
 #include "app/core/game_session.h"
 #include "app/core/game_state.h"
 #include "bench/allocation_count.h"
-#include "content/bush_template.h"
-#include "content/game_data.h"
-#include "engine/memory_prefs.h"
-#include "flow/SavedKeys.h"
+#include "bench/largest_map_session.h"
 #include "platform/joystick.h"
-#include "platform/prefs_store.h"
 
 namespace {
 
-constexpr int kLargestMap = 9;
-constexpr double kFrame = 1.0 / 60;
-// Boot, map load and the map's presentation are over by then.
-constexpr int kWarmUpFrames = 600;
-
-// A game session on the largest map with a fresh save held in memory.
-class LargestMapSession {
-public:
-  LargestMapSession()
-      : dataDir_(std::filesystem::temp_directory_path() / ("sweepday-frame-bench-" + std::to_string(::getpid()))),
-        session_(std::make_unique<app::GameSession>(app::SessionSettings{dataDir_.string(), 1, 1280, 720, true})) {
-    platform::PrefsStore::Attach(&memory_);
-    platform::PrefsStore::SetInt(keys::daytotal, kLargestMap);
-    started_ = session_->Start(error_);
-    for (int frame = 0; started_ && frame < kWarmUpFrames; ++frame) session_->Frame(kFrame);
-  }
-  ~LargestMapSession() {
-    session_->Close();
-    session_.reset();
-    std::filesystem::remove_all(dataDir_);
-  }
-
-  bool started() const { return started_; }
-  const std::string& error() const { return error_; }
-  app::GameSession& session() { return *session_; }
-
-private:
-  std::filesystem::path dataDir_;
-  platform::MemoryPrefs memory_;
-  std::unique_ptr<app::GameSession> session_;
-  std::string error_;
-  bool started_ = false;
-};
-
-// Bushes on a square grid well outside the map (it spans 66 units around the origin), so the
-// player never reaches them; the kinds take turns.
-void AddStaticBushes(platform::World& world, int count) {
-  const content::BushData bushes = content::LoadGameData().bushes;
-  std::vector<platform::Template> kinds;
-  for (const auto& [name, kind] : bushes.kinds) kinds.push_back(content::BushTemplate(name, bushes));
-  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
-  for (int i = 0; i < count; ++i) {
-    const platform::Vec3 at(100 + (i % side) * 1.5f, 0, 100 + (i / side) * 1.5f);
-    platform::Instantiate(kinds[i % kinds.size()], at, platform::Quat(1, 0, 0, 0));
-  }
-  world.Tick(kFrame);
-}
+using bench::AddStaticBushes;
+using bench::kFrame;
+using bench::LargestMapSession;
 
 // Frames of the session are counted into `allocationsPerFrame` between Begin and End.
 class AllocationsPerFrame {

@@ -1,8 +1,15 @@
-// The renderer's frame on the largest map in a 1280 x 720 window, as built and with 5 000 more
-// bushes. It needs a display: run it under Xvfb (xvfb-run) to measure Mesa's software renderer,
-// as docs/performance.md does.
+// The renderer's frame on the largest map in a 1280 x 720 window. It needs a display: run it
+// under Xvfb (xvfb-run) to measure Mesa's software renderer, as docs/performance.md does.
+//  - BM_RenderFrameLargestMap: as built, and with 5 000 plain meshes in view (what instancing buys);
+//    wall time until the frame is drawn.
+//  - BM_RenderFrameStaticBushes: as built, and with 5 000 bushes of the game's own template lying
+//    outside the map, out of every view; an idle game frame runs untimed between two drawings. The
+//    CPU time is the main thread's (the renderer's own work and the driver's vertex work on that
+//    thread), `ratioTo0` compares with none.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <cmath>
 #include <memory>
@@ -14,6 +21,7 @@
 #include "flow/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "platform/rendering.h"
+#include "bench/largest_map_session.h"
 #include "bench/window_and_renderer.h"
 #include "render/renderer.h"
 #include "render/ui_draw_list.h"
@@ -39,6 +47,12 @@ void AddBushes(platform::World& world, int count) {
     renderer.mesh = shapes[i % 5];
     renderer.material = look;
   }
+}
+
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 void BM_RenderFrameLargestMap(benchmark::State& state) {
@@ -70,5 +84,37 @@ void BM_RenderFrameLargestMap(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RenderFrameLargestMap)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RenderFrameStaticBushes(benchmark::State& state) {
+  static double cpuWithout = 0;
+  const bench::WindowAndRenderer drawing = bench::OpenWindowAndRenderer(state, kWidth, kHeight);
+  if (!drawing) return;
+  bench::LargestMapSession rig(kWidth, kHeight);
+  if (!rig.started()) {
+    state.SkipWithError(rig.error().c_str());
+    return;
+  }
+  const int extra = static_cast<int>(state.range(0));
+  bench::AddStaticBushes(rig.session().world(), extra);
+  const render::UiDrawList overlay(drawing.renderer->font());
+  render::FrameStats stats;
+  double cpu = 0;
+  for (auto _ : state) {
+    // A game frame between two drawings, as in play; only the drawing is timed.
+    state.PauseTiming();
+    rig.session().Frame(bench::kFrame);
+    state.ResumeTiming();
+    const double start = ThreadSeconds();
+    stats = drawing.renderer->Draw(rig.session().world(), kWidth, kHeight, overlay);
+    glFinish();
+    cpu += ThreadSeconds() - start;
+  }
+  cpu /= static_cast<double>(state.iterations());
+  if (extra == 0) cpuWithout = cpu;
+  if (cpuWithout > 0) state.counters["ratioTo0"] = cpu / cpuWithout;
+  state.counters["drawCalls"] = stats.drawCalls;
+  state.counters["meshes"] = static_cast<double>(stats.meshes);
+}
+BENCHMARK(BM_RenderFrameStaticBushes)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -51,13 +51,49 @@ void GameObject::Attach(std::shared_ptr<Component> component, unsigned char fram
   component->owner_ = this;
   component->frameCalls_ = frameCalls;
   components_.push_back(component);
+  MarkChangedBelow();
   World::Current().OnComponentAttached(*component);
+}
+
+void GameObject::MarkChangedBelow() {
+  const std::uint64_t epoch = World::ChangeEpoch();
+  GameObject* object = this;
+  while (true) {
+    const bool already = object->changedBelow_ == epoch;
+    object->changedBelow_ = epoch;
+    if (!object->transform.parent_) {
+      // A torn-down root may outlive its scene.
+      if (!already && object->scene_ && !object->tornDown_) object->scene_->OnRootChanged(*object, epoch);
+      return;
+    }
+    object = &object->transform.parent_->gameObject;
+    // One already stamped has its parents stamped, and its root listed, too.
+    if (object->changedBelow_ == epoch) return;
+  }
+}
+
+namespace {
+
+// How many epochs of root changes a scene keeps: a renderer drawing every frame needs two.
+constexpr std::uint64_t kKeptEpochs = 4;
+
+}  // namespace
+
+Scene::Scene(std::string sceneName) : name(std::move(sceneName)), changesKeptFrom_(World::ChangeEpoch()) {}
+
+void Scene::OnRootChanged(const GameObject& root, std::uint64_t epoch) {
+  if (!changedRoots_.empty() && changedRoots_.front().epoch + kKeptEpochs < epoch) {
+    changesKeptFrom_ = epoch - kKeptEpochs;
+    std::erase_if(changedRoots_, [&](const ChangedRoot& change) { return change.epoch < changesKeptFrom_; });
+  }
+  changedRoots_.push_back({epoch, &root});
 }
 
 void GameObject::DetachFromParent() {
   auto self = shared_from_this();
   if (Transform* parent = transform.parent_) {
     std::erase(parent->children_, self);
+    parent->gameObject.MarkChangedBelow();
   } else if (scene_) {
     std::erase(scene_->roots_, self);
   }
@@ -74,6 +110,7 @@ GameObject& Scene::CreateObject(const std::string& objectName, Transform* parent
     created.scene_ = this;
     roots_.push_back(std::move(object));
   }
+  created.MarkChangedBelow();
   // Lookups by name along the hierarchy may now find the new object.
   if (World::HasCurrent()) World::Current().OnHierarchyChanged();
   return created;

@@ -106,6 +106,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 void Transform::MarkMoved() {
   hasChanged = true;
+  gameObject.MarkChangedBelow();
   if (World::HasCurrent()) World::Current().OnTransformMoved(gameObject);
 }
 

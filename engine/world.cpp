@@ -68,6 +68,7 @@ void World::AddExternalSystem(EngineSystem& system) {
 
 void World::Tick(double realSeconds) {
   ++frameCount_;
+  ++changeEpoch_;
   unscaledDeltaTime_ = static_cast<float>(std::clamp(realSeconds, 0.0, static_cast<double>(maximumDeltaTime_)));
   deltaTime_ = unscaledDeltaTime_ * timeScale_;
   gameTime_ += deltaTime_;
@@ -303,6 +304,7 @@ void World::MoveToSurvivingScene(GameObject& root) {
   std::erase(active_->roots_, owned);
   surviving_->roots_.push_back(owned);
   root.scene_ = surviving_.get();
+  OnHierarchyChanged();
 }
 
 void World::CompactRegistry() {

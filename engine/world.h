@@ -76,11 +76,14 @@ public:
   void OnActivationChanged(GameObject& object, bool nowActive);
   void OnComponentEnabledChanged(Component& component);
   void OnTransformMoved(GameObject& object);
-  // An object changed parent, gained a component or was torn down.
+  // An object was made, changed parent or scene, gained a component or was torn down.
   void OnHierarchyChanged() { ++hierarchyVersion_; }
   // Changes whenever what lies above an object or on it may have changed, so that lookups
   // along the parent chain can be cached until then.
   std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  // Raised at the start of every frame of any world, so a subtree's stamp (changedBelow) tells a
+  // cache built in an earlier epoch whether it still holds, even across worlds.
+  static std::uint64_t ChangeEpoch() { return changeEpoch_; }
 
   // Time ---------------------------------------------------------------------
   float deltaTime() const { return inPhysicsStep_ ? fixedDeltaTime_ : deltaTime_; }
@@ -170,6 +173,7 @@ private:
   bool inPhysicsStep_ = false;
   bool paused_ = false;
   std::uint64_t scenesLoaded_ = 0;
+  static inline std::uint64_t changeEpoch_ = 1;
   int screenWidth_;
   int screenHeight_;
 

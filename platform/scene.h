@@ -155,6 +155,10 @@ public:
 
   Scene* scene() const;
   bool destroyed() const { return destroyed_; }
+  // The change epoch (World::ChangeEpoch) in which this object's pose or components, or those of
+  // anything below it, last changed, or a child came or went: what was worked out from the
+  // subtree in an earlier epoch still holds while this is not later.
+  std::uint64_t changedBelow() const { return changedBelow_; }
   // Whether this object or one below it holds a collider, enabled or not; worked out again
   // only after the hierarchy changed.
   bool HoldsColliderBelow() const;
@@ -165,6 +169,9 @@ private:
   friend class World;
   void Attach(std::shared_ptr<Component> component, unsigned char frameCalls);
   void DetachFromParent();
+  // Stamps this object and the objects above it with the current change epoch, and lists the
+  // root with its scene; it stops at one already stamped, whose own parents then are too.
+  void MarkChangedBelow();
   // Recomputes activeInHierarchy from the parent's, and below it wherever that changed.
   void RefreshActiveInHierarchy();
 
@@ -175,6 +182,7 @@ private:
   bool destroyed_ = false;
   bool tornDown_ = false;  // its destroy calls have run
   bool moveQueued_ = false;  // waiting in the world's list of moved objects
+  std::uint64_t changedBelow_ = 0;
   mutable std::uint64_t colliderScanVersion_ = 0;  // hierarchy version of the last scan; 0 = none
   mutable bool holdsColliderBelow_ = true;
 };
@@ -188,8 +196,19 @@ struct Template {
 
 class Scene {
 public:
-  explicit Scene(std::string sceneName) : name(std::move(sceneName)) {}
+  explicit Scene(std::string sceneName);
   const std::string name;
+
+  // The roots whose subtree changed (GameObject::changedBelow), each once per change epoch in
+  // which it did, in the last few epochs: a cache of every root looks at these rather than at each
+  // root. Complete for every epoch from changesKeptFrom() on; a root added or taken away also
+  // shows in roots().
+  struct ChangedRoot {
+    std::uint64_t epoch;
+    const GameObject* root;
+  };
+  const std::vector<ChangedRoot>& changedRoots() const { return changedRoots_; }
+  std::uint64_t changesKeptFrom() const { return changesKeptFrom_; }
 
   // A new active root object (or child of parent); components added to it in the
   // same batch get their creation calls together when the batch ends.
@@ -202,6 +221,11 @@ private:
   friend class Transform;
   friend class GameObject;
   friend class World;
+  void OnRootChanged(const GameObject& root, std::uint64_t epoch);
+
+  // Before the roots, so it outlives them: an object going may still be moved as it goes.
+  std::vector<ChangedRoot> changedRoots_;
+  std::uint64_t changesKeptFrom_;
   std::vector<std::shared_ptr<GameObject>> roots_;
 };
 

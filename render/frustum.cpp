@@ -19,6 +19,30 @@ Frustum::Frustum(const platform::Mat4& viewProjection) {
   }
 }
 
+void Bounds::Add(const Bounds& other) {
+  min = glm::min(min, other.min);
+  max = glm::max(max, other.max);
+}
+
+Bounds Bounds::OfMesh(const platform::Mat4& model) {
+  const Vec3 centre(model[3]);
+  // A little more than the box reaches, so rounding never makes it smaller than the mesh's.
+  const Vec3 half = (glm::abs(Vec3(model[0])) + glm::abs(Vec3(model[1])) + glm::abs(Vec3(model[2]))) * 0.5f;
+  const Vec3 margin = half * 1e-3f + Vec3(1e-3f);
+  return {centre - half - margin, centre + half + margin};
+}
+
+bool Frustum::MayShow(const Bounds& box) const {
+  const Vec3 centre = (box.min + box.max) * 0.5f;
+  const Vec3 half = (box.max - box.min) * 0.5f;
+  for (const Vec4& plane : planes_) {
+    const Vec3 normal(plane);
+    const float reach = glm::dot(glm::abs(normal), half);
+    if (glm::dot(normal, centre) + plane.w < -reach) return false;
+  }
+  return true;
+}
+
 bool Frustum::MayShow(const platform::Mat4& model) const {
   const Vec3 centre(model[3]);
   const Vec3 halfX = Vec3(model[0]) * 0.5f;

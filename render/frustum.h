@@ -8,6 +8,17 @@
 
 namespace render {
 
+// A box along the world's axes; empty until something is added.
+struct Bounds {
+  platform::Vec3 min{1e30f};
+  platform::Vec3 max{-1e30f};
+
+  bool empty() const { return min.x > max.x; }
+  void Add(const Bounds& other);
+  // Around the unit box about the origin that every mesh shape fills, placed by model.
+  static Bounds OfMesh(const platform::Mat4& model);
+};
+
 class Frustum {
 public:
   explicit Frustum(const platform::Mat4& viewProjection);
@@ -15,6 +26,9 @@ public:
   // False only when the box that every mesh shape fills (the unit box around the origin), placed
   // by model, lies wholly outside one of the planes; near a corner of the volume it may be kept.
   bool MayShow(const platform::Mat4& model) const;
+  // False only when the whole box lies outside one of the planes; a mesh inside a box this
+  // leaves out is left out by the test above too.
+  bool MayShow(const Bounds& box) const;
 
 private:
   // Each plane's inward normal (xyz) and offset (w), so inside points give dot(n, p) + w >= 0.

@@ -55,6 +55,14 @@ std::unique_ptr<GlProgram> GlProgram::Build(const char* name, const char* vertex
   return std::unique_ptr<GlProgram>(new GlProgram(program));
 }
 
+GLint GlProgram::Uniform(const char* name) const {
+  for (const auto& [known, location] : uniforms_)
+    if (known == name) return location;
+  const GLint location = glGetUniformLocation(id_, name);
+  uniforms_.emplace_back(name, location);
+  return location;
+}
+
 GlProgram::~GlProgram() { glDeleteProgram(id_); }
 
 }  // namespace render

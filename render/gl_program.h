@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace render {
 
@@ -19,11 +21,13 @@ public:
   GlProgram& operator=(const GlProgram&) = delete;
 
   GLuint id() const { return id_; }
-  GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+  // Asked of GL once per name: in a browser each question crosses into JavaScript and parses the name.
+  GLint Uniform(const char* name) const;
 
 private:
   explicit GlProgram(GLuint id) : id_(id) {}
   GLuint id_;
+  mutable std::vector<std::pair<std::string, GLint>> uniforms_;
 };
 
 }  // namespace render

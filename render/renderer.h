@@ -11,6 +11,7 @@
 #include "render/font_atlas.h"
 #include "render/scene_draw_list.h"
 #include "render/scene_renderer.h"
+#include "render/scene_walk.h"
 #include "render/ui_draw_list.h"
 #include "render/ui_renderer.h"
 #include "render/world_view.h"
@@ -46,6 +47,7 @@ private:
   std::unique_ptr<FontAtlas> font_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> ui_;
+  SceneWalk sceneWalk_;
   SceneDrawList sceneList_;
   std::unique_ptr<UiDrawList> uiList_;
   bool drewEveryState_ = false;

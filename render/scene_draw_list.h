@@ -46,6 +46,7 @@ inline constexpr float kFadedAlpha = 0.3f;
 
 // Objects switched off (or below one that is) or scaled to nothing, disabled renderers and
 // renderers without a material are left out. cameraPosition orders the see-through instances.
+// Walks the whole scene afresh; the renderer keeps a SceneWalk from frame to frame instead.
 // With a focus (the point the camera follows), the renderers that fade near the view and stand
 // close to the line from the camera to it are drawn see-through.
 void CollectScene(const WorldView& world, const platform::Vec3& cameraPosition, SceneDrawList& out,

@@ -169,12 +169,22 @@ int SceneRenderer::DrawSky(const Mat4& viewProjection) {
   return 1;
 }
 
+SceneRenderer::Matrices SceneRenderer::MatricesOf(const platform::Camera& camera, int width, int height) {
+  const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+  return {CameraMatrices(camera, aspect).matrix(),
+          ShadowMatrices(camera, aspect, kLightDirection, kShadowDistance, kCasterHeight).matrix()};
+}
+
+std::vector<Frustum> SceneRenderer::Views(const platform::Camera& camera, int width, int height) {
+  const Matrices matrices = MatricesOf(camera, width, height);
+  return {Frustum(matrices.view), Frustum(matrices.sun)};
+}
+
 int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& camera, int width, int height) {
   const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
-  const ViewProjection view = CameraMatrices(camera, aspect);
-  const ViewProjection sun = ShadowMatrices(camera, aspect, kLightDirection, kShadowDistance, kCasterHeight);
-  const Mat4 viewProjection = view.matrix();
-  const Mat4 sunMatrix = sun.matrix();
+  const Matrices matrices = MatricesOf(camera, width, height);
+  const Mat4& viewProjection = matrices.view;
+  const Mat4& sunMatrix = matrices.sun;
   const Frustum visible(viewProjection);
 
   glEnable(GL_DEPTH_TEST);

@@ -26,11 +26,18 @@ public:
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+  // What the passes of a frame of that size draw from: the camera's view and the sun's box.
+  static std::vector<Frustum> Views(const platform::Camera& camera, int width, int height);
   // Draws into the bound framebuffer of the given size; returns the draw calls made.
   int Draw(const SceneDrawList& scene, const platform::Camera& camera, int width, int height);
 
 private:
   SceneRenderer() = default;
+  struct Matrices {
+    platform::Mat4 view;  // the camera's view and projection
+    platform::Mat4 sun;
+  };
+  static Matrices MatricesOf(const platform::Camera& camera, int width, int height);
   int DrawShadowMap(const SceneDrawList& scene, const Frustum& sun, const platform::Vec3& eye);
   int DrawSeeThrough(const SceneDrawList& scene, const Frustum& view, const platform::Vec3& eye);
   int DrawSky(const platform::Mat4& viewProjection);

@@ -4,8 +4,6 @@
 #include <limits>
 #include <sstream>
 
-#include "app/core/game_state.h"
-
 namespace app {
 namespace {
 
@@ -29,6 +27,15 @@ constexpr float kTalkDistance = 1.2f;
 constexpr float kClientClearance = 2.0f;
 constexpr float kStepBackSeconds = 0.5f;
 constexpr double kTalkWaitSeconds = 1;
+// What the autopilot never looks at (it reads the vacuum's drawing time for the day's share).
+const StateParts kReadParts = StateParts::All()
+                                  .Without(StatePart::Pump)
+                                  .Without(StatePart::Budget)
+                                  .Without(StatePart::Camera)
+                                  .Without(StatePart::Gauges)
+                                  .Without(StatePart::Offer)
+                                  .Without(StatePart::Tutorial)
+                                  .Without(StatePart::Settings);
 
 bool Has(json& state, const std::string& control) {
   for (const auto& name : state.value("controls", json::array()))
@@ -95,7 +102,7 @@ std::optional<std::string> Autoplay::NextLine() {
     started_ = true;
     return "ads watch";
   }
-  json state = GameState(session_.world());
+  json state = state_.Read(session_.world(), kReadParts);
   Account(state);
   if (days_ > 0 && daysDone_ >= days_) return "quit";
   const double now = Number(state["time"]);

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/core/game_session.h"
+#include "app/core/game_state.h"
 
 namespace app {
 
@@ -42,6 +43,7 @@ private:
   void ReportDay(nlohmann::json& state);
 
   GameSession& session_;
+  StateReader state_;
   int days_;
   std::ostream& out_;
   std::ostream& err_;

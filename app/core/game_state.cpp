@@ -1,11 +1,9 @@
 #include "app/core/game_state.h"
 
-#include "app/core/state_progression.h"
-
-#include <cmath>
-
 #include "app/core/state_ads.h"
 #include "app/core/state_day.h"
+#include "app/core/state_progression.h"
+#include "app/core/state_values.h"
 #include "cleaning/Bush.h"
 #include "cleaning/BushManeger.h"
 #include "cleaning/Full.h"
@@ -13,7 +11,6 @@
 #include "cleaning/PlayerManeger.h"
 #include "cleaning/Pump.h"
 #include "disposal/Carry.h"
-#include "disposal/Dustbox.h"
 #include "disposal/Throwpoint.h"
 #include "flow/AssetManeger.h"
 #include "flow/Day.h"
@@ -26,109 +23,177 @@
 namespace app {
 namespace {
 
-double Rounded(double value) { return std::round(value * 1000.0) / 1000.0; }
-
-void CollectLyingBushes(const platform::GameObject& object, nlohmann::json& out) {
-  if (!object.activeInHierarchy()) return;
-  if (const auto* bush = object.GetComponent<Bush>()) {
-    const auto* collider = object.GetComponent<platform::Collider>();
-    if (collider && collider->enabled()) {
-      const auto p = object.transform.position();
-      out.push_back({Rounded(p.x), Rounded(p.z), bush->level});
+// Transform::position() works out the parent's whole matrix each time; bushes mostly share their
+// parent with the one before, so its matrix is kept for them (the same sums, the same result).
+class SiblingPositions {
+public:
+  platform::Vec3 Of(const platform::Transform& t) {
+    const platform::Transform* parent = t.parent();
+    if (!parent) return t.localPosition();
+    if (parent != parent_) {
+      parent_ = parent;
+      parentMatrix_ = parent->localToWorldMatrix();
     }
+    return platform::Vec3(parentMatrix_ * platform::Vec4(t.localPosition(), 1.0f));
   }
-  for (std::size_t i = 0; i < object.transform.childCount(); ++i)
-    CollectLyingBushes(object.transform.GetChild(i).gameObject, out);
+
+private:
+  const platform::Transform* parent_ = nullptr;
+  platform::Mat4 parentMatrix_{1.0f};
+};
+
+void LyingBushes(const StateLookups& found, JsonOut& out) {
+  out.BeginArray();
+  SiblingPositions positions;
+  for (const StateLookups::BushFound& bush : found.bushes()) {
+    if (!bush.object->activeInHierarchy() || !bush.collider || !bush.collider->enabled()) continue;
+    const auto p = positions.Of(bush.object->transform);
+    out.BeginArray();
+    out.Double(Rounded(p.x));
+    out.Double(Rounded(p.z));
+    out.Value(bush.bush->level);
+    out.EndArray();
+  }
+  out.EndArray();
 }
 
-nlohmann::json Position(const platform::Vec3& p) { return {{"x", Rounded(p.x)}, {"y", Rounded(p.y)}, {"z", Rounded(p.z)}}; }
-
 // Coins thrown and waiting on the ground: active, with their pickup trigger still on.
-nlohmann::json LyingCoins(const Throwpoint& spawner) {
-  nlohmann::json lying = nlohmann::json::array();
+void LyingCoins(const Throwpoint& spawner, JsonOut& out) {
+  out.BeginArray();
   for (const auto& coin : spawner.prefabMoneyPool) {
     if (!coin || !coin->activeInHierarchy()) continue;
     const auto* trigger = coin->GetComponent<platform::Collider>();
-    if (trigger && trigger->enabled()) lying.push_back(Position(coin->transform.position()));
+    if (trigger && trigger->enabled()) WritePosition(coin->transform.position(), out);
   }
-  return lying;
+  out.EndArray();
 }
 
-const platform::GameObject* FindDustBox(const platform::GameObject& object) {
-  if (object.GetComponent<Dustbox>()) return &object;
-  for (std::size_t i = 0; i < object.transform.childCount(); ++i)
-    if (const auto* found = FindDustBox(object.transform.GetChild(i).gameObject)) return found;
-  return nullptr;
+void AddPlayer(const StateSources& from, JsonOut& out) {
+  if (Player::PlayerManager) {
+    const auto p = Player::PlayerManager->transform().position();
+    out.Key("player");
+    out.BeginObject();
+    out.Member("x", Rounded(p.x));
+    out.Member("z", Rounded(p.z));
+    out.Member("total", Rounded(Player::PlayerManager->total));
+    out.EndObject();
+  }
+  if (Pump::PumpManeger && from.parts.Has(StatePart::Pump)) {
+    const Pump& pump = *Pump::PumpManeger;
+    out.Key("pump");
+    out.BeginObject();
+    out.Member("mass", Rounded(pump.mass));
+    out.Member("massmax", Rounded(pump.massmax));
+    out.Member("bushindex", pump.bushindex);
+    out.Member("bags", pump.prefabBags.size());
+    out.EndObject();
+  }
+  if (Full::full) out.Member("full", Full::full->isfull);
+  if (PlayerManeger::Maneger) {
+    const PlayerManeger& m = *PlayerManeger::Maneger;
+    out.Key("levels");
+    out.BeginObject();
+    out.Member("power", m.PumpLv);
+    out.Member("range", m.VacuumLv);
+    out.Member("capacity", m.GarbageCapacityLv);
+    out.EndObject();
+    out.Key("models");
+    out.BeginObject();
+    out.Member("pump", m.pumpIndex);
+    out.Member("vacuum", m.vacuumIndex);
+    out.EndObject();
+  }
+  if (BushManeger::Maneger && GameManager::Maneger && GameManager::Maneger->day) {
+    out.Key("bushes");
+    out.BeginObject();
+    out.Member("total", BushManeger::Maneger->sumbush);
+    out.Member("cleaned", BushManeger::Maneger->totalbushhadclean);
+    out.Key("lying");
+    LyingBushes(from.found, out);
+    out.EndObject();
+  }
 }
 
-void AddDisposal(nlohmann::json& state) {
+void AddDisposal(const StateSources& from, JsonOut& out) {
   if (AssetManeger::Maneger) {
     const AssetManeger& wallet = *AssetManeger::Maneger;
-    state["money"] = wallet.money;
-    state["screws"] = wallet.screw;
-    state["moneyhadtake"] = wallet.moneyhadtake;
+    out.Member("money", wallet.money);
+    out.Member("screws", wallet.screw);
+    out.Member("moneyhadtake", wallet.moneyhadtake);
   }
   if (Throwpoint::throwpoint) {
     const Throwpoint& spawner = *Throwpoint::throwpoint;
-    state["budget"] = {{"moneycanspawn", Rounded(spawner.moneycanspawn)},
-                       {"moneyspawn", Rounded(spawner.moneyspawn)},
-                       {"spawning", spawner.isSpawningMoney}};
-    state["coins"] = LyingCoins(spawner);
+    if (from.parts.Has(StatePart::Budget)) {
+      out.Key("budget");
+      out.BeginObject();
+      out.Member("moneycanspawn", Rounded(spawner.moneycanspawn));
+      out.Member("moneyspawn", Rounded(spawner.moneyspawn));
+      out.Member("spawning", spawner.isSpawningMoney);
+      out.EndObject();
+    }
+    out.Key("coins");
+    LyingCoins(spawner, out);
   }
   if (Carry::CarryManager) {
-    state["cart"] = Carry::CarryManager->canClean ? "home" : "away";
-    state["cartZone"] = Position(Carry::CarryManager->transform().position());
+    out.Member("cart", Carry::CarryManager->canClean ? "home" : "away");
+    out.Key("cartZone");
+    WritePosition(Carry::CarryManager->transform().position(), out);
   }
   if (GameManager::Maneger && GameManager::Maneger->day) {
-    const auto* dustBox = FindDustBox(*GameManager::Maneger->day);
-    state["dropZone"] = dustBox ? Position(dustBox->transform.position()) : nlohmann::json();
+    out.Key("dropZone");
+    WritePositionOrNull(from.found.dustBox(), out);
   }
-  if (camerafix::CameraManager && camerafix::CameraManager->virtualCamera) {
-    if (const auto* framing = camerafix::CameraManager->virtualCamera->GetFramingTransposer())
-      state["camera"] = {{"screenY", Rounded(framing->screenY)}, {"cameraDistance", Rounded(framing->cameraDistance)}};
+  if (camerafix::CameraManager && camerafix::CameraManager->virtualCamera && from.parts.Has(StatePart::Camera)) {
+    if (const auto* framing = camerafix::CameraManager->virtualCamera->GetFramingTransposer()) {
+      out.Key("camera");
+      out.BeginObject();
+      out.Member("screenY", Rounded(framing->screenY));
+      out.Member("cameraDistance", Rounded(framing->cameraDistance));
+      out.EndObject();
+    }
   }
   if (Day::Maneger) {
-    if (const auto* label = Day::Maneger->gameObject().GetComponent<platform::Text>()) state["day"] = label->text;
+    if (const auto* label = Day::Maneger->gameObject().GetComponent<platform::Text>()) out.Member("day", label->text);
   }
 }
 
 }  // namespace
 
+void WriteGameState(const StateSources& from, JsonOut& out) {
+  platform::World& world = from.world;
+  out.BeginObject();
+  out.Member("scene", world.activeScene().name);
+  out.Member("time", Rounded(world.gameTime()));
+  out.Member("frame", world.frameCount());
+  if (Loading::ins) out.Member("map", Loading::ins->Daytotal);
+  AddPlayer(from, out);
+  AddDisposal(from, out);
+  AddAdsState(out);
+  AddProgression(from, out);
+  AddDayState(from, out);
+  out.EndObject();
+}
+
+const std::string& StateReader::Line(platform::World& world) {
+  lookups_.Refresh(world);
+  text_.Clear();
+  WriteGameState({world, lookups_, StateParts::All()}, text_);
+  return text_.text();
+}
+
+nlohmann::json StateReader::Read(platform::World& world, StateParts parts) {
+  lookups_.Refresh(world);
+  JsonTree tree;
+  WriteGameState({world, lookups_, parts}, tree);
+  return std::move(tree.root());
+}
+
 nlohmann::json GameState(platform::World& world) {
-  nlohmann::json state;
-  state["scene"] = world.activeScene().name;
-  state["time"] = Rounded(world.gameTime());
-  state["frame"] = world.frameCount();
-  if (Loading::ins) state["map"] = Loading::ins->Daytotal;
-  if (Player::PlayerManager) {
-    const auto p = Player::PlayerManager->transform().position();
-    state["player"] = {{"x", Rounded(p.x)}, {"z", Rounded(p.z)}, {"total", Rounded(Player::PlayerManager->total)}};
-  }
-  if (Pump::PumpManeger) {
-    const Pump& pump = *Pump::PumpManeger;
-    state["pump"] = {{"mass", Rounded(pump.mass)},
-                     {"massmax", Rounded(pump.massmax)},
-                     {"bushindex", pump.bushindex},
-                     {"bags", pump.prefabBags.size()}};
-  }
-  if (Full::full) state["full"] = Full::full->isfull;
-  if (PlayerManeger::Maneger) {
-    const PlayerManeger& m = *PlayerManeger::Maneger;
-    state["levels"] = {{"power", m.PumpLv}, {"range", m.VacuumLv}, {"capacity", m.GarbageCapacityLv}};
-    state["models"] = {{"pump", m.pumpIndex}, {"vacuum", m.vacuumIndex}};
-  }
-  if (BushManeger::Maneger && GameManager::Maneger && GameManager::Maneger->day) {
-    nlohmann::json lying = nlohmann::json::array();
-    CollectLyingBushes(*GameManager::Maneger->day, lying);
-    state["bushes"] = {{"total", BushManeger::Maneger->sumbush},
-                       {"cleaned", BushManeger::Maneger->totalbushhadclean},
-                       {"lying", lying}};
-  }
-  AddDisposal(state);
-  AddAdsState(state);
-  AddProgression(state);
-  AddDayState(world, state);
-  return state;
+  StateLookups lookups;
+  lookups.Refresh(world);
+  JsonTree tree;
+  WriteGameState({world, lookups, StateParts::All()}, tree);
+  return std::move(tree.root());
 }
 
 }  // namespace app

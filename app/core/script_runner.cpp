@@ -105,7 +105,7 @@ bool ScriptRunner::ContinueActive(GameSession& session) {
 }
 
 void ScriptRunner::PrintState(GameSession& session) {
-  out_(GameState(session.world()).dump());
+  out_(state_.Line(session.world()));
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/core/game_session.h"
+#include "app/core/game_state.h"
 #include "app/core/script.h"
 
 namespace app {
@@ -38,6 +39,7 @@ private:
   std::string sourceName_;
   LineOut out_;
   LineOut err_;
+  StateReader state_;
   int lineNumber_ = 0;
   std::optional<Command> active_;
   double activeStart_ = 0;

@@ -4,24 +4,37 @@
 #include "engine/simulated_ad_network.h"
 
 namespace app {
+namespace {
 
-void AddAdsState(nlohmann::json& state) {
+// Opens the kind's object; the caller adds what else it has and closes it.
+void BeginKind(JsonOut& out, const char* name, int loads, int shows, int reloads) {
+  out.Key(name);
+  out.BeginObject();
+  out.Member("loads", loads);
+  out.Member("shows", shows);
+  out.Member("reloads", reloads);
+}
+
+}  // namespace
+
+void AddAdsState(JsonOut& out) {
   if (!ManagerAds::ins || !platform::AdsSdk::IsAttached()) return;
   // Only the simulated network keeps count of what it was asked; the game always runs on it.
   const auto* network = dynamic_cast<const platform::SimulatedAdNetwork*>(&platform::AdsSdk::Current());
   if (!network) return;
   const ManagerAds& ads = *ManagerAds::ins;
   const platform::SimulatedAdCalls& calls = network->Calls();
-  state["ads"] = {
-      {"rewarded",
-       {{"loads", calls.rewardedLoads},
-        {"shows", calls.rewardedShows},
-        {"reloads", ads.countLoadRewardVideo},
-        {"ready", network->IsRewardedVideoAvailable()}}},
-      {"interstitial",
-       {{"loads", calls.interstitialLoads}, {"shows", calls.interstitialShows}, {"reloads", ads.countLoadInterside}}},
-      {"banner", {{"loads", calls.bannerLoads}, {"shows", calls.bannerDisplays}, {"reloads", ads.countLoadBanner}}},
-      {"showing", network->IsShowingVideo()}};
+  out.Key("ads");
+  out.BeginObject();
+  BeginKind(out, "rewarded", calls.rewardedLoads, calls.rewardedShows, ads.countLoadRewardVideo);
+  out.Member("ready", network->IsRewardedVideoAvailable());
+  out.EndObject();
+  BeginKind(out, "interstitial", calls.interstitialLoads, calls.interstitialShows, ads.countLoadInterside);
+  out.EndObject();
+  BeginKind(out, "banner", calls.bannerLoads, calls.bannerDisplays, ads.countLoadBanner);
+  out.EndObject();
+  out.Member("showing", network->IsShowingVideo());
+  out.EndObject();
 }
 
 }  // namespace app

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "app/core/state_values.h"
 #include "disposal/Screw.h"
-#include "engine/ui_system.h"
 #include "disposal/ScrewManeger.h"
+#include "engine/ui_system.h"
 #include "flow/GameManager.h"
 #include "platform/physics.h"
 #include "presentation/UIManeger.h"
@@ -15,26 +16,32 @@
 namespace app {
 namespace {
 
-double Rounded(double value) { return std::round(value * 1000.0) / 1000.0; }
-
 // Screws still lying: active, with their pickup trigger on.
-nlohmann::json LyingScrews(const ScrewManeger& screws) {
-  nlohmann::json lying = nlohmann::json::array();
+void LyingScrews(const ScrewManeger& screws, JsonOut& out) {
+  out.BeginArray();
   const platform::Transform& holder = screws.transform();
   for (std::size_t i = 0; i < holder.childCount(); ++i) {
     const platform::GameObject& screw = holder.GetChild(i).gameObject;
     const auto* trigger = screw.GetComponent<platform::Collider>();
     if (!screw.GetComponent<Screw>() || !screw.activeInHierarchy() || !trigger || !trigger->enabled()) continue;
     const auto p = screw.transform.position();
-    lying.push_back({Rounded(p.x), Rounded(p.z)});
+    out.BeginArray();
+    out.Double(Rounded(p.x));
+    out.Double(Rounded(p.z));
+    out.EndArray();
   }
-  return lying;
+  out.EndArray();
 }
 
-nlohmann::json Requests(const Request& panel) {
-  nlohmann::json requests = nlohmann::json::array();
-  for (int i = 0; i < 3; ++i) requests.push_back({{"checked", panel.isRequestChecked[i]}, {"taken", panel.isRequestTake[i]}});
-  return requests;
+void Requests(const Request& panel, JsonOut& out) {
+  out.BeginArray();
+  for (int i = 0; i < 3; ++i) {
+    out.BeginObject();
+    out.Member("checked", panel.isRequestChecked[static_cast<std::size_t>(i)]);
+    out.Member("taken", panel.isRequestTake[static_cast<std::size_t>(i)]);
+    out.EndObject();
+  }
+  out.EndArray();
 }
 
 // The panel is on the screen once its slide has brought it within a unit of its open place.
@@ -48,35 +55,61 @@ bool Shown(const platform::Ref<platform::GameObject>& object) { return object &&
 
 }  // namespace
 
-void AddDayState(platform::World& world, nlohmann::json& state) {
+void AddDayState(const StateSources& from, JsonOut& out) {
   if (ScrewManeger::Maneger) {
     const ScrewManeger& screws = *ScrewManeger::Maneger;
-    state["mapScrews"] = {
-        {"sumscrew", screws.sumscrew}, {"collected", screws.totalscrewhadtake}, {"lying", LyingScrews(screws)}};
+    out.Key("mapScrews");
+    out.BeginObject();
+    out.Member("sumscrew", screws.sumscrew);
+    out.Member("collected", screws.totalscrewhadtake);
+    out.Key("lying");
+    LyingScrews(screws, out);
+    out.EndObject();
   }
   if (Request::RequestManager) {
     const Request& panel = *Request::RequestManager;
-    nlohmann::json gauges = nlohmann::json::array();
-    for (const auto& gauge : panel.Gauge) gauges.push_back(gauge ? Rounded(gauge->fillAmount()) : 0.0);
-    state["requests"] = Requests(panel);
-    state["gauges"] = gauges;
+    out.Key("requests");
+    Requests(panel, out);
+    if (from.parts.Has(StatePart::Gauges)) {
+      out.Key("gauges");
+      out.BeginArray();
+      for (const auto& gauge : panel.Gauge) out.Double(gauge ? Rounded(gauge->fillAmount()) : 0.0);
+      out.EndArray();
+    }
   }
   if (UIManeger::ins) {
     const UIManeger& ui = *UIManeger::ins;
-    state["panels"] = {{"requests", Request::RequestManager && RequestPanelShown(*Request::RequestManager)},
-                       {"dayComplete", Shown(ui.Daycomplete)},
-                       {"nextDay", Shown(ui.Nextday)},
-                       {"moneyDialog", Shown(ui.DiaLog)}};
-    const Dialog* dialog = Shown(ui.DiaLog) ? ui.DiaLog->GetComponent<Dialog>() : nullptr;
-    state["offer"] = dialog && dialog->moneytxt ? nlohmann::json(dialog->moneytxt->text) : nlohmann::json();
+    out.Key("panels");
+    out.BeginObject();
+    out.Member("requests", Request::RequestManager && RequestPanelShown(*Request::RequestManager));
+    out.Member("dayComplete", Shown(ui.Daycomplete));
+    out.Member("nextDay", Shown(ui.Nextday));
+    out.Member("moneyDialog", Shown(ui.DiaLog));
+    out.EndObject();
+    if (from.parts.Has(StatePart::Offer)) {
+      const Dialog* dialog = Shown(ui.DiaLog) ? ui.DiaLog->GetComponent<Dialog>() : nullptr;
+      out.Key("offer");
+      if (dialog && dialog->moneytxt)
+        out.String(dialog->moneytxt->text);
+      else
+        out.Null();
+    }
   }
   if (Client::ClientManeger && Client::ClientManeger->gameObject().activeInHierarchy()) {
     const Client& client = *Client::ClientManeger;
     const auto p = client.transform().position();
-    state["client"] = {{"x", Rounded(p.x)}, {"z", Rounded(p.z)}, {"bubble", client.ShownInfo()}};
+    out.Key("client");
+    out.BeginObject();
+    out.Member("x", Rounded(p.x));
+    out.Member("z", Rounded(p.z));
+    out.Member("bubble", client.ShownInfo());
+    out.EndObject();
   }
-  if (GameManager::Maneger) state["isdaycomplete"] = GameManager::Maneger->isdaycomplete;
-  state["controls"] = world.ui().ReachableButtons();
+  if (GameManager::Maneger) out.Member("isdaycomplete", GameManager::Maneger->isdaycomplete);
+  out.Key("controls");
+  out.BeginArray();
+  for (const std::string& name : from.world.ui().ReachableButtons()) out.String(name);
+  out.EndArray();
 }
 
 }  // namespace app

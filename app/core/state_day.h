@@ -2,12 +2,10 @@
 // completion and the controls a tap would reach.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
-#include "engine/world.h"
+#include "app/core/game_state.h"
 
 namespace app {
 
-void AddDayState(platform::World& world, nlohmann::json& state);
+void AddDayState(const StateSources& from, JsonOut& out);
 
 }  // namespace app

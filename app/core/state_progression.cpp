@@ -1,12 +1,11 @@
 #include "app/core/state_progression.h"
 
-#include <cmath>
-
+#include "app/core/state_values.h"
 #include "cleaning/Vacuum.h"
+#include "engine/world.h"
 #include "flow/GameManager.h"
 #include "flow/SavedKeys.h"
 #include "platform/prefs_store.h"
-#include "engine/world.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "platform/ui.h"
@@ -17,103 +16,139 @@
 #include "progression/BoostUI.h"
 #include "progression/Tutorial.h"
 #include "progression/UpdateScript.h"
-#include "progression/Upgrade.h"
 
 namespace app {
 namespace {
 
-using nlohmann::json;
 using platform::PrefsStore;
 
-double Rounded(double value) { return std::round(value * 1000.0) / 1000.0; }
-json Position(const platform::Vec3& p) { return {{"x", Rounded(p.x)}, {"y", Rounded(p.y)}, {"z", Rounded(p.z)}}; }
 bool Showing(const platform::Ref<platform::GameObject>& object) { return object && object->activeSelf(); }
 
-const platform::GameObject* FindUpgradeZone(const platform::GameObject& object) {
-  if (object.GetComponent<Upgrade>()) return &object;
-  for (std::size_t i = 0; i < object.transform.childCount(); ++i)
-    if (const auto* found = FindUpgradeZone(object.transform.GetChild(i).gameObject)) return found;
-  return nullptr;
-}
-
-void AddUpgrades(json& state) {
+void AddUpgrades(const StateSources& from, JsonOut& out) {
   if (GameManager::Maneger && GameManager::Maneger->day) {
-    const auto* zone = FindUpgradeZone(*GameManager::Maneger->day);
-    state["upgradeZone"] = zone ? Position(zone->transform.position()) : json();
+    out.Key("upgradeZone");
+    WritePositionOrNull(from.found.upgradeZone(), out);
   }
   if (!UpdateScript::UpdateManager) return;
   const UpdateScript& panel = *UpdateScript::UpdateManager;
-  json prices = json::array(), bars = json::array(), maxima = json::array(), controls = json::array();
-  for (int i = 0; i < 3; ++i) {
-    prices.push_back(panel.AssetNeed[i] ? panel.AssetNeed[i]->text : "");
-    bars.push_back(panel.Sliders[i] ? Rounded(panel.Sliders[i]->value()) : 0.0);
-    maxima.push_back(panel.Sliders[i] ? Rounded(panel.Sliders[i]->maxValue()) : 0.0);
+  out.Key("upgradePanel");
+  out.BeginObject();
+  out.Member("shown", !panel.turnOff);
+  out.Key("prices");
+  out.BeginArray();
+  for (const auto& price : panel.AssetNeed) out.String(price ? price->text : "");
+  out.EndArray();
+  out.Key("bars");
+  out.BeginArray();
+  for (const auto& slider : panel.Sliders) out.Double(slider ? Rounded(slider->value()) : 0.0);
+  out.EndArray();
+  out.Key("barMax");
+  out.BeginArray();
+  for (const auto& slider : panel.Sliders) out.Double(slider ? Rounded(slider->maxValue()) : 0.0);
+  out.EndArray();
+  out.Key("controls");
+  out.BeginArray();
+  for (std::size_t i = 0; i < 3; ++i) {
     const bool buy = Showing(panel.Updates[i]);
     const bool free = Showing(panel.UpdateFree[i]);
-    controls.push_back(buy && free ? "both" : buy ? "buy" : free ? "free" : "none");
+    out.String(buy && free ? "both" : buy ? "buy" : free ? "free" : "none");
   }
-  state["upgradePanel"] = {{"shown", !panel.turnOff}, {"prices", prices},        {"bars", bars},
-                           {"barMax", maxima},         {"controls", controls},    {"Dissabled", panel.Dissabled && panel.Dissabled->activeInHierarchy()},
-                           {"totalupdate", panel.totalupdate}};
+  out.EndArray();
+  out.Member("Dissabled", panel.Dissabled && panel.Dissabled->activeInHierarchy());
+  out.Member("totalupdate", panel.totalupdate);
+  out.EndObject();
 }
 
-void AddBoosts(json& state) {
+void AddBoosts(const StateSources& from, JsonOut& out) {
   if (Boost::BoostManager) {
-    const Boost& zone = *Boost::BoostManager;
-    state["boostZone"] = Position(zone.transform().position());
+    out.Key("boostZone");
+    WritePosition(Boost::BoostManager->transform().position(), out);
   }
-  json panel = {{"ishasboost", Boost::BoostManager ? Boost::BoostManager->ishasboost : 0},
-                {"isopen", Boost::BoostManager && Boost::BoostManager->isopen},
-                {"whatboost", PrefsStore::GetInt(keys::whatboost)},
-                {"boostArea", Rounded(PrefsStore::GetFloat(keys::boostArea))},
-                {"boostSpeed", Rounded(PrefsStore::GetFloat(keys::boostSpeed))},
-                {"boostGC", Rounded(PrefsStore::GetFloat(keys::boostGC))}};
+  out.Key("boost");
+  out.BeginObject();
+  out.Member("ishasboost", Boost::BoostManager ? Boost::BoostManager->ishasboost : 0);
+  out.Member("isopen", Boost::BoostManager && Boost::BoostManager->isopen);
+  out.Member("whatboost", PrefsStore::GetInt(keys::whatboost));
+  out.Member("boostArea", Rounded(PrefsStore::GetFloat(keys::boostArea)));
+  out.Member("boostSpeed", Rounded(PrefsStore::GetFloat(keys::boostSpeed)));
+  out.Member("boostGC", Rounded(PrefsStore::GetFloat(keys::boostGC)));
   if (BoostUI::BoostUIManager) {
     const BoostUI& ui = *BoostUI::BoostUIManager;
-    panel["shown"] = !ui.turnOff;
-    json icons = json::array();
-    for (const auto& icon : ui.icons) icons.push_back(Showing(icon));
-    panel["icons"] = icons;
+    out.Member("shown", !ui.turnOff);
+    out.Key("icons");
+    out.BeginArray();
+    for (const auto& icon : ui.icons) out.Bool(Showing(icon));
+    out.EndArray();
   }
-  state["boost"] = panel;
-  if (Vacuum::VacuumManeger && Vacuum::VacuumManeger->collider)
-    state["vacuum"] = {{"radius", Rounded(Vacuum::VacuumManeger->collider->radius)}};
-  if (SuctionStream::stream) state["vacuum"]["drawing"] = Rounded(SuctionStream::stream->DrawingSeconds());
+  out.EndObject();
+  if (!from.parts.Has(StatePart::Vacuum)) return;
+  const bool radius = Vacuum::VacuumManeger && Vacuum::VacuumManeger->collider;
+  if (radius || SuctionStream::stream) {
+    out.Key("vacuum");
+    out.BeginObject();
+    if (radius) out.Member("radius", Rounded(Vacuum::VacuumManeger->collider->radius));
+    if (SuctionStream::stream) out.Member("drawing", Rounded(SuctionStream::stream->DrawingSeconds()));
+    out.EndObject();
+  }
 }
 
-void AddTutorial(json& state) {
-  const platform::GameObject* object = platform::SceneManager::Find("Tutorial");
+void AddTutorial(const StateSources& from, JsonOut& out) {
+  const platform::GameObject* object = from.found.tutorial();
   const Tutorial* tutorial = object ? object->GetComponent<Tutorial>() : nullptr;
   if (!tutorial) return;
-  json hint;
+  out.Key("tutorial");
+  out.BeginObject();
+  out.Member("step", tutorial->currentStep);
+  out.Key("hint");
+  std::size_t hint = 0;
+  bool hinted = false;
   for (std::size_t i = 0; i < tutorial->tutorial.size(); ++i)
-    if (tutorial->tutorial[i] && tutorial->tutorial[i]->activeInHierarchy()) hint = i;
-  state["tutorial"] = {{"step", tutorial->currentStep}, {"hint", hint}, {"arrow", Showing(tutorial->arrow)}};
+    if (tutorial->tutorial[i] && tutorial->tutorial[i]->activeInHierarchy()) {
+      hint = i;
+      hinted = true;
+    }
+  if (hinted)
+    out.Value(hint);
+  else
+    out.Null();
+  out.Member("arrow", Showing(tutorial->arrow));
+  out.EndObject();
 }
 
-void AddSettings(json& state) {
-  const platform::GameObject* object = platform::SceneManager::Find("Settings");
+void AddSettings(const StateSources& from, JsonOut& out) {
+  const platform::GameObject* object = from.found.settings();
   const Setting* setting = object ? object->GetComponent<Setting>() : nullptr;
   if (!setting) return;
   auto look = [](const platform::Ref<platform::GameObject>& on, const platform::Ref<platform::GameObject>& off) {
     return Showing(on) && !Showing(off) ? "on" : Showing(off) && !Showing(on) ? "off" : "mixed";
   };
-  state["settings"] = {{"open", Showing(setting->CanvasSetting)},
-                       {"music", look(setting->Sound, setting->DissSound)},
-                       {"effects", look(setting->Sfx, setting->DissSfx)}};
+  out.Key("settings");
+  out.BeginObject();
+  out.Member("open", Showing(setting->CanvasSetting));
+  out.Member("music", look(setting->Sound, setting->DissSound));
+  out.Member("effects", look(setting->Sfx, setting->DissSfx));
   if (const auto* vibration = object->GetComponent<VibrationSwitch>())
-    state["settings"]["vibration"] = look(vibration->on, vibration->off);
-  state["paused"] = platform::Time::TimeScale() == 0;
-  state["vibrations"] = platform::World::Current().vibrations();
+    out.Member("vibration", look(vibration->on, vibration->off));
+  out.EndObject();
+}
+
+// Whether the game stands still and the vibrations asked for, beside the settings window that
+// does both.
+void AddPause(const StateSources& from, JsonOut& out) {
+  const platform::GameObject* object = from.found.settings();
+  if (!object || !object->GetComponent<Setting>()) return;
+  out.Member("paused", platform::Time::TimeScale() == 0);
+  out.Member("vibrations", platform::World::Current().vibrations());
 }
 
 }  // namespace
 
-void AddProgression(json& state) {
-  AddUpgrades(state);
-  AddBoosts(state);
-  AddTutorial(state);
-  AddSettings(state);
+void AddProgression(const StateSources& from, JsonOut& out) {
+  AddUpgrades(from, out);
+  AddBoosts(from, out);
+  if (from.parts.Has(StatePart::Tutorial)) AddTutorial(from, out);
+  if (from.parts.Has(StatePart::Settings)) AddSettings(from, out);
+  AddPause(from, out);
 }
 
 }  // namespace app

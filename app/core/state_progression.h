@@ -2,10 +2,10 @@
 // the tutorial and the settings window.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "app/core/game_state.h"
 
 namespace app {
 
-void AddProgression(nlohmann::json& state);
+void AddProgression(const StateSources& from, JsonOut& out);
 
 }  // namespace app

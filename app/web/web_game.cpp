@@ -62,7 +62,7 @@ public:
 
   bool Start();
   std::string Command(const std::string& line);
-  std::string State() { return GameState(loop_.session().world()).dump(); }
+  std::string State() { return state_.Line(loop_.session().world()); }
   // Frames run and what they cost together (game and drawing), for the frame-cost benchmark.
   std::string FrameCosts() const { return nlohmann::json{{"frames", framesRun_}, {"seconds", frameCostSeconds_}}.dump(); }
   // Where the named UI object shows on the page, for a test's finger: {x, y} or null.
@@ -117,6 +117,7 @@ private:
   WebInput input_;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
   std::unique_ptr<render::Renderer> renderer_;
+  StateReader state_;
   std::deque<std::string> commands_;
   std::string commandOut_;
   std::string commandErr_;
