@@ -46,9 +46,10 @@ fi
 grep '^{' "$work/headless.out" >"$work/expected" || true
 [ "$(wc -l <"$work/expected")" -eq "$days" ] || fail "the headless autopilot reported $(wc -l <"$work/expected") days, not $days"
 # Each day's seconds run from its start to the next day's; the boot's loading comes on top.
-frames=$(python3 -c "
+game_seconds=$(python3 -c "
 import json, sys
-print(int(60 * (sum(json.loads(line)['seconds'] for line in open(sys.argv[1])) + 10)))" "$work/expected")
+print(round(sum(json.loads(line)['seconds'] for line in open(sys.argv[1])), 1))" "$work/expected")
+frames=$(python3 -c "print(int(60 * ($game_seconds + 10)))")
 cpu_seconds=$(((frames * cpu_ms_per_frame + 999) / 1000))
 
 width=${size%x*}
@@ -101,4 +102,4 @@ if ! diff "$work/expected" "$work/played" >"$work/diff"; then
   cat "$work/diff" >&2
   fail "the window's days differ from the headless autopilot's"
 fi
-echo "window_autoplay: $days days, $frames frames, the same as headless; no sanitizer report of ours"
+echo "window_autoplay: $days days in $game_seconds s of game time (about $frames frames), the same as headless; no sanitizer finding of ours"
