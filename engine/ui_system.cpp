@@ -95,6 +95,9 @@ void UiSystem::PointerDown(Vec2 screenPoint, int pointerId) {
     Cancel(*it);
     pointers_.erase(it);
   }
+  // A press between a scene's build and its first frame lands on a picture of the scene before,
+  // and what the new scene's controls call may not be set up yet: it presses nothing.
+  if (World::Current().sceneStarting()) return;
   Pointer pointer{pointerId, nullptr, false};
   if (const Graphic* hit = HitTest(screenPoint)) {
     Button* button = ButtonFor(*hit);

@@ -42,7 +42,8 @@ public:
 
   // A finger (or the mouse) going down, moving and coming up. A press on a button's graphic
   // holds the button; coming up over the same button clicks it. A press on no graphic at all
-  // takes the joystick, if no other finger holds it. PointerUp tells whether it clicked.
+  // takes the joystick, if no other finger holds it. PointerUp tells whether it clicked. A scene
+  // takes no press before its first frame (World::sceneStarting).
   void PointerDown(Vec2 screenPoint, int pointerId);
   void PointerMove(Vec2 screenPoint, int pointerId);
   bool PointerUp(Vec2 screenPoint, int pointerId);

@@ -79,6 +79,7 @@ void World::Tick(double realSeconds) {
   postedThisFrame_.clear();
   for (EngineSystem* s : systems_) s->OnFrameStart(deltaTime_);
   RunPendingStarts();
+  sceneStarting_ = false;
 
   accumulator_ += deltaTime_;
   // The small tolerance keeps 0.02 s frames from dropping a step to rounding.
@@ -293,6 +294,7 @@ void World::LoadSceneNow(const std::string& name) {
   CompactRegistry();
   active_ = std::make_unique<Scene>(name);
   ++scenesLoaded_;
+  sceneStarting_ = true;
   BeginBatch();
   (*builder)(*active_);
   EndBatch();

@@ -62,6 +62,9 @@ public:
   void LoadSceneNow(const std::string& name);
   // How many scenes have been built so far.
   std::uint64_t scenesLoaded() const { return scenesLoaded_; }
+  // From a scene's build until its first frame has started its components: the scene has not
+  // been shown yet, and the single instances its components set at first activation are not set.
+  bool sceneStarting() const { return sceneStarting_; }
   void RequestSceneLoad(const std::string& name) { pendingScene_ = name; }
   const std::string& pendingSceneLoad() const { return pendingScene_; }
   void MoveToSurvivingScene(GameObject& root);
@@ -174,6 +177,7 @@ private:
   bool paused_ = false;
   std::uint64_t scenesLoaded_ = 0;
   static inline std::uint64_t changeEpoch_ = 1;
+  bool sceneStarting_ = false;
   int screenWidth_;
   int screenHeight_;
 

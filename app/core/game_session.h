@@ -14,6 +14,10 @@
 
 namespace app {
 
+// The game time of a frame that no clock measures: every headless frame, and each frame of the
+// window's autopilot.
+inline constexpr double kFixedFrameSeconds = 1.0 / 60.0;
+
 struct SessionSettings {
   std::string dataDir;  // empty: the user's data directory
   std::uint64_t seed = 1;

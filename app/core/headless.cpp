@@ -15,11 +15,6 @@
 #include "platform/log.h"
 
 namespace app {
-namespace {
-
-constexpr double kHeadlessFrame = 1.0 / 60.0;
-
-}  // namespace
 
 int RunHeadless(const CommandLine& options) {
   const std::string scriptName = options.script.value_or("-");
@@ -44,7 +39,7 @@ int RunHeadless(const CommandLine& options) {
   while (true) {
     runner.BeforeFrame(session);
     if (runner.finished() || session.world().quitRequested) break;
-    session.Frame(kHeadlessFrame);
+    session.Frame(kFixedFrameSeconds);
   }
   session.Close();
   platform::Log::EchoTo(nullptr);

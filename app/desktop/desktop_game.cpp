@@ -151,6 +151,12 @@ int Desktop::Run() {
       }
       window_.Swap();
     }
+    // The autopilot steps as the headless game does, waiting for nothing but the display's swap:
+    // it plays the same days on any machine, and a run of it takes as long as its work.
+    if (options_.autoplay) {
+      frameSeconds = kFixedFrameSeconds;
+      continue;
+    }
 
     // Where the swap does not wait for the display, keep to the game's frame rate.
     std::this_thread::sleep_until(schedule.Next(Clock::now(), loop_.session().world().targetFrameRate));

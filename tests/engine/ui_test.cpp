@@ -171,6 +171,22 @@ TEST_F(UiTest, ButtonDestroyedWhileHeldIsForgotten) {
   EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(UiTest, ASceneTakesNoPressUntilItsFirstFrameHasStartedIt) {
+  platform::SceneManager::Register("UiPressable", [this](platform::Scene&) {
+    MakeButton("Buy", MakeCanvas("HUD"), {640, 360}, {200, 100});
+  });
+  h.LoadScene("UiPressable");
+  EXPECT_FALSE(Tap({640, 360}));
+  EXPECT_FALSE(ui().TapObject("Buy").clicked);
+  ui().PointerDown({100, 100}, 1);
+  EXPECT_FALSE(h.world().joystick().held());
+  EXPECT_TRUE(clicks.empty());
+
+  h.Step();
+  EXPECT_TRUE(Tap({640, 360}));
+  EXPECT_EQ(clicks, std::vector<std::string>{"Buy"});
+}
+
 TEST_F(UiTest, PressOnNoGraphicTakesTheJoystickForThatFingerOnly) {
   GameObject& hud = MakeCanvas("HUD");
   MakeButton("Buy", hud, {640, 360}, {200, 100});

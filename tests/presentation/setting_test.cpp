@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/ui_system.h"
 #include "flow/SavedKeys.h"
 #include "platform/audio.h"
 #include "platform/prefs_store.h"
@@ -43,6 +44,23 @@ TEST_F(SettingTest, TheWindowOpensAndClosesWithAClick) {
   EXPECT_TRUE(SoundManeger::Maneger->Tap->isPlaying());
   setting().OffSetting();
   EXPECT_FALSE(setting().CanvasSetting->activeSelf());
+}
+
+// A click queued while the game scene was being built (the window still shows the scene before)
+// once reached the settings control before the sound holder had become active, and the click's
+// sound crashed the game.
+TEST_F(SettingTest, TheControlOfAGameSceneNotYetStartedOpensNothingUntilItsFirstFrame) {
+  game = std::make_unique<testing_support::BootedGame>();
+  for (int frame = 0; game->sceneName() != "GameDay" && frame < 1000; ++frame) game->h.Frame(game->kFrame);
+  ASSERT_EQ(game->sceneName(), "GameDay");
+  ASSERT_FALSE(SoundManeger::Maneger);
+
+  EXPECT_FALSE(game->h.world().ui().TapObject("SettingsButton").clicked);
+  EXPECT_FALSE(setting().CanvasSetting->activeSelf());
+
+  game->h.Frame(game->kFrame);
+  EXPECT_TRUE(game->h.world().ui().TapObject("SettingsButton").clicked);
+  EXPECT_TRUE(setting().CanvasSetting->activeSelf());
 }
 
 TEST_F(SettingTest, TheMusicSwitchIsRememberedAcrossARestart) {
