@@ -9,7 +9,7 @@ SWEEPDAY_PACKAGES=(
   fonts-dejavu-core fonttools
   emscripten binaryen nodejs node-terser zopfli brotli chromium
   clang-14 libclang-rt-14-dev
-  time sqlite3
+  time sqlite3 python3
 )
 
 ensure_packages() {

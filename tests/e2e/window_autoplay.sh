@@ -56,8 +56,12 @@ width=${size%x*}
 height=${size#*x}
 Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
+# The server writes its display number once it accepts connections, however long a busy machine
+# takes; a server that fails to start has exited.
+while [ ! -s "$work/display" ]; do
+  kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start"
+  sleep 0.1
+done
 
 # Leak reports are read below rather than suppressed, since the driver that leaks is unloaded by then.
 (
