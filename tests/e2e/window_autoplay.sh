@@ -89,7 +89,7 @@ status=0
 wait "$window" || status=$?
 window=""
 
-if ! python3 "$here/sanitizer_findings.py" "$(dirname "$game")" "$work/window.err"; then
+if ! python3 "$here/sanitizer_findings.py" "$(realpath "$here/../..")" "$work/window.err"; then
   cat "$work/window.err" >&2
   fail "the sanitizers reported the fault above"
 fi
