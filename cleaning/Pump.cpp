@@ -65,6 +65,19 @@ void Pump::CheckFull() {
   }
 }
 
+void Pump::Empty() {
+  mass = 0;
+  bushindex = 0;
+  Full::full->TurnOff();
+  Vacuum::VacuumManeger->canClean = true;
+}
+
+void Pump::ForgetStoredLoad() {
+  PrefsStore::SetInt(keys::totalbag, 0);
+  PrefsStore::SetFloat(keys::mass, 0.0f);
+  PrefsStore::SetInt(keys::bushindex, 0);
+}
+
 Vec3 Pump::Forward() const { return transform().rotation() * Vec3(0, 0, 1); }
 
 void Pump::SpawnBag() {

@@ -30,6 +30,10 @@ public:
   void CheckBag();
   void ReturnBag(platform::GameObject& bag, float time);
   void IsFull();
+  // The pump is emptied at the cart or the dustbox: its load is gone and the vacuum cleans
+  // again. The stored load is cleared apart, only when bags actually left.
+  void Empty();
+  void ForgetStoredLoad();
   // Takes over every bag of the pump this one replaces: the carried ones (appended in order),
   // the ones it may reuse, and the ones still waiting to go back to the pool, whose wait
   // would otherwise die with the old pump's switched-off object and leave them out for good.

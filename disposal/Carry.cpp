@@ -3,19 +3,14 @@
 #include <memory>
 
 #include "cleaning/BushManeger.h"
-#include "cleaning/Full.h"
 #include "cleaning/Pump.h"
-#include "cleaning/Vacuum.h"
 #include "disposal/MoveCart.h"
 #include "disposal/Throwpoint.h"
-#include "flow/SavedKeys.h"
-#include "platform/prefs_store.h"
 #include "platform/time.h"
 #include "platform/tween.h"
 #include "presentation/SoundManeger.h"
 #include "presentation/camerafix.h"
 
-using platform::PrefsStore;
 using platform::Random;
 using platform::Vec3;
 
@@ -37,17 +32,12 @@ void Carry::OnTriggerExit(platform::Collider& other) {
 
 void Carry::CleanBag() {
   Pump& pump = *Pump::PumpManeger;
-  pump.mass = 0;
-  pump.bushindex = 0;
-  Full::full->TurnOff();
-  Vacuum::VacuumManeger->canClean = true;
+  pump.Empty();
   if (pump.prefabBags.empty() || !canClean) return;
 
   canClean = false;
   MoveCart::MoveCartManeger->GarbageCartOpen();
-  PrefsStore::SetInt(keys::totalbag, 0);
-  PrefsStore::SetFloat(keys::mass, 0.0f);
-  PrefsStore::SetInt(keys::bushindex, 0);
+  pump.ForgetStoredLoad();
 
   // The stack is emptied from its tail; every bag of this load lands in the same frame,
   // and the first landing starts the trip.

@@ -1,18 +1,13 @@
 #include "disposal/Dustbox.h"
 
 #include "cleaning/BushManeger.h"
-#include "cleaning/Full.h"
 #include "cleaning/Pump.h"
-#include "cleaning/Vacuum.h"
 #include "disposal/Throwpoint.h"
-#include "flow/SavedKeys.h"
 #include "platform/particles.h"
-#include "platform/prefs_store.h"
 #include "platform/time.h"
 #include "platform/tween.h"
 #include "presentation/SoundManeger.h"
 
-using platform::PrefsStore;
 using platform::Random;
 using platform::Vec3;
 
@@ -26,16 +21,11 @@ constexpr float kDeactivateDelay = 0.5f;
 void Dustbox::OnTriggerEnter(platform::Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
   Pump& pump = *Pump::PumpManeger;
-  pump.mass = 0;
-  pump.bushindex = 0;
-  Full::full->TurnOff();
-  Vacuum::VacuumManeger->canClean = true;
+  pump.Empty();
   if (pump.prefabBags.empty()) return;
 
   const Vec3 p = BagTargetPoint->transform.position();
-  PrefsStore::SetInt(keys::totalbag, 0);
-  PrefsStore::SetFloat(keys::mass, 0.0f);
-  PrefsStore::SetInt(keys::bushindex, 0);
+  pump.ForgetStoredLoad();
   while (!pump.prefabBags.empty()) {
     platform::Ref<platform::GameObject> bag = pump.prefabBags.back();
     pump.prefabBags.pop_back();

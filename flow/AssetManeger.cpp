@@ -51,3 +51,19 @@ void AssetManeger::AddReward(int amount) {
   moneytxt->text = std::to_string(money);
   platform::PrefsStore::SetInt(keys::money, money);
 }
+
+bool AssetManeger::SpendMoney(int price) {
+  if (price < 0 || price > money) return false;
+  money -= price;
+  moneytxt->text = std::to_string(money);
+  platform::PrefsStore::SetInt(keys::money, money);
+  return true;
+}
+
+bool AssetManeger::SpendScrews(int price) {
+  if (price < 0 || price > screw) return false;
+  screw -= price;
+  screwtxt->text = std::to_string(screw);
+  platform::PrefsStore::SetInt(keys::screw, screw);
+  return true;
+}

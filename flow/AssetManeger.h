@@ -22,6 +22,9 @@ public:
   // A reward paid straight into the balance: unlike AddMoney it is not counted as money
   // collected today. Held at the int limits rather than wrapping.
   void AddReward(int amount);
+  // A purchase: refused, with nothing taken, when the wallet holds less than the price.
+  bool SpendMoney(int price);
+  bool SpendScrews(int price);
 
   void Awake() override;
   void Start() override;

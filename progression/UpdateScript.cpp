@@ -98,27 +98,15 @@ void UpdateScript::CheckSlider(int value) {
 }
 
 void UpdateScript::Power() {
-  AssetManeger& wallet = *AssetManeger::Maneger;
-  wallet.screw -= Price(0);
-  wallet.screwtxt->text = std::to_string(wallet.screw);
-  PrefsStore::SetInt(keys::screw, wallet.screw);
-  PowerUp();
+  if (AssetManeger::Maneger->SpendScrews(Price(0))) PowerUp();
 }
 
 void UpdateScript::Range() {
-  AssetManeger& wallet = *AssetManeger::Maneger;
-  wallet.money -= Price(1);
-  wallet.moneytxt->text = std::to_string(wallet.money);
-  PrefsStore::SetInt(keys::money, wallet.money);
-  RangeUp();
+  if (AssetManeger::Maneger->SpendMoney(Price(1))) RangeUp();
 }
 
 void UpdateScript::GarbageCapacity() {
-  AssetManeger& wallet = *AssetManeger::Maneger;
-  wallet.money -= Price(2);
-  wallet.moneytxt->text = std::to_string(wallet.money);
-  PrefsStore::SetInt(keys::money, wallet.money);
-  GarbageCapacityUp();
+  if (AssetManeger::Maneger->SpendMoney(Price(2))) GarbageCapacityUp();
 }
 
 // The day's free power upgrade is spent when the video is asked for, whatever its outcome.

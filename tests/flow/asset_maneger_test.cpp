@@ -85,4 +85,21 @@ TEST_F(AssetManegerTest, NextDayClearsTheDaysPickupsAndKeepsTheBalances) {
   EXPECT_EQ(PrefsStore::GetInt(keys::totalmassbush), 240);
 }
 
+TEST_F(AssetManegerTest, APurchaseIsTakenOnlyWhenTheWalletHoldsThePrice) {
+  PrefsStore::SetInt(keys::money, 600);
+  PrefsStore::SetInt(keys::screw, 2);
+  AssetManeger& wallet = MakeWallet();
+
+  EXPECT_TRUE(wallet.SpendMoney(500));
+  EXPECT_FALSE(wallet.SpendMoney(500));
+  EXPECT_FALSE(wallet.SpendMoney(-100));
+  EXPECT_TRUE(wallet.SpendScrews(2));
+  EXPECT_FALSE(wallet.SpendScrews(1));
+
+  EXPECT_EQ(wallet.moneytxt->text, "100");
+  EXPECT_EQ(PrefsStore::GetInt(keys::money), 100);
+  EXPECT_EQ(wallet.screwtxt->text, "0");
+  EXPECT_EQ(PrefsStore::GetInt(keys::screw), 0);
+}
+
 }  // namespace
