@@ -48,79 +48,79 @@ const char* Usage() {
          "       sweepday --print-save [--data-dir DIR]\n";
 }
 
+namespace {
+
+// One row an option: the word it takes (nullptr for a switch) and how it sets the options; a
+// non-empty return is the error, already naming the option.
+struct Option {
+  const char* name;
+  const char* needs;
+  std::string (*apply)(CommandLine& o, const std::string& value);
+};
+
+constexpr Option kOptions[] = {
+    {"--headless", nullptr, [](CommandLine& o, const std::string&) { o.headless = true; return std::string(); }},
+    {"--print-save", nullptr, [](CommandLine& o, const std::string&) { o.printSave = true; return std::string(); }},
+    {"--fullscreen", nullptr, [](CommandLine& o, const std::string&) { o.fullscreen = true; return std::string(); }},
+    {"--autoplay", nullptr, [](CommandLine& o, const std::string&) { o.autoplay = true; return std::string(); }},
+    {"--data-dir", "a directory", [](CommandLine& o, const std::string& v) { o.dataDir = v; return std::string(); }},
+    {"--script", "a file name or -", [](CommandLine& o, const std::string& v) { o.script = v; return std::string(); }},
+    {"--screenshot", "a PNG file name",
+     [](CommandLine& o, const std::string& v) { o.screenshot = v; return std::string(); }},
+    {"--seed", "a number",
+     [](CommandLine& o, const std::string& v) {
+       return ParseNumber(v, o.seed) ? std::string() : "--seed needs a whole number, got " + Quoted(v);
+     }},
+    {"--days", "a number of days",
+     [](CommandLine& o, const std::string& v) {
+       if (ParseNumber(v, o.days) && o.days >= 1 && o.days <= kMaxDays) return std::string();
+       return "--days needs a whole number from 1 to " + std::to_string(kMaxDays) + ", got " + Quoted(v);
+     }},
+    {"--size", "a size such as 1280x720",
+     [](CommandLine& o, const std::string& v) {
+       if (!ParseSize(v, o.width, o.height)) return "--size needs WIDTHxHEIGHT, got " + Quoted(v);
+       if (o.width > kMaxWindowSide || o.height > kMaxWindowSide)
+         return "--size: each side must be at most " + std::to_string(kMaxWindowSide) + ", got " + Quoted(v);
+       return std::string();
+     }},
+    {"--after", "a number of seconds",
+     [](CommandLine& o, const std::string& v) {
+       if (!ParseNumber(v, o.screenshotAfter) || !std::isfinite(o.screenshotAfter) || o.screenshotAfter < 0)
+         return "--after needs a number of seconds, got " + Quoted(v);
+       if (o.screenshotAfter > kMaxScriptSeconds)
+         return "--after must be at most " + std::to_string(static_cast<int>(kMaxScriptSeconds)) + " seconds, got " +
+                Quoted(v);
+       return std::string();
+     }},
+};
+
+const Option* FindOption(const std::string& name) {
+  for (const Option& option : kOptions)
+    if (name == option.name) return &option;
+  return nullptr;
+}
+
+}  // namespace
+
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   ParseResult result;
   CommandLine& o = result.options;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    auto value = [&](const char* what) -> const std::string* {
-      if (i + 1 >= args.size()) {
-        result.error = arg + " needs " + what;
-        return nullptr;
-      }
-      return &args[++i];
-    };
-    if (arg == "--headless") {
-      o.headless = true;
-    } else if (arg == "--print-save") {
-      o.printSave = true;
-    } else if (arg == "--fullscreen") {
-      o.fullscreen = true;
-    } else if (arg == "--data-dir") {
-      const auto* v = value("a directory");
-      if (!v) return result;
-      o.dataDir = *v;
-    } else if (arg == "--seed") {
-      const auto* v = value("a number");
-      if (!v) return result;
-      if (!ParseNumber(*v, o.seed)) {
-        result.error = "--seed needs a whole number, got " + Quoted(*v);
-        return result;
-      }
-    } else if (arg == "--script") {
-      const auto* v = value("a file name or -");
-      if (!v) return result;
-      o.script = *v;
-    } else if (arg == "--autoplay") {
-      o.autoplay = true;
-    } else if (arg == "--days") {
-      const auto* v = value("a number of days");
-      if (!v) return result;
-      if (!ParseNumber(*v, o.days) || o.days < 1 || o.days > kMaxDays) {
-        result.error = "--days needs a whole number from 1 to " + std::to_string(kMaxDays) + ", got " + Quoted(*v);
-        return result;
-      }
-    } else if (arg == "--size") {
-      const auto* v = value("a size such as 1280x720");
-      if (!v) return result;
-      if (!ParseSize(*v, o.width, o.height)) {
-        result.error = "--size needs WIDTHxHEIGHT, got " + Quoted(*v);
-        return result;
-      }
-      if (o.width > kMaxWindowSide || o.height > kMaxWindowSide) {
-        result.error = "--size: each side must be at most " + std::to_string(kMaxWindowSide) + ", got " + Quoted(*v);
-        return result;
-      }
-    } else if (arg == "--screenshot") {
-      const auto* v = value("a PNG file name");
-      if (!v) return result;
-      o.screenshot = *v;
-    } else if (arg == "--after") {
-      const auto* v = value("a number of seconds");
-      if (!v) return result;
-      if (!ParseNumber(*v, o.screenshotAfter) || !std::isfinite(o.screenshotAfter) || o.screenshotAfter < 0) {
-        result.error = "--after needs a number of seconds, got " + Quoted(*v);
-        return result;
-      }
-      if (o.screenshotAfter > kMaxScriptSeconds) {
-        result.error = "--after must be at most " + std::to_string(static_cast<int>(kMaxScriptSeconds)) +
-                       " seconds, got " + Quoted(*v);
-        return result;
-      }
-    } else {
-      result.error = "unknown option " + Quoted(arg);
+    const Option* option = FindOption(args[i]);
+    if (!option) {
+      result.error = "unknown option " + Quoted(args[i]);
       return result;
     }
+    std::string value;
+    if (option->needs) {
+      if (i + 1 >= args.size()) {
+        result.error = args[i] + " needs " + option->needs;
+        return result;
+      }
+      value = args[++i];
+    }
+    result.error = option->apply(o, value);
+    if (!result.error.empty()) return result;
   }
   if (o.headless && o.printSave) result.error = "--headless and --print-save cannot be combined";
   else if (o.autoplay && o.script) result.error = "--autoplay plays by itself and takes no --script";
