@@ -15,7 +15,7 @@
 #include "content/bush_template.h"
 #include "content/game_data.h"
 #include "engine/memory_prefs.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 
 namespace bench {

@@ -18,7 +18,7 @@
 #include "app/core/game_session.h"
 #include "app/core/game_state.h"
 #include "engine/memory_prefs.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "platform/rendering.h"
 #include "bench/largest_map_session.h"

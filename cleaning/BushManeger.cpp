@@ -4,8 +4,8 @@
 #include <charconv>
 #include <string_view>
 
-#include "flow/SavedKeys.h"
-#include "flow/SavedValues.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 #include "platform/prefs_store.h"
 #include "progression/Request.h"
 

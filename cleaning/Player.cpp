@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "cleaning/Pump.h"
-#include "flow/SavedKeys.h"
-#include "flow/SavedValues.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 #include "platform/joystick.h"
 
 using platform::Vec3;

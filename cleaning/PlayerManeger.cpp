@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "cleaning/Pump.h"
-#include "flow/SavedKeys.h"
-#include "flow/SavedValues.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 #include "platform/prefs_store.h"
 
 using platform::PrefsStore;

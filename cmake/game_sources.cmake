@@ -2,7 +2,7 @@
 # beside it; shared by the desktop and the web build. Sets GAME_SOURCES and EMBEDDED_CONTENT.
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
   flow/*.cpp cleaning/*.cpp disposal/*.cpp progression/*.cpp ads/*.cpp
-  presentation/*.cpp helpers/*.cpp content/*.cpp)
+  presentation/*.cpp helpers/*.cpp content/*.cpp saved/*.cpp)
 file(GLOB_RECURSE CONTENT_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/data/*.json)
 set(EMBEDDED_CONTENT ${CMAKE_BINARY_DIR}/generated/embedded_content.cpp)
 add_custom_command(

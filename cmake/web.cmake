@@ -54,7 +54,8 @@ set_source_files_properties(${STB_IMPLEMENTATION} PROPERTIES COMPILE_OPTIONS "-w
 # content those tests load, and exception support costs the download about 25 KB.
 function(add_web_libraries suffix)
   add_library(sweepday_engine${suffix} STATIC ${ENGINE_SOURCES})
-  target_include_directories(sweepday_engine${suffix} PUBLIC ${CMAKE_SOURCE_DIR})
+  sweepday_include_root(sweepday_engine${suffix} PRIVATE engine engine platform)
+  sweepday_include_root(sweepday_engine${suffix} INTERFACE platform platform)
   target_include_directories(sweepday_engine${suffix} SYSTEM PUBLIC ${WEB_HOST_INCLUDE})
   target_compile_definitions(sweepday_engine${suffix} PUBLIC GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
   target_compile_options(sweepday_engine${suffix} PUBLIC ${ARGN})
@@ -62,12 +63,15 @@ function(add_web_libraries suffix)
 
   add_library(sweepday_game${suffix} STATIC ${GAME_SOURCES} ${EMBEDDED_CONTENT})
   target_link_libraries(sweepday_game${suffix} PUBLIC sweepday_engine${suffix})
+  sweepday_include_root(sweepday_game${suffix} PRIVATE game platform ${SWEEPDAY_GAME_FOLDERS})
 
   add_library(sweepday_app_core${suffix} STATIC ${APP_CORE_SOURCES})
   target_link_libraries(sweepday_app_core${suffix} PUBLIC sweepday_game${suffix})
+  target_include_directories(sweepday_app_core${suffix} PUBLIC ${CMAKE_SOURCE_DIR})
 
   add_library(sweepday_render${suffix} STATIC ${RENDER_SOURCES} ${EMBEDDED_FONT} ${STB_IMPLEMENTATION})
   target_link_libraries(sweepday_render${suffix} PUBLIC sweepday_engine${suffix})
+  sweepday_include_root(sweepday_render${suffix} PRIVATE render engine platform render)
 
   add_library(sweepday_frontend${suffix} STATIC ${FRONTEND_SOURCES})
   target_link_libraries(sweepday_frontend${suffix} PUBLIC sweepday_app_core${suffix} sweepday_render${suffix})

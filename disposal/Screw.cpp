@@ -5,7 +5,7 @@
 #include "cleaning/BushManeger.h"
 #include "disposal/ScrewManeger.h"
 #include "flow/AssetManeger.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/physics.h"
 #include "platform/prefs_store.h"
 #include "platform/tween.h"

@@ -1,7 +1,7 @@
 #include "disposal/ScrewManeger.h"
 
-#include "flow/SavedKeys.h"
-#include "flow/SavedValues.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 #include "platform/prefs_store.h"
 #include "progression/Request.h"
 

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "disposal/Money.h"
-#include "flow/SavedKeys.h"
-#include "flow/SavedValues.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 #include "platform/physics.h"
 #include "platform/prefs_store.h"
 #include "platform/time.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "disposal/Getscrew.h"
-#include "flow/SavedKeys.h"
-#include "flow/SavedValues.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 #include "platform/prefs_store.h"
 #include "progression/UpdateScript.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "flow/SavedKeys.h"
-#include "flow/SavedValues.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 #include "platform/prefs_store.h"
 
 void Day::Awake() {

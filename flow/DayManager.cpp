@@ -4,8 +4,8 @@
 #include <string>
 
 #include "flow/Day.h"
-#include "flow/SavedKeys.h"
-#include "flow/SavedValues.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
 #include "presentation/UIManeger.h"

@@ -1,7 +1,7 @@
 #include "flow/Loading.h"
 
-#include "flow/SavedKeys.h"
-#include "flow/SavedValues.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 #include "platform/prefs_store.h"
 #include "platform/time.h"
 

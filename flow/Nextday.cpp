@@ -1,6 +1,6 @@
 #include "flow/Nextday.h"
 
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/animation.h"
 #include "platform/prefs_store.h"
 

@@ -3,7 +3,7 @@
 #include "cleaning/Full.h"
 #include "flow/AssetManeger.h"
 #include "flow/GameManager.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/haptics.h"
 #include "platform/prefs_store.h"
 #include "progression/UpdateScript.h"

@@ -1,6 +1,6 @@
 #include "presentation/Setting.h"
 
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "presentation/SoundManeger.h"
 

@@ -1,6 +1,6 @@
 #include "presentation/SoundBMG.h"
 
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "presentation/Setting.h"
 

@@ -1,6 +1,6 @@
 #include "presentation/VibrationSwitch.h"
 
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/haptics.h"
 #include "platform/prefs_store.h"
 #include "presentation/HapticFeedback.h"

@@ -1,7 +1,7 @@
 #include "progression/Boost.h"
 
-#include "flow/SavedKeys.h"
-#include "flow/SavedValues.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 #include "progression/BoostUI.h"
 
 void Boost::Start() {

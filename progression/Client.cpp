@@ -1,6 +1,6 @@
 #include "progression/Client.h"
 
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "progression/Request.h"
 

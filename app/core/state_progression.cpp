@@ -4,7 +4,7 @@
 #include "cleaning/Vacuum.h"
 #include "engine/world.h"
 #include "flow/GameManager.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
 #include "platform/time.h"

@@ -25,7 +25,7 @@
 #include "flow/Day.h"
 #include "flow/GameManager.h"
 #include "flow/Loading.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/physics.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/log.h"
 #include "platform/prefs_store.h"
 #include "tests/cleaning/cleaning_world.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "tests/cleaning/cleaning_world.h"
 

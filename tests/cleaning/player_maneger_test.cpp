@@ -9,7 +9,7 @@
 #include "cleaning/PlayerManeger.h"
 #include "cleaning/Pump.h"
 #include "cleaning/Vacuum.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/animation.h"
 #include "platform/joystick.h"
 #include "platform/log.h"

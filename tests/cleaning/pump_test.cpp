@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "platform/time.h"
 #include "tests/cleaning/cleaning_world.h"

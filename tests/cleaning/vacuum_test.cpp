@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "tests/cleaning/cleaning_world.h"
 

@@ -18,7 +18,7 @@
 #include "disposal/MoveCart.h"
 #include "disposal/Throwpoint.h"
 #include "flow/AssetManeger.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/physics.h"

@@ -6,7 +6,7 @@
 #include "disposal/Screw.h"
 #include "disposal/ScrewManeger.h"
 #include "flow/AssetManeger.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/animation.h"
 #include "platform/physics.h"
 #include "platform/prefs_store.h"

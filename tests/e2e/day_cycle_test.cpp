@@ -6,7 +6,7 @@
 
 #include "engine/data_dir.h"
 #include "engine/sqlite_prefs.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "tests/e2e/day_moves.h"
 #include "tests/e2e/game_process.h"
 #include "tests/e2e/run_dir_test.h"

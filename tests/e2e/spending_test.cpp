@@ -9,7 +9,7 @@
 #include "content/game_data.h"
 #include "engine/data_dir.h"
 #include "engine/sqlite_prefs.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "tests/e2e/game_process.h"
 #include "tests/e2e/run_dir_test.h"
 #include "tests/e2e/script_moves.h"

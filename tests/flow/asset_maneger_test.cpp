@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/AssetManeger.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "platform/ui.h"
 #include "tests/support/harness.h"

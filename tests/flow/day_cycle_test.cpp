@@ -9,7 +9,7 @@
 #include "flow/DayManager.h"
 #include "flow/GameManager.h"
 #include "flow/Loading.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/log.h"
 #include "platform/prefs_store.h"
 #include "presentation/UIManeger.h"

@@ -3,7 +3,7 @@
 #include "cleaning/BushManeger.h"
 #include "flow/GameManager.h"
 #include "flow/Loading.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "presentation/UIManeger.h"
 #include "tests/flow/booted_game.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/Loading.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/assets.h"
 #include "platform/prefs_store.h"
 #include "platform/time.h"

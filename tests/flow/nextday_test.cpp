@@ -3,7 +3,7 @@
 #include "flow/GameManager.h"
 #include "flow/Loading.h"
 #include "flow/Nextday.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/animation.h"
 #include "platform/log.h"
 #include "platform/prefs_store.h"

@@ -12,7 +12,7 @@
 #include "content/embedded_files.h"
 #include "engine/memory_prefs.h"
 #include "engine/world.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/joystick.h"
 #include "platform/log.h"
 #include "platform/prefs_store.h"

@@ -4,7 +4,7 @@
 
 #include "flow/Day.h"
 #include "flow/DayManager.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/animation.h"
 #include "platform/prefs_store.h"
 #include "platform/ui.h"

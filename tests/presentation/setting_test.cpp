@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/ui_system.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/audio.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"

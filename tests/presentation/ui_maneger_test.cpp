@@ -5,7 +5,7 @@
 
 #include "engine/ui_system.h"
 #include "flow/AssetManeger.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/audio.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"

@@ -10,7 +10,7 @@
 
 #include "content/game_data.h"
 #include "engine/virtual_camera_system.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
 #include "platform/virtual_camera.h"

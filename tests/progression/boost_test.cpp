@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "flow/GameManager.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/animation.h"
 #include "platform/particles.h"
 #include "platform/prefs_store.h"

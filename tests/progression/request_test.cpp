@@ -11,7 +11,7 @@
 #include "disposal/Throwpoint.h"
 #include "flow/AssetManeger.h"
 #include "flow/GameManager.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "presentation/UIManeger.h"
 #include "progression/Client.h"

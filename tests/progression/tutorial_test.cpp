@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "disposal/ScrewManeger.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
 #include "progression/Tutorial.h"

@@ -10,7 +10,7 @@
 #include "content/game_data.h"
 #include "engine/ui_system.h"
 #include "flow/GameManager.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "platform/rendering.h"
 #include "platform/scene.h"

@@ -14,7 +14,7 @@
 #include "app/core/script_runner.h"
 #include "app/core/stream_lines.h"
 #include "engine/memory_prefs.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "platform/virtual_camera.h"
 #include "render/scene_renderer.h"

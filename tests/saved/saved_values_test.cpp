@@ -13,7 +13,7 @@
 #include "cleaning/Pump.h"
 #include "flow/AssetManeger.h"
 #include "flow/GameManager.h"
-#include "flow/SavedKeys.h"
+#include "saved/SavedKeys.h"
 #include "platform/joystick.h"
 #include "platform/prefs_store.h"
 #include "tests/flow/booted_game.h"

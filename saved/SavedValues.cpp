@@ -1,4 +1,4 @@
-#include "flow/SavedValues.h"
+#include "saved/SavedValues.h"
 
 #include <cmath>
 #include <cstdio>
