@@ -14,7 +14,7 @@ platform::GameObject& AddCanvas(platform::Scene& scene, const std::string& name,
   object.SetActive(false);
   object.AddComponent<platform::RectTransform>();
   object.AddComponent<platform::Canvas>().sortingOrder = sortingOrder;
-  auto& scaler = object.AddComponent<platform::CanvasScaler>();
+  auto& scaler = object.AddComponent<platform::CanvasFit>();
   scaler.referenceResolution = {contentWidth, kDesignHeight};
   scaler.matchWidthOrHeight = 1;
   // Fits the layout to the screen's narrower side, from 4:3 to 21:9 and upright phones.

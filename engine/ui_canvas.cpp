@@ -15,7 +15,7 @@ Vec2 ScreenSize() {
 
 }  // namespace
 
-float CanvasScaler::ScaleFactor() const {
+float CanvasFit::ScaleFactor() const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
   const Vec2 screen = ScreenSize();
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
@@ -27,7 +27,7 @@ float CanvasScaler::ScaleFactor() const {
 }
 
 float Canvas::scaleFactor() const {
-  const auto* scaler = gameObject().GetComponent<CanvasScaler>();
+  const auto* scaler = gameObject().GetComponent<CanvasFit>();
   return scaler ? scaler->ScaleFactor() : 1.0f;
 }
 

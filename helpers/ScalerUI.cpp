@@ -4,7 +4,7 @@
 #include "helpers/ScreenShape.h"
 
 void ScalerUI::Awake() {
-  scaler = Helper::Cast<platform::CanvasScaler>(*this);
+  scaler = Helper::Cast<platform::CanvasFit>(*this);
   Fit();
 }
 

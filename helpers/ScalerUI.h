@@ -11,7 +11,7 @@ class ScalerUI : public platform::Component {
 public:
   float baseWidth = 1280;
   float baseHeight = 720;
-  platform::Ref<platform::CanvasScaler> scaler;
+  platform::Ref<platform::CanvasFit> scaler;
   float ratio = 0;
 
   void Awake() override;

@@ -29,7 +29,7 @@ void UprightLayout::Apply() {
       upright ? std::max(uprightWidth, screenHeight > 0 ? screenWidth * uprightHeight / screenHeight : 0.0f) : wideWidth;
   // The scaler's fit follows the same rule as ScalerUI's, which keeps to the same width.
   if (auto* fit = Helper::Cast<ScalerUI>(*this)) fit->baseWidth = width;
-  if (auto* scaler = Helper::Cast<platform::CanvasScaler>(*this)) {
+  if (auto* scaler = Helper::Cast<platform::CanvasFit>(*this)) {
     scaler->referenceResolution.x = width;
     if (const auto r = helpers::AspectRatio(width, scaler->referenceResolution.y))
       scaler->matchWidthOrHeight = *r < 1 ? 0.0f : 1.0f;

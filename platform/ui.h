@@ -2,7 +2,7 @@
 // buttons. They hold everything a renderer needs to draw them; the engine's UiSystem routes taps.
 //
 // Coordinates. A canvas is a screen-space overlay covering the whole screen. Canvas units are
-// screen pixels divided by the canvas's scale factor (see CanvasScaler); canvas coordinates have
+// screen pixels divided by the canvas's scale factor (see CanvasFit); canvas coordinates have
 // their origin at the bottom-left corner of the screen and y up. Screen points (taps, the
 // joystick) are pixels with the origin at the top-left corner and y down, as the window reports.
 //
@@ -18,7 +18,7 @@
 // transform to the canvas object's world position then centres it (anchors and pivot centred).
 //
 //   auto& canvas = root.AddComponent<Canvas>();
-//   root.AddComponent<CanvasScaler>().matchWidthOrHeight = 1;
+//   root.AddComponent<CanvasFit>().matchWidthOrHeight = 1;
 //   GameObject& buy = scene.CreateObject("Buy", &root.transform);
 //   auto& rect = buy.AddComponent<RectTransform>();
 //   rect.anchorMin = rect.anchorMax = {1, 0};      // bottom-right corner
@@ -79,7 +79,7 @@ public:
   // While off, taps pass through every graphic of this canvas as if it were not there.
   bool tapDetection = true;
 
-  // Pixels per canvas unit: from the CanvasScaler on this object, 1 without one.
+  // Pixels per canvas unit: from the CanvasFit on this object, 1 without one.
   float scaleFactor() const;
   // The canvas rectangle in canvas coordinates: (0, 0) to the screen size in canvas units.
   Rect rect() const;
@@ -93,7 +93,7 @@ public:
 
 // Scales its canvas so that a layout made for referenceResolution fits the screen: by the
 // screen's width at match 0, by its height at match 1, blended in log space between.
-class CanvasScaler : public Component {
+class CanvasFit : public Component {
 public:
   Vec2 referenceResolution{1280, 720};
   float matchWidthOrHeight = 0;

@@ -10,7 +10,7 @@
 
 using platform::Button;
 using platform::Canvas;
-using platform::CanvasScaler;
+using platform::CanvasFit;
 using platform::GameObject;
 using platform::Image;
 using platform::Rect;
@@ -248,7 +248,7 @@ struct ScalerCase {
 
 TEST_F(UiTest, CanvasScalerBlendsWidthAndHeightRatiosInLogSpace) {
   GameObject& hud = MakeCanvas("HUD");
-  auto& scaler = hud.AddComponent<CanvasScaler>();
+  auto& scaler = hud.AddComponent<CanvasFit>();
   const Canvas& canvas = *hud.GetComponent<Canvas>();
   const std::vector<ScalerCase> cases = {
       {1280, 720, 0, 1},       {1280, 720, 1, 1},     {2560, 1440, 0, 2},       {2560, 1440, 1, 2},
@@ -267,7 +267,7 @@ TEST_F(UiTest, CanvasScalerBlendsWidthAndHeightRatiosInLogSpace) {
 TEST_F(UiTest, CornerAnchoredRectangleFollowsItsCornerAndScalesAboutItsPivot) {
   h.world().SetScreenSize(2560, 1080);
   GameObject& hud = MakeCanvas("HUD");
-  hud.AddComponent<CanvasScaler>().matchWidthOrHeight = 1;
+  hud.AddComponent<CanvasFit>().matchWidthOrHeight = 1;
   auto& canvasRect = hud.AddComponent<RectTransform>();
   const float width = 2560 / 1.5f;
   EXPECT_FLOAT_EQ(canvasRect.rect().height(), 720);

@@ -40,10 +40,10 @@ TEST_P(ScalerUIScreenTest, ScalersFollowTheScreensAspect) {
   GameObject& canvas = h.Make("Canvas", [](GameObject& o) {
     o.AddComponent<platform::RectTransform>();
     o.AddComponent<platform::Canvas>();
-    o.AddComponent<platform::CanvasScaler>().matchWidthOrHeight = 0.5f;
+    o.AddComponent<platform::CanvasFit>().matchWidthOrHeight = 0.5f;
     o.AddComponent<ScalerUI>();
   });
-  const float& match = canvas.GetComponent<platform::CanvasScaler>()->matchWidthOrHeight;
+  const float& match = canvas.GetComponent<platform::CanvasFit>()->matchWidthOrHeight;
   EXPECT_EQ(match, c.match);
   h.world().SetScreenSize(c.height, c.width);
   EXPECT_EQ(match, c.turnedMatch);
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScalerUIScreenTest,
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
-TEST(ScalerUITest, WithoutACanvasScalerNothingHappens) {
+TEST(ScalerUITest, WithoutACanvasFitNothingHappens) {
   testing_support::Harness h;
   GameObject& object = h.Make("Plain", [](GameObject& o) { o.AddComponent<ScalerUI>(); });
   EXPECT_FALSE(object.GetComponent<ScalerUI>()->scaler);

@@ -15,7 +15,7 @@ protected:
   GameObject& MakeCanvas(int order) {
     return h_.Make("Canvas" + std::to_string(order), [&](GameObject& o) {
       o.AddComponent<platform::Canvas>().sortingOrder = order;
-      o.AddComponent<platform::CanvasScaler>().matchWidthOrHeight = 1;
+      o.AddComponent<platform::CanvasFit>().matchWidthOrHeight = 1;
     });
   }
   // A bottom-left anchored image of the given design size and colour.
