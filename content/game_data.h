@@ -12,6 +12,7 @@
 #include "platform/color.h"
 #include "platform/math.h"
 #include "platform/rendering.h"
+#include "flow/Loading.h"
 #include "presentation/camerafix.h"
 
 namespace content {
@@ -141,7 +142,8 @@ struct GameData {
   ServiceSettings services;
 };
 
-inline constexpr int kMapCount = 10;
+// The maps that Loading walks through, 0 to its last.
+inline constexpr int kMapCount = Loading::kLastMap + 1;
 inline constexpr int kModelCount = 5;
 inline constexpr int kTutorialSteps = 6;
 
