@@ -106,15 +106,15 @@ struct BrokenMap {
   std::string message;
 };
 
-class BrokenMapTest : public ::testing::TestWithParam<BrokenMap> {};
+class GameDataBrokenMapTest : public ::testing::TestWithParam<BrokenMap> {};
 
-TEST_P(BrokenMapTest, NamesTheFileAndTheField) {
+TEST_P(GameDataBrokenMapTest, NamesTheFileAndTheField) {
   const BrokenMap& c = GetParam();
   EXPECT_EQ(ErrorOf([&] { ReadMap(Map(c.replace, c.with)); }), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BrokenMapTest,
+    Cases, GameDataBrokenMapTest,
     ::testing::Values(
         BrokenMap{"missingField", "\"size\": 30,", "", "maps/map3.json: size: missing"},
         BrokenMap{"wrongType", "\"density\": 1", "\"density\": \"one\"", "maps/map3.json: density: expected a whole number"},
@@ -160,9 +160,9 @@ struct BrokenServices {
   std::string message;
 };
 
-class BrokenServicesTest : public ::testing::TestWithParam<BrokenServices> {};
+class GameDataBrokenServicesTest : public ::testing::TestWithParam<BrokenServices> {};
 
-TEST_P(BrokenServicesTest, NamesTheFileAndTheField) {
+TEST_P(GameDataBrokenServicesTest, NamesTheFileAndTheField) {
   const BrokenServices& c = GetParam();
   std::string text = R"({ "ads": { "appKeyAndroid": "a1B2c3d4", "appKeyIOS": "0f9e8d7c" },
                           "attribution": { "appToken": "abc123xyz789" } })";
@@ -176,7 +176,7 @@ TEST_P(BrokenServicesTest, NamesTheFileAndTheField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BrokenServicesTest,
+    Cases, GameDataBrokenServicesTest,
     ::testing::Values(
         BrokenServices{"good", "", "", ""},
         BrokenServices{"shortKey", "\"a1B2c3d4\"", "\"a1b2c3\"",

@@ -18,9 +18,9 @@ struct Mutation {
   std::string message;
 };
 
-class MutatedContentTest : public ::testing::TestWithParam<Mutation> {};
+class ContentMutatedTest : public ::testing::TestWithParam<Mutation> {};
 
-TEST_P(MutatedContentTest, IsRefusedNamingTheFileAndField) {
+TEST_P(ContentMutatedTest, IsRefusedNamingTheFileAndField) {
   const Mutation& m = GetParam();
   content::ContentFile::Files files = content::EmbeddedFiles();
   std::string text(files.at(m.file));
@@ -37,7 +37,7 @@ TEST_P(MutatedContentTest, IsRefusedNamingTheFileAndField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, MutatedContentTest,
+    Cases, ContentMutatedTest,
     ::testing::Values(
         // Numbers beyond a double, beyond a float and beyond an int.
         Mutation{"beyondDouble", "maps/map3.json", "\"size\": 42", "\"size\": 1E400",

@@ -14,11 +14,11 @@ struct RodCase {
   Vec3 to;
 };
 
-class AddShapeBetweenTest : public ::testing::TestWithParam<RodCase> {};
+class ShapesAddBetweenTest : public ::testing::TestWithParam<RodCase> {};
 
 // The shape's two ends (the top and bottom of its unit box) land on the rod's two points,
 // whichever way it points, straight up and straight down included.
-TEST_P(AddShapeBetweenTest, PutsTheShapesEndsOnBothPoints) {
+TEST_P(ShapesAddBetweenTest, PutsTheShapesEndsOnBothPoints) {
   testing_support::Harness h;
   const RodCase& c = GetParam();
   platform::GameObject& parent = h.scene().CreateObject("Parent");
@@ -33,7 +33,7 @@ TEST_P(AddShapeBetweenTest, PutsTheShapesEndsOnBothPoints) {
   EXPECT_FLOAT_EQ(rod.localScale().x, 0.1f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rods, AddShapeBetweenTest,
+INSTANTIATE_TEST_SUITE_P(Rods, ShapesAddBetweenTest,
                          ::testing::Values(RodCase{"Diagonal", {0.4f, 0.9f, -0.5f}, {0.3f, 0.1f, 1.2f}},
                                            RodCase{"Up", {0, 0, 0}, {0, 2, 0}},
                                            RodCase{"Down", {1, 2, 3}, {1, 0.5f, 3}},

@@ -23,7 +23,7 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr float kPlayerRadius = 0.4f;
 
 // The first day's map in a running game, with the cleaner put where a test wants him.
-class SolidContentTest : public ::testing::Test {
+class ContentSolidTest : public ::testing::Test {
 protected:
   void SetUp() override {
     std::string error;
@@ -66,7 +66,7 @@ struct Case {
   float run;
 };
 
-class SolidContentStopTest : public SolidContentTest, public ::testing::WithParamInterface<Case> {};
+class ContentSolidStopTest : public ContentSolidTest, public ::testing::WithParamInterface<Case> {};
 
 // How far the player's middle is from the box on the ground; 0 inside it.
 float GapToBox(const Vec3& at, const platform::Bounds& box) {
@@ -75,7 +75,7 @@ float GapToBox(const Vec3& at, const platform::Bounds& box) {
   return std::hypot(at.x - x, at.z - z);
 }
 
-TEST_P(SolidContentStopTest, TheCleanerStopsAgainstIt) {
+TEST_P(ContentSolidStopTest, TheCleanerStopsAgainstIt) {
   GameObject* target = platform::SceneManager::Find(GetParam().object);
   ASSERT_NE(target, nullptr);
   const auto* solid = target->GetComponent<platform::BoxCollider>();
@@ -90,13 +90,13 @@ TEST_P(SolidContentStopTest, TheCleanerStopsAgainstIt) {
   EXPECT_LE(gap, kPlayerRadius + 0.1f) << "stopped short of it";
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstMap, SolidContentStopTest,
+INSTANTIATE_TEST_SUITE_P(FirstMap, ContentSolidStopTest,
                          ::testing::Values(Case{"Truck", "GarbageCart", 5}, Case{"Client", "Client", 4},
                                            Case{"Tree", "Prop_tree", 3}, Case{"CoinMachine", "Stand", 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The zones beside the solid bodies still meet the cleaner standing against them.
-TEST_F(SolidContentTest, TheCartZoneEmptiesThePumpOfACleanerStandingAgainstTheTruck) {
+TEST_F(ContentSolidTest, TheCartZoneEmptiesThePumpOfACleanerStandingAgainstTheTruck) {
   const Vec3 truck = platform::SceneManager::Find("GarbageCart")->transform.position();
   const Vec3 zone = platform::SceneManager::Find("CartZone")->transform.position();
   Pump::PumpManeger->mass = 5;
@@ -104,7 +104,7 @@ TEST_F(SolidContentTest, TheCartZoneEmptiesThePumpOfACleanerStandingAgainstTheTr
   EXPECT_EQ(Pump::PumpManeger->mass, 0.0f);
 }
 
-TEST_F(SolidContentTest, TheClientsPanelOpensForACleanerStandingAgainstHim) {
+TEST_F(ContentSolidTest, TheClientsPanelOpensForACleanerStandingAgainstHim) {
   const Vec3 client = platform::SceneManager::Find("Client")->transform.position();
   auto shown = [] {
     const Vec3 d = Request::RequestManager->transform().position() - UIManeger::ins->targetPos;

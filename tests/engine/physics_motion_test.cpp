@@ -29,7 +29,7 @@ private:
   std::function<void()> step_;
 };
 
-class MotionTest : public ::testing::Test {
+class PhysicsMotionTest : public ::testing::Test {
 protected:
   // A character standing with its feet at its position, walking at velocity each step.
   CharacterController& Character(const Vec3& position, const Vec3& velocity) {
@@ -60,7 +60,7 @@ protected:
   testing_support::Harness h;
 };
 
-TEST_F(MotionTest, CharacterFallsToTheGroundAndStands) {
+TEST_F(PhysicsMotionTest, CharacterFallsToTheGroundAndStands) {
   CharacterController& cc = Character(Vec3(0, 3, 0), Vec3(0));
   int steps = 0;
   while (!cc.isGrounded() && steps < 200) {
@@ -74,7 +74,7 @@ TEST_F(MotionTest, CharacterFallsToTheGroundAndStands) {
   EXPECT_NEAR(cc.transform().position().y, 0, 1e-4);
 }
 
-TEST_F(MotionTest, CharacterWalksAtItsVelocityOverEachStep) {
+TEST_F(PhysicsMotionTest, CharacterWalksAtItsVelocityOverEachStep) {
   CharacterController& cc = Character(Vec3(0), Vec3(3, 7, 4));  // the vertical part is not used
   h.Step(10);
   const Vec3 p = cc.transform().position();
@@ -90,7 +90,7 @@ struct WallCase {
   float endX;    // where the character ends up
 };
 
-class CharacterControllerWallTest : public MotionTest, public ::testing::WithParamInterface<WallCase> {};
+class CharacterControllerWallTest : public PhysicsMotionTest, public ::testing::WithParamInterface<WallCase> {};
 
 TEST_P(CharacterControllerWallTest, SolidBoxStopsTheCharacterOnlyWhereItStands) {
   const WallCase& c = GetParam();
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Walls, CharacterControllerWallTest,
                                            WallCase{"OverHead", false, 2.5f, 6}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MotionTest, ThrownCoinRisesLandsAndComesToRest) {
+TEST_F(PhysicsMotionTest, ThrownCoinRisesLandsAndComesToRest) {
   Rigidbody& coin = Coin(Vec3(0, 0.1f, 0));
   const float r = 1.5f;
   coin.AddForce(6.0f * glm::normalize(Vec3(2, 2, r)), ForceMode::Impulse);
@@ -130,7 +130,7 @@ TEST_F(MotionTest, ThrownCoinRisesLandsAndComesToRest) {
   EXPECT_NEAR(rest.z / rest.x, r / 2, 1e-3);
 }
 
-TEST_F(MotionTest, BodyWithoutGravityFloatsUntilGravityIsSwitchedOn) {
+TEST_F(PhysicsMotionTest, BodyWithoutGravityFloatsUntilGravityIsSwitchedOn) {
   Rigidbody& coin = Coin(Vec3(0, 2, 0));
   coin.useGravity = false;
   h.Step(50);
@@ -147,7 +147,7 @@ struct ForceCase {
   float speedAfterStep;
 };
 
-class RigidbodyForceModeTest : public MotionTest, public ::testing::WithParamInterface<ForceCase> {};
+class RigidbodyForceModeTest : public PhysicsMotionTest, public ::testing::WithParamInterface<ForceCase> {};
 
 TEST_P(RigidbodyForceModeTest, ForceOfFourOnMassTwo) {
   const ForceCase& c = GetParam();

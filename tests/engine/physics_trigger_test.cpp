@@ -55,10 +55,10 @@ private:
   bool destroy_;
 };
 
-class TriggerTest : public ::testing::Test {
+class PhysicsTriggerTest : public ::testing::Test {
 protected:
   // Walkers glide without ground friction.
-  TriggerTest() { platform::Physics::SetGroundEnabled(false); }
+  PhysicsTriggerTest() { platform::Physics::SetGroundEnabled(false); }
 
   GameObject& Zone(const std::string& name, bool box, const Vec3& position, float half) {
     return h.Make(name, [&](GameObject& zone) {
@@ -121,9 +121,9 @@ struct PassCase {
   float enterX;   // walker's x where the volumes first touch
 };
 
-class TriggerPassTest : public TriggerTest, public ::testing::WithParamInterface<PassCase> {};
+class PhysicsTriggerPassTest : public PhysicsTriggerTest, public ::testing::WithParamInterface<PassCase> {};
 
-TEST_P(TriggerPassTest, WalkerThroughZoneEntersStaysAndExitsOnBothSides) {
+TEST_P(PhysicsTriggerPassTest, WalkerThroughZoneEntersStaysAndExitsOnBothSides) {
   const PassCase& c = GetParam();
   GameObject& zone = Zone("Zone", c.box, Vec3(0), 1);
   // Listeners hear contacts even while switched off.
@@ -146,7 +146,7 @@ TEST_P(TriggerPassTest, WalkerThroughZoneEntersStaysAndExitsOnBothSides) {
   EXPECT_LE(exit->walkerX, -c.enterX + 0.1f + 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TriggerPassTest,
+INSTANTIATE_TEST_SUITE_P(Shapes, PhysicsTriggerPassTest,
                          ::testing::Values(PassCase{"SphereHeadOn", false, 0, true, -1.5f},
                                            PassCase{"BoxHeadOn", true, 0, true, -1.5f},
                                            // Beside the centre a sphere is met later than a box's corner.
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TriggerPassTest,
                                            PassCase{"SpherePassingBy", false, 1.6f, false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TriggerTest, StaticZoneMovedByCodeIsFoundAtItsNewPlace) {
+TEST_F(PhysicsTriggerTest, StaticZoneMovedByCodeIsFoundAtItsNewPlace) {
   GameObject& map = h.Make("Map", [](GameObject&) {});
   h.world().BeginBatch();
   GameObject& zone = h.scene().CreateObject("Zone", &map.transform);
@@ -174,7 +174,7 @@ TEST_F(TriggerTest, StaticZoneMovedByCodeIsFoundAtItsNewPlace) {
   EXPECT_EQ(Heard("Walker"), (std::vector<std::string>{"Walker enter Zone", "Walker exit Zone"}));
 }
 
-TEST_F(TriggerTest, ZoneAddedUnderAnObjectThatAlreadyMovedIsCarriedByItsNextMove) {
+TEST_F(PhysicsTriggerTest, ZoneAddedUnderAnObjectThatAlreadyMovedIsCarriedByItsNextMove) {
   GameObject& map = h.Make("Map", [](GameObject&) {});
   GameObject& holder = h.scene().CreateObject("Holder", &map.transform);
   holder.transform.SetLocalPosition(Vec3(50, 0, 0));
@@ -191,14 +191,14 @@ TEST_F(TriggerTest, ZoneAddedUnderAnObjectThatAlreadyMovedIsCarriedByItsNextMove
   EXPECT_EQ(Heard("Walker"), (std::vector<std::string>{"Walker enter Zone"}));
 }
 
-TEST_F(TriggerTest, LargeZoneOverManyCellsIsFoundAnywhereInside) {
+TEST_F(PhysicsTriggerTest, LargeZoneOverManyCellsIsFoundAnywhereInside) {
   Zone("Field", true, Vec3(0), 200);
   Walker(Vec3(190, 0, -190), Vec3(0));
   h.Step();
   EXPECT_EQ(Heard("Walker"), (std::vector<std::string>{"Walker enter Field"}));
 }
 
-TEST_F(TriggerTest, StillWalkerMeetsOnlyTheZonesThatStandWhereItIs) {
+TEST_F(PhysicsTriggerTest, StillWalkerMeetsOnlyTheZonesThatStandWhereItIs) {
   Walker(Vec3(0), Vec3(0));
   GameObject& first = Zone("First", false, Vec3(0), 1);
   h.Step(2);
@@ -210,9 +210,9 @@ TEST_F(TriggerTest, StillWalkerMeetsOnlyTheZonesThatStandWhereItIs) {
   EXPECT_EQ(Heard("Walker"), (std::vector<std::string>{"Walker enter First", "Walker stay First", "Walker enter Near"}));
 }
 
-class TriggerSwitchOffTest : public TriggerTest, public ::testing::WithParamInterface<bool> {};
+class PhysicsTriggerSwitchOffTest : public PhysicsTriggerTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(TriggerSwitchOffTest, SwitchedOffZoneLeavesWithoutExitAndIsEnteredAgain) {
+TEST_P(PhysicsTriggerSwitchOffTest, SwitchedOffZoneLeavesWithoutExitAndIsEnteredAgain) {
   const bool deactivateObject = GetParam();
   GameObject& zone = Zone("Zone", false, Vec3(0), 1);
   auto switchZone = [&](bool on) {
@@ -234,12 +234,12 @@ TEST_P(TriggerSwitchOffTest, SwitchedOffZoneLeavesWithoutExitAndIsEnteredAgain) 
   EXPECT_EQ(Heard("Zone"), zoneHeard);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, TriggerSwitchOffTest, ::testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(Ways, PhysicsTriggerSwitchOffTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "ObjectDeactivated" : "ColliderDisabled"; });
 
-class TriggerGrabTest : public TriggerTest, public ::testing::WithParamInterface<bool> {};
+class PhysicsTriggerGrabTest : public PhysicsTriggerTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(TriggerGrabTest, OtherColliderTakenAwayOnEntryHearsNothingMore) {
+TEST_P(PhysicsTriggerGrabTest, OtherColliderTakenAwayOnEntryHearsNothingMore) {
   GameObject& first = Zone("First", false, Vec3(0), 1);
   first.AddComponent<Grabber>(GetParam());
   Zone("Second", false, Vec3(0.5f, 0, 0), 1);
@@ -251,10 +251,10 @@ TEST_P(TriggerGrabTest, OtherColliderTakenAwayOnEntryHearsNothingMore) {
   EXPECT_TRUE(Heard("Walker").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, TriggerGrabTest, ::testing::Values(true, false),
+INSTANTIATE_TEST_SUITE_P(Ways, PhysicsTriggerGrabTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Destroyed" : "Disabled"; });
 
-TEST_F(TriggerTest, ChildTriggerOfCharacterMeetsStaticsButNotItsOwnBody) {
+TEST_F(PhysicsTriggerTest, ChildTriggerOfCharacterMeetsStaticsButNotItsOwnBody) {
   GameObject& player = h.Make("Player", [&](GameObject& p) {
     p.tag = "Player";
     GameObject& nozzle = p.scene()->CreateObject("Vacuum", &p.transform);
@@ -284,7 +284,7 @@ TEST_F(TriggerTest, ChildTriggerOfCharacterMeetsStaticsButNotItsOwnBody) {
 
 // Picked up (made a child of a moving body), a static trigger travels with it and meets what the
 // body passes; set down again, it stays where it was left and the body meets it like any other.
-TEST_F(TriggerTest, TriggerCarriedByABodyMovesWithItUntilSetDown) {
+TEST_F(PhysicsTriggerTest, TriggerCarriedByABodyMovesWithItUntilSetDown) {
   GameObject& bag = Zone("Bag", false, Vec3(0, 0, 0), 0.3f);
   Zone("Far", false, Vec3(6, 0, 0), 0.3f);
   GameObject& carrier = Walker(Vec3(0, 0, 0), Vec3(10, 0, 0));

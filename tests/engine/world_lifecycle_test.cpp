@@ -33,13 +33,13 @@ private:
   std::string label_;
 };
 
-class LifecycleTest : public ::testing::Test {
+class WorldLifecycleTest : public ::testing::Test {
 protected:
   void SetUp() override { calls.clear(); }
   testing_support::Harness h;
 };
 
-TEST_F(LifecycleTest, BatchGivesCreationCallsBeforeFirstActivationAndFrames) {
+TEST_F(WorldLifecycleTest, BatchGivesCreationCallsBeforeFirstActivationAndFrames) {
   h.Make("A", [](GameObject& a) {
     a.AddComponent<Recorder>("a");
     a.scene()->CreateObject("B", &a.transform).AddComponent<Recorder>("b");
@@ -51,7 +51,7 @@ TEST_F(LifecycleTest, BatchGivesCreationCallsBeforeFirstActivationAndFrames) {
                                              "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
-TEST_F(LifecycleTest, InactiveObjectGetsCreationOnFirstActivationAndEnableEachTime) {
+TEST_F(WorldLifecycleTest, InactiveObjectGetsCreationOnFirstActivationAndEnableEachTime) {
   GameObject& panel = h.Make("Panel", [](GameObject& p) {
     p.AddComponent<Recorder>("p");
     p.SetActive(false);
@@ -66,7 +66,7 @@ TEST_F(LifecycleTest, InactiveObjectGetsCreationOnFirstActivationAndEnableEachTi
                                              "p.LateUpdate", "p.OnDisable", "p.OnEnable"}));
 }
 
-TEST_F(LifecycleTest, ChildOfInactiveParentWakesWithTheParent) {
+TEST_F(WorldLifecycleTest, ChildOfInactiveParentWakesWithTheParent) {
   GameObject& parent = h.Make("Parent", [](GameObject& p) {
     p.scene()->CreateObject("Child", &p.transform).AddComponent<Recorder>("c");
     p.SetActive(false);
@@ -76,13 +76,13 @@ TEST_F(LifecycleTest, ChildOfInactiveParentWakesWithTheParent) {
   EXPECT_EQ(calls, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
 }
 
-TEST_F(LifecycleTest, DisabledComponentIsNotUpdatedButStillCreated) {
+TEST_F(WorldLifecycleTest, DisabledComponentIsNotUpdatedButStillCreated) {
   h.Make("A", [](GameObject& a) { a.AddComponent<Recorder>("a").SetEnabled(false); });
   h.Step();
   EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake"}));
 }
 
-TEST_F(LifecycleTest, DestroyIsDeferredAndRefsReadEmptyAfterwards) {
+TEST_F(WorldLifecycleTest, DestroyIsDeferredAndRefsReadEmptyAfterwards) {
   GameObject& a = h.Make("A", [](GameObject& o) { o.AddComponent<Recorder>("a"); });
   Ref<Recorder> ref = a.GetComponent<Recorder>();
   Ref<GameObject> objectRef = &a;
@@ -96,7 +96,7 @@ TEST_F(LifecycleTest, DestroyIsDeferredAndRefsReadEmptyAfterwards) {
   EXPECT_EQ(calls, (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
 }
 
-TEST_F(LifecycleTest, ParentAndChildDestroyedInOneFrameGetTheirCallsOnce) {
+TEST_F(WorldLifecycleTest, ParentAndChildDestroyedInOneFrameGetTheirCallsOnce) {
   GameObject& parent = h.Make("P", [](GameObject& p) {
     p.AddComponent<Recorder>("p");
     p.scene()->CreateObject("C1", &p.transform).AddComponent<Recorder>("c1");
@@ -114,7 +114,7 @@ TEST_F(LifecycleTest, ParentAndChildDestroyedInOneFrameGetTheirCallsOnce) {
   EXPECT_TRUE(h.scene().roots().empty());
 }
 
-TEST_F(LifecycleTest, ReparentingFollowsTheNewParentsActiveState) {
+TEST_F(WorldLifecycleTest, ReparentingFollowsTheNewParentsActiveState) {
   GameObject& shown = h.Make("Shown", [](GameObject&) {});
   GameObject& hidden = h.Make("Hidden", [](GameObject& o) { o.SetActive(false); });
   GameObject& moved = h.Make("Moved", [](GameObject& o) {
@@ -135,7 +135,7 @@ TEST_F(LifecycleTest, ReparentingFollowsTheNewParentsActiveState) {
                                              "i.LateUpdate"}));
 }
 
-TEST_F(LifecycleTest, SceneLoadReplacesTheSceneAtTheEndOfTheFrameButKeepsSurvivors) {
+TEST_F(WorldLifecycleTest, SceneLoadReplacesTheSceneAtTheEndOfTheFrameButKeepsSurvivors) {
   platform::SceneManager::Register("LifecycleNext", [](platform::Scene& s) {
     s.CreateObject("N").AddComponent<Recorder>("n");
   });
@@ -154,13 +154,13 @@ TEST_F(LifecycleTest, SceneLoadReplacesTheSceneAtTheEndOfTheFrameButKeepsSurvivo
                                              "g.LateUpdate", "g.OnDisable", "g.OnDestroy", "n.Awake", "n.OnEnable"}));
 }
 
-TEST_F(LifecycleTest, UnknownSceneIsLoggedAndIgnored) {
+TEST_F(WorldLifecycleTest, UnknownSceneIsLoggedAndIgnored) {
   platform::SceneManager::LoadScene("NoSuchScene");
   h.Step();
   EXPECT_TRUE(h.Logged("Scene 'NoSuchScene' is not part of the game; load ignored"));
 }
 
-TEST_F(LifecycleTest, PauseAndResumeReachEveryLiveComponent) {
+TEST_F(WorldLifecycleTest, PauseAndResumeReachEveryLiveComponent) {
   h.Make("A", [](GameObject& o) { o.AddComponent<Recorder>("a"); });
   calls.clear();
   h.world().SetPaused(true);
@@ -177,7 +177,7 @@ public:
   }
 };
 
-TEST_F(LifecycleTest, ComponentMadeDuringStartStartsBeforeItsFirstFrame) {
+TEST_F(WorldLifecycleTest, ComponentMadeDuringStartStartsBeforeItsFirstFrame) {
   h.Make("Spawner", [](GameObject& o) { o.AddComponent<Spawner>(); });
   h.Step();
   EXPECT_EQ(calls, (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.Start", "s.FixedUpdate", "s.Update",
@@ -191,7 +191,7 @@ public:
   void Update() override { frameDeltas.push_back(platform::Time::DeltaTime()); }
 };
 
-TEST_F(LifecycleTest, PhysicsStepsFollowTheAccumulatorAndReadTheStepLength) {
+TEST_F(WorldLifecycleTest, PhysicsStepsFollowTheAccumulatorAndReadTheStepLength) {
   StepTimer& timer = *h.Make("T", [](GameObject& o) { o.AddComponent<StepTimer>(); }).GetComponent<StepTimer>();
   h.Frame(0.05);  // two steps, 0.01 carried
   h.Frame(0.01);  // the carried time makes a third
@@ -200,7 +200,7 @@ TEST_F(LifecycleTest, PhysicsStepsFollowTheAccumulatorAndReadTheStepLength) {
   EXPECT_EQ(timer.frameDeltas, (std::vector<float>{0.05f, 0.01f, 0.005f}));
 }
 
-TEST_F(LifecycleTest, TimeScaleSlowsGameTimeAndPhysics) {
+TEST_F(WorldLifecycleTest, TimeScaleSlowsGameTimeAndPhysics) {
   StepTimer& timer = *h.Make("T", [](GameObject& o) { o.AddComponent<StepTimer>(); }).GetComponent<StepTimer>();
   platform::Time::SetTimeScale(0.5f);
   h.Frame(0.04);
@@ -231,7 +231,7 @@ private:
   void LateUpdate() override { calls.push_back("h.LateUpdate"); }
 };
 
-TEST_F(LifecycleTest, EachFrameCallReachesTheClassesThatOverrideItInCreationOrder) {
+TEST_F(WorldLifecycleTest, EachFrameCallReachesTheClassesThatOverrideItInCreationOrder) {
   h.Make("A", [](GameObject& o) {
     o.AddComponent<Recorder>("a");
     o.AddComponent<InheritsFrameOnly>("b");
@@ -247,7 +247,7 @@ TEST_F(LifecycleTest, EachFrameCallReachesTheClassesThatOverrideItInCreationOrde
 
 // Objects switched on and off and moved between parents at random: after each change every
 // object's active-in-hierarchy state matches its own flag and its ancestors'.
-TEST_F(LifecycleTest, ActiveInHierarchyFollowsEverySwitchAndMove) {
+TEST_F(WorldLifecycleTest, ActiveInHierarchyFollowsEverySwitchAndMove) {
   std::vector<GameObject*> objects;
   h.Make("Root", [&](GameObject& root) {
     objects.push_back(&root);

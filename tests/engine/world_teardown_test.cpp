@@ -70,7 +70,7 @@ public:
   void Awake() override { sawManager = static_cast<bool>(Manager::ins); }
 };
 
-class TeardownTest : public ::testing::Test {
+class WorldTeardownTest : public ::testing::Test {
 protected:
   void SetUp() override {
     calls.clear();
@@ -80,7 +80,7 @@ protected:
   testing_support::Harness h;
 };
 
-TEST_F(TeardownTest, ChildrenLetGoDuringASceneChangeGoWithTheScene) {
+TEST_F(WorldTeardownTest, ChildrenLetGoDuringASceneChangeGoWithTheScene) {
   SceneManager::Register("TeardownCarts", [](Scene& s) {
     for (int i = 0; i < 3; ++i) {
       GameObject& cart = s.CreateObject("Cart");
@@ -97,7 +97,7 @@ TEST_F(TeardownTest, ChildrenLetGoDuringASceneChangeGoWithTheScene) {
   EXPECT_EQ(h.scene().roots()[0]->name, "Fresh");
 }
 
-TEST_F(TeardownTest, CopyMadeWhileTheSceneIsDestroyedGoesWithIt) {
+TEST_F(WorldTeardownTest, CopyMadeWhileTheSceneIsDestroyedGoesWithIt) {
   SceneManager::Register("TeardownCopiers", [](Scene& s) {
     for (int i = 0; i < 4; ++i) s.CreateObject("Copier").AddComponent<CopyOnDestroy>();
   });
@@ -109,7 +109,7 @@ TEST_F(TeardownTest, CopyMadeWhileTheSceneIsDestroyedGoesWithIt) {
   EXPECT_EQ(h.scene().roots().size(), 1u);
 }
 
-TEST_F(TeardownTest, ChildLetGoByASiblingsDestroyCallOutlivesTheDestroyedParent) {
+TEST_F(WorldTeardownTest, ChildLetGoByASiblingsDestroyCallOutlivesTheDestroyedParent) {
   Ref<GameObject> released;
   GameObject& parent = h.Make("Cart", [&](GameObject& cart) {
     auto& releaser = cart.scene()->CreateObject("Holder", &cart.transform).AddComponent<SiblingReleaser>();
@@ -128,7 +128,7 @@ TEST_F(TeardownTest, ChildLetGoByASiblingsDestroyCallOutlivesTheDestroyedParent)
   EXPECT_EQ(h.scene().roots().size(), 1u);
 }
 
-TEST_F(TeardownTest, ChildTryingToLeaveItsDestroyedParentIsDestroyedWithIt) {
+TEST_F(WorldTeardownTest, ChildTryingToLeaveItsDestroyedParentIsDestroyedWithIt) {
   GameObject& parent = h.Make("Parent", [](GameObject& p) {
     for (int i = 0; i < 4; ++i) {
       GameObject& child = p.scene()->CreateObject("Child", &p.transform);
@@ -143,7 +143,7 @@ TEST_F(TeardownTest, ChildTryingToLeaveItsDestroyedParentIsDestroyedWithIt) {
   EXPECT_TRUE(h.scene().roots().empty());
 }
 
-TEST_F(TeardownTest, PreviousScenesManagerReadsEmptyInTheNextScenesCreationCalls) {
+TEST_F(WorldTeardownTest, PreviousScenesManagerReadsEmptyInTheNextScenesCreationCalls) {
   SceneManager::Register("TeardownManager", [](Scene& s) { s.CreateObject("Manager").AddComponent<Manager>(); });
   SceneManager::Register("TeardownReader", [](Scene& s) { s.CreateObject("Reader").AddComponent<ManagerReader>(); });
   h.LoadScene("TeardownManager");

@@ -95,7 +95,7 @@ TEST_F(TextLayoutTest, LinesBreakAtNewlinesAndBeforeWordsThatWouldCrossTheEdge) 
   EXPECT_EQ(quads.size(), std::string("cleantheparknow").size());
 }
 
-TEST(Utf8Test, DecodesMultiByteCharactersAndReplacesMalformedBytes) {
+TEST(TextLayoutUtf8Test, DecodesMultiByteCharactersAndReplacesMalformedBytes) {
   EXPECT_EQ(render::DecodeUtf8("a\xC3\xA9\xE2\x80\xA6"), U"a\u00E9\u2026");
   EXPECT_EQ(render::DecodeUtf8("x\xFFy\xC3"), U"x\uFFFDy\uFFFD");
 }

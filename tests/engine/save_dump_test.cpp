@@ -11,11 +11,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-TEST(PrefsSaveDumpTest, EmptyStoreIsEmptyObject) {
+TEST(SaveDumpTest, EmptyStoreIsEmptyObject) {
   EXPECT_EQ(Json::parse(DumpSaveAsJson(MemoryPrefs())), Json::object());
 }
 
-TEST(PrefsSaveDumpTest, OneTypedMemberPerKeyInKeyOrder) {
+TEST(SaveDumpTest, OneTypedMemberPerKeyInKeyOrder) {
   MemoryPrefs prefs;
   prefs.Write("money", std::int32_t{-250});
   prefs.Write("mass", 0.1f);

@@ -9,7 +9,7 @@ namespace platform {
 namespace {
 
 // Restores the two variables the data directory depends on.
-class PrefsDataDirTest : public testing::Test {
+class DataDirTest : public testing::Test {
 protected:
   void SetUp() override {
     for (auto& [name, saved] : vars) {
@@ -30,7 +30,7 @@ protected:
   std::pair<const char*, std::optional<std::string>> vars[2] = {{"XDG_DATA_HOME", {}}, {"HOME", {}}};
 };
 
-TEST_F(PrefsDataDirTest, FallsBackFromXdgToHomeToWorkingDirectory) {
+TEST_F(DataDirTest, FallsBackFromXdgToHomeToWorkingDirectory) {
   struct Case {
     std::optional<std::string> xdg;
     std::optional<std::string> home;
