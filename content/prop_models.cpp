@@ -90,7 +90,7 @@ Vec3 Stall(GameObject& p) {
   for (float x : {-0.95f, 0.95f})
     AddShape(p, "Post", MeshShape::Cube, {0.1f, 2.0f, 0.1f}, kWhite, {x, 1.0f, 0.45f});
   for (int i = 0; i < 4; ++i)
-    AddShape(p, "Awning", MeshShape::Cube, {0.55f, 0.12f, 1.3f}, i % 2 ? kWhite : kRed, {-0.82f + 0.55f * i, 2.0f, 0});
+    AddShape(p, "Awning", MeshShape::Cube, {0.55f, 0.12f, 1.3f}, i % 2 ? kWhite : kRed, {-0.82f + 0.55f * static_cast<float>(i), 2.0f, 0});
   AddShape(p, "Fruit", MeshShape::Sphere, {0.5f, 0.3f, 0.4f}, kYellow, {-0.4f, 0.98f, -0.1f});
   AddShape(p, "Fruit", MeshShape::Sphere, {0.5f, 0.3f, 0.4f}, {0.5f, 0.8f, 0.3f, 1}, {0.4f, 0.98f, -0.1f});
   return {2.0f, 2.1f, 1.0f};
@@ -151,7 +151,7 @@ Vec3 Track(GameObject& p) {
   for (float x : {-0.6f, 0.6f})
     AddShape(p, "Rail", MeshShape::Cube, {0.1f, 0.12f, 6.0f}, kMetal, {x, 0.1f, 0});
   for (int i = 0; i < 8; ++i)
-    AddShape(p, "Sleeper", MeshShape::Cube, {1.7f, 0.08f, 0.3f}, kDarkWood, {0, 0.04f, -2.8f + 0.8f * i});
+    AddShape(p, "Sleeper", MeshShape::Cube, {1.7f, 0.08f, 0.3f}, kDarkWood, {0, 0.04f, -2.8f + 0.8f * static_cast<float>(i)});
   return {1.7f, 0.2f, 6.0f};
 }
 

@@ -36,7 +36,7 @@ void AppendTone(std::vector<float>& out, float frequency, float seconds, const E
                 int sampleRate) {
   const int count = SampleCount(seconds, sampleRate);
   for (int i = 0; i < count; ++i) {
-    const float t = static_cast<float>(i) / sampleRate;
+    const float t = static_cast<float>(i) / static_cast<float>(sampleRate);
     const double cycles = static_cast<double>(frequency) * i / sampleRate;
     const auto phase = static_cast<float>(cycles - std::floor(cycles));
     out.push_back(Gain(envelope, t, seconds) * Wave(waveform, phase));
@@ -81,7 +81,7 @@ std::shared_ptr<const AudioClip> SynthesizeNoiseBurst(const std::string& name, f
   std::vector<float> samples(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i)
     samples[static_cast<std::size_t>(i)] =
-        Gain(envelope, static_cast<float>(i) / sampleRate, seconds) * WhiteNoise(state);
+        Gain(envelope, static_cast<float>(i) / static_cast<float>(sampleRate), seconds) * WhiteNoise(state);
   return MakeClip(name, sampleRate, std::move(samples));
 }
 
@@ -92,7 +92,7 @@ std::shared_ptr<const AudioClip> SynthesizeSweep(const std::string& name, float 
   std::vector<float> samples(static_cast<std::size_t>(count));
   double phase = 0;
   for (int i = 0; i < count; ++i) {
-    const float t = static_cast<float>(i) / sampleRate;
+    const float t = static_cast<float>(i) / static_cast<float>(sampleRate);
     samples[static_cast<std::size_t>(i)] = Gain(envelope, t, seconds) * Wave(waveform, static_cast<float>(phase));
     phase += static_cast<double>(Glide(fromFrequency, toFrequency, t / seconds)) / sampleRate;
     phase -= std::floor(phase);
@@ -108,7 +108,7 @@ std::shared_ptr<const AudioClip> SynthesizeWhoosh(const std::string& name, float
   std::vector<float> samples(static_cast<std::size_t>(count));
   float filtered = 0;
   for (int i = 0; i < count; ++i) {
-    const float t = static_cast<float>(i) / sampleRate;
+    const float t = static_cast<float>(i) / static_cast<float>(sampleRate);
     const float cutoff = std::max(Glide(fromCutoff, toCutoff, t / seconds), 0.0f);
     // One pole: each sample moves the output this share of the way to the input.
     const float share = 1.0f - std::exp(-kTwoPi * cutoff / static_cast<float>(sampleRate));

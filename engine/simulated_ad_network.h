@@ -67,7 +67,7 @@ struct SimulatedAdCalls {
 
 class SimulatedAdNetwork : public platform::AdsSdk {
 public:
-  explicit SimulatedAdNetwork(SimulatedAdSettings settings = {}) : settings(settings) {}
+  explicit SimulatedAdNetwork(SimulatedAdSettings chosen = {}) : settings(chosen) {}
 
   void SetClientSideCallbacks(bool enabled) override;
   void ValidateIntegration() override;

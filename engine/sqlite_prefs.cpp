@@ -190,7 +190,7 @@ std::optional<std::string> SetAside(const std::string& path, std::string& error)
 class SaveLock {
  public:
   SaveLock() = default;
-  explicit SaveLock(int fd) : fd(fd) {}
+  explicit SaveLock(int lockFd) : fd(lockFd) {}
   SaveLock(SaveLock&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
   SaveLock& operator=(SaveLock&& other) noexcept {
     std::swap(fd, other.fd);

@@ -41,7 +41,7 @@ struct AudioClip {
   std::int64_t frameCount() const { return stream ? streamedLength : static_cast<std::int64_t>(samples.size()); }
   // index in [0, frameCount()).
   float At(std::int64_t index) const { return stream ? stream->At(index) : samples[static_cast<std::size_t>(index)]; }
-  float length() const { return sampleRate > 0 ? static_cast<float>(frameCount()) / sampleRate : 0.0f; }
+  float length() const { return sampleRate > 0 ? static_cast<float>(frameCount()) / static_cast<float>(sampleRate) : 0.0f; }
 };
 
 class AudioClips {

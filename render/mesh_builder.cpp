@@ -27,7 +27,7 @@ void Revolve(MeshData& mesh, const std::vector<Ring>& rings, int segments = kSeg
   const auto first = static_cast<std::uint16_t>(mesh.vertices.size());
   for (const Ring& ring : rings) {
     for (int s = 0; s <= segments; ++s) {
-      const float angle = 2 * kPi * static_cast<float>(s) / segments;
+      const float angle = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
       mesh.vertices.push_back({AroundY(ring.radius, ring.y, angle),
                                glm::normalize(AroundY(ring.normalOut, ring.normalUp, angle))});
     }
@@ -49,7 +49,7 @@ void Revolve(MeshData& mesh, const std::vector<Ring>& rings, int segments = kSeg
 // with horizontal radius a, vertical radius b, centred at height centre.
 void AddEllipsoidRings(std::vector<Ring>& rings, float a, float b, float centre, float from, float to, int steps) {
   for (int i = 0; i <= steps; ++i) {
-    const float phi = from + (to - from) * static_cast<float>(i) / steps;
+    const float phi = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
     const float out = std::sin(phi);
     const float up = -std::cos(phi);
     // An ellipse's normal is its gradient: the offsets divided by the squared radii.

@@ -53,7 +53,7 @@ void UiDrawList::AddRadialFill(const Rect& box, float fraction, platform::Color 
   std::vector<float> angles;
   const float end = 2 * kPi * fraction;
   const int steps = std::max(1, static_cast<int>(std::ceil(kStepsPerTurn * fraction)));
-  for (int i = 0; i <= steps; ++i) angles.push_back(end * static_cast<float>(i) / steps);
+  for (int i = 0; i <= steps; ++i) angles.push_back(end * static_cast<float>(i) / static_cast<float>(steps));
   const Vec2 half = box.size() * 0.5f;
   const float cornerAngle = std::atan2(half.x, half.y);
   for (float corner : {cornerAngle, kPi - cornerAngle, kPi + cornerAngle, 2 * kPi - cornerAngle})

@@ -113,7 +113,8 @@ protected:
       if (object.name == "Backdrop" || InAClosedPanel(object)) continue;  // the backdrop fills the screen
       const platform::Rect r = PixelRect(*item.graphic);
       if (r.width() <= 0 || r.height() <= 0) continue;  // scaled to nothing: not showing
-      EXPECT_TRUE(r.min.x >= -slack && r.min.y >= -slack && r.max.x <= s.width + slack && r.max.y <= s.height + slack)
+      EXPECT_TRUE(r.min.x >= -slack && r.min.y >= -slack && r.max.x <= static_cast<float>(s.width) + slack &&
+                  r.max.y <= static_cast<float>(s.height) + slack)
           << object.name << " at " << Describe(r) << " leaves the screen";
       const auto* text = dynamic_cast<const platform::Text*>(item.graphic);
       if (text && !text->text.empty()) {

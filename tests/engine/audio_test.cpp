@@ -120,7 +120,7 @@ TEST_F(AudioTest, OutputReceivesTheFramesGameTimeAndDisablingStops) {
   AudioSource& music = MakeSource("Music", Flat("m", 0.5f, 1), true);
   music.Play();
   for (int i = 0; i < 3; ++i) h.Frame(0.1);
-  EXPECT_NEAR(output.framesSubmitted(), 300, 1);
+  EXPECT_NEAR(static_cast<double>(output.framesSubmitted()), 300, 1);
   EXPECT_NEAR(output.peak(), 0.5f, 1e-5f);
   music.SetEnabled(false);
   EXPECT_FALSE(music.isPlaying());
