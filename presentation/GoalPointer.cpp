@@ -6,6 +6,19 @@
 #include "progression/Client.h"
 #include "progression/Request.h"
 
+namespace {
+
+const platform::Component* PlaceOf(GoalPointer::Goal goal) {
+  switch (goal) {
+    case GoalPointer::Goal::Cart: return Carry::CarryManager.get();
+    case GoalPointer::Goal::Client: return Client::ClientManeger.get();
+    case GoalPointer::Goal::None: break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 GoalPointer::Goal GoalPointer::Choose(bool full, const std::array<int, 3>& checked, const std::array<int, 3>& taken) {
   if (full) return Goal::Cart;
   for (int i = 0; i < 3; ++i)
@@ -16,10 +29,9 @@ GoalPointer::Goal GoalPointer::Choose(bool full, const std::array<int, 3>& check
 void GoalPointer::LateUpdate() {
   const bool full = Full::full && Full::full->isfull;
   const Request* requests = Request::RequestManager.get();
-  goal_ = requests ? Choose(full, requests->isRequestChecked, requests->isRequestTake) : (full ? Goal::Cart : Goal::None);
-  const platform::Component* place = goal_ == Goal::Cart     ? static_cast<const platform::Component*>(Carry::CarryManager.get())
-                                     : goal_ == Goal::Client ? Client::ClientManeger.get()
-                                                             : nullptr;
+  static constexpr std::array<int, 3> kNone{0, 0, 0};
+  goal_ = requests ? Choose(full, requests->isRequestChecked, requests->isRequestTake) : Choose(full, kNone, kNone);
+  const platform::Component* place = PlaceOf(goal_);
   if (!place || !Player::PlayerManager) goal_ = Goal::None;
   const bool shown = goal_ != Goal::None;
   if (marker) marker->SetActive(shown);
