@@ -1,10 +1,12 @@
 #include "content/hud.h"
 
 #include <memory>
+#include <utility>
 
 #include "cleaning/Full.h"
 #include "content/day_complete_panel.h"
 #include "content/follow_point.h"
+#include "content/goal_hud.h"
 #include "content/money_dialog.h"
 #include "content/screw_indicator.h"
 #include "content/ui_builders.h"
@@ -98,6 +100,11 @@ void BuildCleaningProgress(GameObject& canvas) {
   fill.type = platform::Image::Type::Filled;
   fill.fillMethod = platform::Image::FillMethod::Horizontal;
   fill.SetFillAmount(0);
+  // The marks of the client's two cleaning requests, at their shares of the bar.
+  for (const auto& [name, share] : {std::pair{"Mark80", 0.8f}, std::pair{"Mark90", 0.9f}}) {
+    platform::Image& mark = AddImage(fill.gameObject(), name, {share, 0.5f}, {0, 0}, {4, 16}, kTextColor);
+    mark.raycastTarget = false;
+  }
   canvas.AddComponent<CleaningProgress>().fill = &fill;
 }
 
@@ -172,6 +179,7 @@ void BuildFull(GameObject& canvas, const EquipmentData& equipment) {
   // At the right under the boost badge: clear of the cleaner, the counters and the hints.
   GameObject& full = AddRect(canvas, "Full", {1, 1}, {-130, -275}, {220, 70});
   Upright(full, {1, 1}, {-125, -275}, {220, 70});
+  BuildCapacityMeter(full);
   platform::Image& badge = AddImage(full, "Badge", {0.5f, 0.5f}, {0, 0}, {220, 70}, equipment.fullColor);
   badge.raycastTarget = false;
   badge.cornerRadius = 35;
@@ -192,6 +200,8 @@ void BuildHud(platform::Scene& scene, const EquipmentData& equipment) {
   BuildScrewIndicator(canvas);
   DayComplete& dayComplete = BuildUiManager(canvas);
   BuildDayLabel(canvas, dayComplete);
+  BuildGoalCard(canvas);
+  BuildGoalPointer(scene);
   canvas.AddComponent<HapticFeedback>();
 }
 

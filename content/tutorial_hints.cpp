@@ -7,6 +7,7 @@
 #include "content/sliding_panel.h"
 #include "content/ui_builders.h"
 #include "platform/animation.h"
+#include "progression/FirstDayTips.h"
 #include "progression/Tutorial.h"
 
 namespace content {
@@ -91,6 +92,23 @@ GameObject& AddArrow(platform::Scene& scene) {
   return arrow;
 }
 
+// The first day's tips under the goal card, on a canvas of their own so they hide as a whole.
+void AddFirstDayTips(platform::Scene& scene, Tutorial& tutorial) {
+  GameObject& canvas = AddCanvas(scene, "Tips", 15, nullptr, kHudWidth);
+  platform::Image& back = AddPanel(canvas, "TipBanner", {0, 1}, {230, -398}, {400, 100}, kCardColor);
+  back.raycastTarget = false;
+  // Upright, narrower: the goal card has the right side, the cleaner the middle.
+  Upright(back.gameObject(), {0, 1}, {166, -338}, {300, 124});
+  platform::Text& text = AddText(back.gameObject(), "TipMessage", {0.5f, 0.5f}, {0, 0}, {380, 92}, "", 26);
+  text.color = kWhite;
+  Stretch(text.gameObject(), {-16, -10});
+  back.gameObject().SetActive(false);
+  auto& tips = canvas.AddComponent<FirstDayTips>();
+  tips.banner = &back.gameObject();
+  tips.message = &text;
+  tips.tutorial = &tutorial;
+}
+
 }  // namespace
 
 void BuildTutorial(platform::Scene& scene, const std::vector<platform::Vec3>& hintPositions) {
@@ -101,6 +119,7 @@ void BuildTutorial(platform::Scene& scene, const std::vector<platform::Vec3>& hi
     hint.SetActive(false);
     tutorial.tutorial.push_back(&hint);
   }
+  AddFirstDayTips(scene, tutorial);
 }
 
 }  // namespace content

@@ -22,6 +22,7 @@ enum class StatePart : unsigned {
   Vacuum = 1u << 5,
   Tutorial = 1u << 6,
   Settings = 1u << 7,
+  Guide = 1u << 8,
 };
 
 class StateParts {

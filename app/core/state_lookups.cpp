@@ -27,6 +27,10 @@ void StateLookups::Refresh(platform::World& world) {
   if (map) WalkMap(*map);
   tutorials_.assign(2, {});
   settings_.assign(2, {});
+  goalCards_.assign(2, {});
+  meters_.assign(2, {});
+  pointers_.assign(2, {});
+  tips_.assign(2, {});
   const platform::Scene* scenes[] = {&world.activeScene(), &world.survivingScene()};
   for (std::size_t s = 0; s < 2; ++s)
     for (const auto& root : scenes[s]->roots()) WalkScene(*root, s);
@@ -43,6 +47,10 @@ void StateLookups::WalkMap(const platform::GameObject& object) {
 void StateLookups::WalkScene(const platform::GameObject& object, std::size_t scene) {
   if (object.name == "Tutorial") tutorials_[scene].push_back(&object);
   if (object.name == "Settings") settings_[scene].push_back(&object);
+  if (object.name == "Goal") goalCards_[scene].push_back(&object);
+  if (object.name == "CapacityMeter") meters_[scene].push_back(&object);
+  if (object.name == "GoalPointer") pointers_[scene].push_back(&object);
+  if (object.name == "Tips") tips_[scene].push_back(&object);
   for (std::size_t i = 0; i < object.transform.childCount(); ++i)
     WalkScene(object.transform.GetChild(i).gameObject, scene);
 }

@@ -35,6 +35,11 @@ public:
   // active scene, then in the surviving scene.
   const platform::GameObject* tutorial() const { return Named(tutorials_); }
   const platform::GameObject* settings() const { return Named(settings_); }
+  // The HUD's guidance: the goal card's holder, the capacity meter, the goal pointer, the first day's tips.
+  const platform::GameObject* goalCard() const { return Named(goalCards_); }
+  const platform::GameObject* capacityMeter() const { return Named(meters_); }
+  const platform::GameObject* goalPointer() const { return Named(pointers_); }
+  const platform::GameObject* tips() const { return Named(tips_); }
 
 private:
   // Per scene (active first), each object of that name in depth-first order.
@@ -51,6 +56,10 @@ private:
   const platform::GameObject* upgradeZone_ = nullptr;
   ByScene tutorials_;
   ByScene settings_;
+  ByScene goalCards_;
+  ByScene meters_;
+  ByScene pointers_;
+  ByScene tips_;
 };
 
 }  // namespace app

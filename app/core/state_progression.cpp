@@ -9,11 +9,16 @@
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "presentation/CapacityMeter.h"
+#include "presentation/GoalCard.h"
+#include "presentation/GoalPointer.h"
 #include "presentation/Setting.h"
 #include "presentation/SuctionStream.h"
 #include "presentation/VibrationSwitch.h"
 #include "progression/Boost.h"
 #include "progression/BoostUI.h"
+#include "progression/FirstDayTips.h"
+#include "progression/Request.h"
 #include "progression/Tutorial.h"
 #include "progression/UpdateScript.h"
 
@@ -115,6 +120,43 @@ void AddTutorial(const StateSources& from, JsonOut& out) {
   out.EndObject();
 }
 
+double FillOf(const platform::Ref<platform::Image>& image) { return image ? Rounded(image->fillAmount()) : 0.0; }
+
+void AddGuide(const StateSources& from, JsonOut& out) {
+  const platform::GameObject* cardObject = from.found.goalCard();
+  const GoalCard* card = cardObject ? cardObject->GetComponent<GoalCard>() : nullptr;
+  if (!card) return;
+  out.Key("guide");
+  out.BeginObject();
+  out.Key("goal");
+  const int request = Request::RequestManager ? GoalCard::CurrentRequest(Request::RequestManager->isRequestChecked) : -1;
+  if (request >= 0)
+    out.Value(request + 1);
+  else
+    out.Null();
+  out.Member("gauge", FillOf(card->gauge));
+  const platform::GameObject* meterObject = from.found.capacityMeter();
+  if (const CapacityMeter* meter = meterObject ? meterObject->GetComponent<CapacityMeter>() : nullptr) {
+    out.Member("meter", FillOf(meter->fill));
+    out.Member("meterText", meter->value ? meter->value->text : "");
+  }
+  const platform::GameObject* pointerObject = from.found.goalPointer();
+  const GoalPointer* pointer = pointerObject ? pointerObject->GetComponent<GoalPointer>() : nullptr;
+  out.Key("pointer");
+  if (pointer && pointer->goal() != GoalPointer::Goal::None)
+    out.String(pointer->goal() == GoalPointer::Goal::Cart ? "cart" : "client");
+  else
+    out.Null();
+  const platform::GameObject* tipsObject = from.found.tips();
+  const FirstDayTips* tips = tipsObject ? tipsObject->GetComponent<FirstDayTips>() : nullptr;
+  out.Key("tip");
+  if (tips && tips->shown() != FirstDayTips::Tip::None)
+    out.String(FirstDayTips::Text(tips->shown()));
+  else
+    out.Null();
+  out.EndObject();
+}
+
 void AddSettings(const StateSources& from, JsonOut& out) {
   const platform::GameObject* object = from.found.settings();
   const Setting* setting = object ? object->GetComponent<Setting>() : nullptr;
@@ -147,6 +189,7 @@ void AddProgression(const StateSources& from, JsonOut& out) {
   AddUpgrades(from, out);
   AddBoosts(from, out);
   if (from.parts.Has(StatePart::Tutorial)) AddTutorial(from, out);
+  if (from.parts.Has(StatePart::Guide)) AddGuide(from, out);
   if (from.parts.Has(StatePart::Settings)) AddSettings(from, out);
   AddPause(from, out);
 }

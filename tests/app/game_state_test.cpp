@@ -23,6 +23,7 @@ const std::pair<app::StatePart, const char*> kParts[] = {
     {app::StatePart::Camera, "camera"},     {app::StatePart::Gauges, "gauges"},
     {app::StatePart::Offer, "offer"},       {app::StatePart::Vacuum, "vacuum"},
     {app::StatePart::Tutorial, "tutorial"}, {app::StatePart::Settings, "settings"},
+    {app::StatePart::Guide, "guide"},
 };
 
 // The autopilot plays a fresh save through the boot, two days, their panels and dialogs and the

@@ -42,6 +42,11 @@
 #include "progression/Dialog.h"
 #include "progression/Request.h"
 #include "progression/Tutorial.h"
+#include "presentation/CapacityMeter.h"
+#include "presentation/GoalCard.h"
+#include "presentation/GoalPointer.h"
+#include "progression/FirstDayTips.h"
+#include "progression/Request.h"
 #include "progression/UpdateScript.h"
 #include "progression/Upgrade.h"
 
@@ -206,6 +211,31 @@ void AddTutorial(json& state) {
   state["tutorial"] = {{"step", tutorial->currentStep}, {"hint", hint}, {"arrow", Showing(tutorial->arrow)}};
 }
 
+template <class T>
+const T* Named(const char* name) {
+  const platform::GameObject* object = platform::SceneManager::Find(name);
+  return object ? object->GetComponent<T>() : nullptr;
+}
+
+void AddGuide(json& state) {
+  const GoalCard* card = Named<GoalCard>("Goal");
+  if (!card) return;
+  auto fill = [](const platform::Ref<platform::Image>& image) { return image ? Rounded(image->fillAmount()) : 0.0; };
+  const int request = Request::RequestManager ? GoalCard::CurrentRequest(Request::RequestManager->isRequestChecked) : -1;
+  json guide = {{"goal", request >= 0 ? json(request + 1) : json()}, {"gauge", fill(card->gauge)}};
+  if (const CapacityMeter* meter = Named<CapacityMeter>("CapacityMeter")) {
+    guide["meter"] = fill(meter->fill);
+    guide["meterText"] = meter->value ? meter->value->text : "";
+  }
+  const GoalPointer* pointer = Named<GoalPointer>("GoalPointer");
+  guide["pointer"] = !pointer || pointer->goal() == GoalPointer::Goal::None ? json()
+                     : pointer->goal() == GoalPointer::Goal::Cart          ? json("cart")
+                                                                            : json("client");
+  const FirstDayTips* tips = Named<FirstDayTips>("Tips");
+  guide["tip"] = tips && tips->shown() != FirstDayTips::Tip::None ? json(FirstDayTips::Text(tips->shown())) : json();
+  state["guide"] = guide;
+}
+
 void AddSettings(json& state) {
   const platform::GameObject* object = platform::SceneManager::Find("Settings");
   const Setting* setting = object ? object->GetComponent<Setting>() : nullptr;
@@ -227,6 +257,7 @@ void AddProgression(json& state) {
   AddUpgrades(state);
   AddBoosts(state);
   AddTutorial(state);
+  AddGuide(state);
   AddSettings(state);
 }
 

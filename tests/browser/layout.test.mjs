@@ -66,10 +66,11 @@ function problems(rects, canvas, where) {
         r.y + r.height > canvas.y + canvas.height + slack)
       found.push(`${name} at ${[r.x, r.y, r.width, r.height].map((v) => v.toFixed(0))} leaves the safe area`);
   }
-  // The HUD's pieces: a child of the HUD's (or a hint banner's) canvas with what is drawn under it.
+  // The HUD's pieces: a child of the HUD's (or a hint banner's, or the tips') canvas with what is
+  // drawn under it. The goal card and the capacity meter (inside the FULL sign's piece) are among them.
   const pieces = new Map();
   for (const r of rects) {
-    if ((r.canvas !== "HUD" && r.canvas !== "Banner") || ["FullFlash", "CleaningFill", "DayLabel"].includes(r.piece)) continue;
+    if (!["HUD", "Banner", "Tips"].includes(r.canvas) || ["FullFlash", "CleaningFill", "DayLabel"].includes(r.piece)) continue;
     const key = `${r.canvas}/${r.piece}`;
     const box = pieces.get(key);
     if (!box) { pieces.set(key, { ...r }); continue; }
@@ -82,6 +83,10 @@ function problems(rects, canvas, where) {
   for (let i = 0; i < list.length; ++i)
     for (let j = i + 1; j < list.length; ++j)
       if (overlap(list[i][1], list[j][1])) found.push(`${where}: HUD pieces ${list[i][0]} and ${list[j][0]} overlap`);
+  // A tip never lies over a control, whatever panel is up.
+  for (const tip of rects.filter((r) => r.canvas === "Tips"))
+    for (const control of rects.filter((r) => r.kind === "control"))
+      if (overlap(tip, control)) found.push(`${where}: the tip ${tip.name} covers ${control.name} (${control.canvas})`);
   // A reward button whose cover is gone can be taken: nothing of another panel is drawn over it
   // (the ad and the settings window cover the whole game on purpose).
   rects.forEach((reward, at) => {

@@ -142,13 +142,13 @@ protected:
     CheckRewardsUncovered(items);
   }
 
-  // The HUD's pieces (and the tutorial's banner) each have a place of their own: a piece is a
-  // child of the HUD's canvas (or a banner's) with everything drawn under it.
+  // The HUD's pieces (and the tutorial's banner and the first day's tip) each have a place of their
+  // own: a piece is a child of the HUD's canvas (or a banner's, or the tips') with everything drawn under it.
   void CheckHudPiecesApart(const std::vector<platform::UiSystem::DrawItem>& items) {
     std::map<const platform::GameObject*, platform::Rect> pieces;
     for (const auto& item : items) {
       const platform::GameObject& canvas = item.canvas->gameObject();
-      if (canvas.name != "HUD" && canvas.name != "Banner") continue;
+      if (canvas.name != "HUD" && canvas.name != "Banner" && canvas.name != "Tips") continue;
       const platform::Transform* t = &item.graphic->transform();
       while (t->parent() && t->parent() != &canvas.transform) t = t->parent();
       const std::string& name = t->gameObject.name;

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, camerafixUprightTest, ::testing::ValuesIn(Case
          std::to_string(info.param.map);
 });
 
-// No HUD piece, nor the FULL sign, sits over the cleaner: at the start and with a panel open
+// No HUD piece, nor the FULL sign or a first-day tip, sits over the cleaner: at the start and with a panel open
 // (the camera pulled back, the cleaner higher on the screen).
 class camerafixHudClearTest : public ::testing::TestWithParam<Screen> {};
 
@@ -154,7 +154,7 @@ TEST_P(camerafixHudClearTest, TheHudLeavesTheCleanerInSight) {
     const Vec3 feet = platform::SceneManager::Find("Player")->transform.position();
     for (const auto& item : game.h.world().ui().DrawOrder()) {
       const std::string& canvas = item.canvas->gameObject().name;
-      if ((canvas != "HUD" && canvas != "Banner") || item.graphic->color.a <= 0.01f) continue;
+      if ((canvas != "HUD" && canvas != "Banner" && canvas != "Tips") || item.graphic->color.a <= 0.01f) continue;
       const platform::Rect r = item.graphic->WorldRect();
       if (r.width() <= 0 || r.height() <= 0) continue;
       for (float up : {0.3f, 1.2f, 2.0f}) {
