@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "cleaning/Pump.h"
-#include "flow/SavedKeys.h"
-#include "flow/SavedValues.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 
 float CapacityMeter::Capacity(float massmax, float boost) { return massmax + std::clamp(boost, 0.0f, massmax); }
 
