@@ -3,12 +3,15 @@
 // played, and what a frame costs the page's main thread on the largest map. Needs the web
 // build and tests/browser's driver (see docs/performance.md):
 //   node bench/web/browser_bench.mjs [--loads N] [--site DIR] [--server SCRIPT] [--visits-at ADDRESS]
+//                                    [--frames-only] [--cpu-profile FILE]
 // --site and --server measure another build or server (an older release, for a before figure).
 // --visits-at makes the two visits on another address of this machine, for example its network
 // address, which is not a secure origin (no service worker), as a phone sees ./run.sh --web.
+// --frames-only measures only the frame on the walk; --cpu-profile writes the page's CPU profile of
+// the walk at 390 x 844 (open it in Chromium's DevTools).
 import { spawn, execFileSync } from "node:child_process";
 import { createServer, connect } from "node:net";
-import { readdirSync, statSync, existsSync, rmSync } from "node:fs";
+import { readdirSync, statSync, existsSync, rmSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
 import * as browserTest from "../../tests/browser/support.mjs";
@@ -23,6 +26,8 @@ const loads = Number(option("--loads", "5"));
 const site = resolve(option("--site", browserTest.site));
 const serverScript = resolve(option("--server", join(browserTest.repo, "scripts/serve_web.mjs")));
 const visitsAt = option("--visits-at", "127.0.0.1");
+const framesOnly = process.argv.includes("--frames-only");
+const cpuProfile = option("--cpu-profile", null);
 // The largest map, and a walk over it past three bushes the first pump can take.
 const largestMap = 9;
 const walk = [[8.5, -6.0], [-6.9, 4.6], [27.8, -14.1]];
@@ -167,6 +172,7 @@ async function openPage(context, url, viewport = viewports[0]) {
   });
   await page.addInitScript(frameProbe);
   if (url) await page.goto(url);
+  page.cdp = cdp;
   return page;
 }
 
@@ -218,7 +224,7 @@ async function startTimes(url) {
   return { firstFrames, playable };
 }
 
-async function frameCost(url, viewport) {
+async function frameCost(url, viewport, profileTo) {
   const profile = browserTest.newProfile();
   const browser = await launch(profile);
   try {
@@ -228,6 +234,11 @@ async function frameCost(url, viewport) {
     await waitPlayable(page);
     // Past the map's camera presentation.
     await page.waitForFunction(() => window.sweepday_state().time > 4, null, { timeout: 60000 });
+    if (profileTo) {
+      await page.cdp.send("Profiler.enable");
+      await page.cdp.send("Profiler.setSamplingInterval", { interval: 200 });
+      await page.cdp.send("Profiler.start");
+    }
     await page.evaluate((points) => {
       window.sweepdayBench.record = true;
       for (const [x, z] of points) window.sweepday_command(`walkto ${x} ${z}`);
@@ -238,6 +249,7 @@ async function frameCost(url, viewport) {
       return p && Math.hypot(p.x - tx, p.z - tz) < 1;
     }, [x, z], { timeout: 120000, polling: 250 });
     const costs = await page.evaluate(() => { window.sweepdayBench.record = false; return window.sweepdayBench.costs; });
+    if (profileTo) writeFileSync(profileTo, JSON.stringify((await page.cdp.send("Profiler.stop")).profile));
     const map = (await page.evaluate(() => window.sweepday_state().map)) ?? largestMap;
     return { viewport: viewport.name, map, frames: costs.length, medianMs: +median(costs).toFixed(3) };
   } finally {
@@ -249,6 +261,13 @@ async function frameCost(url, viewport) {
 const server = await startSiteServer();
 const proxy = await startCountingProxy(server.port);
 try {
+  const url = `http://127.0.0.1:${server.port}/`;
+  if (framesOnly) {
+    for (const viewport of viewports) {
+      const cost = await frameCost(url, viewport, viewport === viewports[0] ? cpuProfile : null);
+      console.log(`main thread per frame at ${cost.viewport}, walk on map ${cost.map}: median ${cost.medianMs} ms over ${cost.frames} frames`);
+    }
+  } else {
   const files = downloadSizes();
   const total = files.reduce((sum, f) => ({ gzip: sum.gzip + f.gzip, brotli: sum.brotli + f.brotli }), { gzip: 0, brotli: 0 });
   console.log("download (bytes as sent):");
@@ -258,7 +277,6 @@ try {
   const moved = await visits(proxy);
   console.log(`bytes moved at ${visitsAt}: first visit ${moved.first} (${(moved.first / total.gzip).toFixed(3)} x the gzip download, ${(moved.first / total.brotli).toFixed(3)} x the brotli), second visit ${moved.second}`);
 
-  const url = `http://127.0.0.1:${server.port}/`;
   const times = await startTimes(url);
   const round = (list) => list.map((t) => Math.round(t));
   console.log(`first frame: median ${Math.round(median(times.firstFrames))} ms (${round(times.firstFrames).join(", ")})`);
@@ -266,7 +284,7 @@ try {
 
   const costs = [];
   for (const viewport of viewports) {
-    const cost = await frameCost(url, viewport);
+    const cost = await frameCost(url, viewport, viewport === viewports[0] ? cpuProfile : null);
     costs.push(cost);
     console.log(`main thread per frame at ${cost.viewport}, walk on map ${cost.map}: median ${cost.medianMs} ms over ${cost.frames} frames`);
   }
@@ -277,6 +295,7 @@ try {
     playableMs: Math.round(median(times.playable)),
     frameCosts: costs,
   }));
+  }
 } finally {
   proxy.stop();
   server.stop();
