@@ -187,7 +187,7 @@ int SceneRenderer::DrawSky(const Mat4& viewProjection) {
 SceneRenderer::Matrices SceneRenderer::MatricesOf(const platform::Camera& camera, int width, int height) {
   const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
   return {CameraMatrices(camera, aspect).matrix(),
-          ShadowMatrices(camera, aspect, kLightDirection, kShadowDistance, kCasterHeight).matrix()};
+          ShadowMatrices(camera, aspect, kLightDirection, kShadowDistance, kCasterHeight, kShadowMapSize).matrix()};
 }
 
 std::vector<Frustum> SceneRenderer::Views(const platform::Camera& camera, int width, int height) {
