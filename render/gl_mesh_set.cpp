@@ -95,10 +95,7 @@ int GlMeshSet::Form::Draw(MeshPass pass, const Staging& staging) {
   const std::size_t size = count * (shadow ? sizeof(ShadowInstance) : sizeof(LitInstance));
   PassInstances& drawn = passes[static_cast<std::size_t>(pass)];
   glBindVertexArray(drawn.vertexArray);
-  if (drawn.written.size() != size || std::memcmp(drawn.written.data(), bytes, size) != 0) {
-    drawn.instances->Fill(bytes, size);
-    drawn.written.assign(bytes, bytes + size);
-  }
+  drawn.instances->Fill(bytes, size);
   glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
   return 1;
 }

@@ -1,9 +1,8 @@
 // The GPU copies of the procedural meshes, so a whole group of same-shaped objects is one
 // instanced draw (two for a round shape, whose small far instances take its far form). Each form
 // has an instance buffer (and vertex array) per pass, so filling one pass's instances never
-// overwrites those an earlier pass of the frame drew from, and is written only when what the pass
-// draws of it differs from the frame before (nothing is sent while the view and the scene stand still).
-// The shadow pass takes only the instances' placing.
+// overwrites those an earlier pass of the frame drew from, and only what differs from the frame
+// before is written into it. The shadow pass takes only the instances' placing.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -46,8 +45,6 @@ private:
   struct PassInstances {
     GLuint vertexArray = 0;
     std::unique_ptr<GlStreamBuffer> instances;
-    // What the buffer holds, to leave it be when a frame draws the same.
-    std::vector<unsigned char> written;
   };
   // A pass's instances of one form, gathered before they are drawn.
   struct Staging {
