@@ -44,7 +44,7 @@ bool ViewRisesAbove(const platform::Camera& camera, float aspect, float elevatio
 }
 
 ViewProjection ShadowMatrices(const platform::Camera& camera, float aspect, const Vec3& lightDirection,
-                              float maxDistance, float casterHeight) {
+                              float maxDistance, float casterHeight, int texels) {
   const float tanHalf = std::tan(0.5f * camera.fieldOfView * platform::kDegToRad);
   std::array<Vec3, 8> corners{};
   int n = 0;
@@ -56,11 +56,11 @@ ViewProjection ShadowMatrices(const platform::Camera& camera, float aspect, cons
       corners[n++] = ground + Vec3(0, casterHeight, 0);
     }
   }
-  Vec3 centre(0);
-  for (const Vec3& c : corners) centre += c / 8.0f;
   const Vec3 direction = glm::normalize(lightDirection);
   const Vec3 up = std::abs(direction.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-  const Mat4 view = glm::lookAt(centre - direction * maxDistance, centre, up);
+  // Turned to the light about the world's origin, not about the view, so a grid in its x and y
+  // is a grid fixed in the world.
+  const Mat4 view = glm::lookAt(Vec3(0), direction, up);
   Vec3 lo(INFINITY);
   Vec3 hi(-INFINITY);
   for (const Vec3& c : corners) {
@@ -68,11 +68,21 @@ ViewProjection ShadowMatrices(const platform::Camera& camera, float aspect, cons
     lo = glm::min(lo, p);
     hi = glm::max(hi, p);
   }
-  // The view looks down -z: near and far are the negated z extremes, with room for casters
-  // just outside the box.
+  // Room for casters just outside the box; its size a whole number of steps, so a view that only
+  // moves keeps the texels' size, and its edges on whole texels.
   const float margin = 1.0f;
-  return {view, glm::ortho(lo.x - margin, hi.x + margin, lo.y - margin, hi.y + margin, -hi.z - maxDistance,
-                           -lo.z + margin)};
+  const float step = 1.0f;
+  Vec3 from = lo - margin;
+  Vec3 to = hi + margin;
+  for (int axis = 0; axis < 2; ++axis) {
+    const float size = std::ceil((to[axis] - from[axis]) / step) * step;
+    const float texel = size / static_cast<float>(std::max(texels, 1));
+    from[axis] = std::floor(from[axis] / texel) * texel;
+    to[axis] = from[axis] + size;
+  }
+  // The view looks down -z: near and far are the negated z extremes, reaching toward the light
+  // for casters up to maxDistance beyond the box.
+  return {view, glm::ortho(from.x, to.x, from.y, to.y, -hi.z - maxDistance, -lo.z + margin)};
 }
 
 }  // namespace render

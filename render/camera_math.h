@@ -24,8 +24,10 @@ ViewProjection CameraMatrices(const platform::Camera& camera, float aspect);
 bool ViewRisesAbove(const platform::Camera& camera, float aspect, float elevation);
 
 // An orthographic view along lightDirection (the way the light travels) that covers the ground
-// the camera sees, up to maxDistance from the camera, and casters up to casterHeight above it.
+// the camera sees, up to maxDistance from the camera, and casters up to casterHeight above it,
+// for a map of texels x texels. Its texels lie on a grid fixed in the world while the view only
+// moves, so the edges of shadows stay still as the camera follows the player instead of crawling.
 ViewProjection ShadowMatrices(const platform::Camera& camera, float aspect, const platform::Vec3& lightDirection,
-                              float maxDistance, float casterHeight);
+                              float maxDistance, float casterHeight, int texels);
 
 }  // namespace render

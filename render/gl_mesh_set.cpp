@@ -17,10 +17,19 @@ const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(byt
 constexpr float kFarSizeToDistance = 0.06f;
 
 bool IsFar(const platform::Mat4& model, const platform::Vec3& eye) {
-  const float size = std::max({glm::length(platform::Vec3(model[0])), glm::length(platform::Vec3(model[1])),
-                               glm::length(platform::Vec3(model[2]))});
-  const float distance = glm::length(platform::Vec3(model[3]) - eye);
-  return size < kFarSizeToDistance * distance;
+  const auto lengthSquared = [](const platform::Vec4& v) { return v.x * v.x + v.y * v.y + v.z * v.z; };
+  const float sizeSquared = std::max({lengthSquared(model[0]), lengthSquared(model[1]), lengthSquared(model[2])});
+  const platform::Vec3 offset = platform::Vec3(model[3]) - eye;
+  return sizeSquared < kFarSizeToDistance * kFarSizeToDistance * glm::dot(offset, offset);
+}
+
+void EnableModelColumns(GLsizei stride, std::size_t offset) {
+  for (unsigned column = 0; column < 4; ++column) {
+    glEnableVertexAttribArray(shaders::kModel + column);
+    glVertexAttribPointer(shaders::kModel + column, 4, GL_FLOAT, GL_FALSE, stride,
+                          Offset(offset + column * 4 * sizeof(float)));
+    glVertexAttribDivisor(shaders::kModel + column, 1);
+  }
 }
 
 }  // namespace
@@ -37,7 +46,8 @@ GlMeshSet::Form::Form(const MeshData& mesh) {
                mesh.indices.data(), GL_STATIC_DRAW);
   indexCount = static_cast<GLsizei>(mesh.indices.size());
 
-  for (PassInstances& pass : passes) {
+  for (std::size_t p = 0; p < passes.size(); ++p) {
+    PassInstances& pass = passes[p];
     glGenVertexArrays(1, &pass.vertexArray);
     glBindVertexArray(pass.vertexArray);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
@@ -45,27 +55,26 @@ GlMeshSet::Form::Form(const MeshData& mesh) {
     glEnableVertexAttribArray(shaders::kPosition);
     glVertexAttribPointer(shaders::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           Offset(offsetof(MeshVertex, position)));
+    pass.instances = std::make_unique<GlStreamBuffer>(GL_ARRAY_BUFFER);
+    if (static_cast<MeshPass>(p) == MeshPass::Shadow) {
+      pass.instances->Bind();
+      EnableModelColumns(sizeof(ShadowInstance), offsetof(ShadowInstance, model));
+      continue;
+    }
     glEnableVertexAttribArray(shaders::kNormal);
     glVertexAttribPointer(shaders::kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           Offset(offsetof(MeshVertex, normal)));
-
-    pass.instances = std::make_unique<GlStreamBuffer>(GL_ARRAY_BUFFER);
     pass.instances->Bind();
-    for (unsigned column = 0; column < 4; ++column) {
-      glEnableVertexAttribArray(shaders::kModel + column);
-      glVertexAttribPointer(shaders::kModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(GpuInstance),
-                            Offset(offsetof(GpuInstance, model) + column * 4 * sizeof(float)));
-      glVertexAttribDivisor(shaders::kModel + column, 1);
-    }
+    EnableModelColumns(sizeof(LitInstance), offsetof(LitInstance, model));
     for (unsigned column = 0; column < 3; ++column) {
       glEnableVertexAttribArray(shaders::kNormalMatrix + column);
-      glVertexAttribPointer(shaders::kNormalMatrix + column, 3, GL_FLOAT, GL_FALSE, sizeof(GpuInstance),
-                            Offset(offsetof(GpuInstance, normalMatrix) + column * 3 * sizeof(float)));
+      glVertexAttribPointer(shaders::kNormalMatrix + column, 3, GL_FLOAT, GL_FALSE, sizeof(LitInstance),
+                            Offset(offsetof(LitInstance, normalMatrix) + column * 3 * sizeof(float)));
       glVertexAttribDivisor(shaders::kNormalMatrix + column, 1);
     }
     glEnableVertexAttribArray(shaders::kColor);
-    glVertexAttribPointer(shaders::kColor, 4, GL_FLOAT, GL_FALSE, sizeof(GpuInstance),
-                          Offset(offsetof(GpuInstance, color)));
+    glVertexAttribPointer(shaders::kColor, 4, GL_FLOAT, GL_FALSE, sizeof(LitInstance),
+                          Offset(offsetof(LitInstance, color)));
     glVertexAttribDivisor(shaders::kColor, 1);
   }
   glBindVertexArray(0);
@@ -77,13 +86,17 @@ GlMeshSet::Form::~Form() {
   glDeleteBuffers(1, &indices);
 }
 
-int GlMeshSet::Form::Draw(MeshPass pass, const std::vector<GpuInstance>& instances) const {
-  if (instances.empty()) return 0;
-  const PassInstances& drawn = passes[static_cast<std::size_t>(pass)];
+int GlMeshSet::Form::Draw(MeshPass pass, const Staging& staging) {
+  const bool shadow = pass == MeshPass::Shadow;
+  const std::size_t count = shadow ? staging.shadow.size() : staging.lit.size();
+  if (count == 0) return 0;
+  const auto* bytes = shadow ? reinterpret_cast<const unsigned char*>(staging.shadow.data())
+                             : reinterpret_cast<const unsigned char*>(staging.lit.data());
+  const std::size_t size = count * (shadow ? sizeof(ShadowInstance) : sizeof(LitInstance));
+  PassInstances& drawn = passes[static_cast<std::size_t>(pass)];
   glBindVertexArray(drawn.vertexArray);
-  drawn.instances->Fill(instances.data(), instances.size() * sizeof(GpuInstance));
-  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(instances.size()));
-  glBindVertexArray(0);
+  drawn.instances->Fill(bytes, size);
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
   return 1;
 }
 
@@ -101,20 +114,25 @@ GlMeshSet::~GlMeshSet() = default;
 int GlMeshSet::Draw(platform::MeshShape shape, MeshPass pass, const std::vector<MeshInstance>& instances,
                     const Frustum& view, const platform::Vec3& eye) {
   const Shape& forms = shapes_[static_cast<std::size_t>(shape)];
-  nearStaging_.clear();
-  farStaging_.clear();
+  const bool shadow = pass == MeshPass::Shadow;
+  for (Staging* staging : {&nearStaging_, &farStaging_}) {
+    staging->lit.clear();
+    staging->shadow.clear();
+  }
   for (const MeshInstance& from : instances) {
     if (!view.MayShow(from.model)) continue;
-    const bool far = forms.far && IsFar(from.model, eye);
-    GpuInstance& to = (far ? farStaging_ : nearStaging_).emplace_back();
-    // Normals go through the inverse transpose, so squashed shapes still light correctly.
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(from.model)));
-    std::memcpy(to.model, &from.model[0][0], sizeof(to.model));
-    std::memcpy(to.normalMatrix, &normalMatrix[0][0], sizeof(to.normalMatrix));
-    to.color[0] = from.color.r;
-    to.color[1] = from.color.g;
-    to.color[2] = from.color.b;
-    to.color[3] = from.color.a;
+    Staging& to = forms.far && IsFar(from.model, eye) ? farStaging_ : nearStaging_;
+    if (shadow) {
+      std::memcpy(to.shadow.emplace_back().model, &from.model[0][0], sizeof(ShadowInstance::model));
+      continue;
+    }
+    LitInstance& lit = to.lit.emplace_back();
+    std::memcpy(lit.model, &from.model[0][0], sizeof(lit.model));
+    std::memcpy(lit.normalMatrix, &from.normalMatrix[0][0], sizeof(lit.normalMatrix));
+    lit.color[0] = from.color.r;
+    lit.color[1] = from.color.g;
+    lit.color[2] = from.color.b;
+    lit.color[3] = from.color.a;
   }
   int calls = forms.near->Draw(pass, nearStaging_);
   if (forms.far) calls += forms.far->Draw(pass, farStaging_);

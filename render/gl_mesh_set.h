@@ -1,7 +1,8 @@
 // The GPU copies of the procedural meshes, so a whole group of same-shaped objects is one
 // instanced draw (two for a round shape, whose small far instances take its far form). Each form
 // has an instance buffer (and vertex array) per pass, so filling one pass's instances never
-// overwrites those an earlier pass of the frame drew from.
+// overwrites those an earlier pass of the frame drew from, and only what differs from the frame
+// before is written into it. The shadow pass takes only the instances' placing.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -33,22 +34,30 @@ public:
            const platform::Vec3& eye);
 
 private:
-  struct GpuInstance {
+  struct LitInstance {
     float model[16];
     float normalMatrix[9];
     float color[4];
   };
+  struct ShadowInstance {
+    float model[16];
+  };
   struct PassInstances {
     GLuint vertexArray = 0;
     std::unique_ptr<GlStreamBuffer> instances;
+  };
+  // A pass's instances of one form, gathered before they are drawn.
+  struct Staging {
+    std::vector<LitInstance> lit;
+    std::vector<ShadowInstance> shadow;
   };
   struct Form {
     explicit Form(const MeshData& mesh);
     ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
-    // Returns the draw calls made.
-    int Draw(MeshPass pass, const std::vector<GpuInstance>& instances) const;
+    // Leaves its vertex array bound; returns the draw calls made.
+    int Draw(MeshPass pass, const Staging& staging);
 
     GLuint vertices = 0;
     GLuint indices = 0;
@@ -61,8 +70,8 @@ private:
     std::unique_ptr<Form> far;
   };
   std::array<Shape, kMeshShapeCount> shapes_;
-  std::vector<GpuInstance> nearStaging_;
-  std::vector<GpuInstance> farStaging_;
+  Staging nearStaging_;
+  Staging farStaging_;
 };
 
 }  // namespace render

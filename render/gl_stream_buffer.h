@@ -1,11 +1,13 @@
-// A GL buffer refilled every frame. Its store is allocated once and grows by doubling, and each
-// frame's data is written into it, so the driver is not handed (and made to keep) a fresh store
-// per draw.
+// A GL buffer refilled every frame. Its store is allocated once and grows by doubling, and of
+// each frame's data only the stretch that differs from what the buffer already holds is written,
+// so the driver is not handed (and made to keep) a fresh store per draw, and a frame that draws
+// what the last one drew sends nothing.
 #pragma once
 
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <vector>
 
 namespace render {
 
@@ -18,13 +20,23 @@ public:
 
   // Binds the buffer (for an element buffer, to the bound vertex array).
   void Bind() const;
-  // Binds the buffer and writes the bytes at its start, growing the store first if they do not fit.
+  // Binds the buffer and makes its start hold the bytes, growing the store first if they do not fit.
   void Fill(const void* data, std::size_t bytes);
 
 private:
   GLenum target_;
   GLuint id_ = 0;
   std::size_t capacity_ = 0;
+  // What the store holds from its start.
+  std::vector<unsigned char> held_;
 };
+
+// The stretch [first, last) of `now` that differs from `before` (or lies beyond its end); empty
+// (first == last) when the two are the same.
+struct ChangedBytes {
+  std::size_t first = 0;
+  std::size_t last = 0;
+};
+ChangedBytes ChangedStretch(const std::vector<unsigned char>& before, const unsigned char* now, std::size_t bytes);
 
 }  // namespace render

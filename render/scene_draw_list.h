@@ -16,8 +16,18 @@
 
 namespace render {
 
+// Turns a mesh's normals as model turns its shape: the inverse transpose of its 3 x 3 part, up to a
+// positive factor (the shaders normalise), so squashed shapes still light correctly.
+glm::mat3 NormalMatrixOf(const platform::Mat4& model);
+
 struct MeshInstance {
+  MeshInstance(const platform::Mat4& model, const platform::Color& color)
+      : MeshInstance(model, NormalMatrixOf(model), color) {}
+  MeshInstance(const platform::Mat4& model, const glm::mat3& normalMatrix, const platform::Color& color)
+      : model(model), normalMatrix(normalMatrix), color(color) {}
+
   platform::Mat4 model;
+  glm::mat3 normalMatrix;
   platform::Color color;
 };
 

@@ -49,6 +49,7 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
     r->particle_ = GlProgram::Build("particle", shaders::kParticleVertex, shaders::kParticleFragment, error);
   if (r->particle_) r->sky_ = GlProgram::Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error);
   if (!r->sky_) return nullptr;
+  r->SetFixedUniforms();
   glGenVertexArrays(1, &r->skyArray_);
   r->meshes_ = std::make_unique<GlMeshSet>();
 
@@ -75,6 +76,9 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
   // game, lit but without shadows.
   r->shadows_ = NoGlErrors() && complete;
   if (!r->shadows_) platform::Log::Write("Shadows are off: this GPU cannot draw the shadow map");
+  glUseProgram(r->lit_->id());
+  glUniform1i(r->lit_->Uniform("uShadows"), r->shadows_ ? 1 : 0);
+  glUseProgram(0);
 
   const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
   glGenVertexArrays(1, &r->particleArray_);
@@ -95,6 +99,22 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
   glVertexAttribDivisor(2, 1);
   glBindVertexArray(0);
   return r;
+}
+
+void SceneRenderer::SetFixedUniforms() {
+  // The light and the sky are the same every frame: set once, they cost a frame no calls.
+  glUseProgram(lit_->id());
+  glUniform3fv(lit_->Uniform("uToLight"), 1, glm::value_ptr(-kLightDirection));
+  glUniform3fv(lit_->Uniform("uKey"), 1, glm::value_ptr(kKeyLight));
+  glUniform3fv(lit_->Uniform("uSkyAmbient"), 1, glm::value_ptr(kSkyAmbient));
+  glUniform3fv(lit_->Uniform("uGroundAmbient"), 1, glm::value_ptr(kGroundAmbient));
+  glUniform3fv(lit_->Uniform("uHorizon"), 1, glm::value_ptr(kHorizon));
+  glUniform1i(lit_->Uniform("uShadowMap"), 0);
+  glUseProgram(sky_->id());
+  glUniform3fv(sky_->Uniform("uHorizon"), 1, glm::value_ptr(kHorizon));
+  glUniform3fv(sky_->Uniform("uZenith"), 1, glm::value_ptr(kZenith));
+  glUniform1f(sky_->Uniform("uFrom"), kSkyGradientFrom);
+  glUseProgram(0);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -148,7 +168,6 @@ int SceneRenderer::DrawParticles(const SceneDrawList& scene, const platform::Cam
   glBindVertexArray(particleArray_);
   particleInstances_->Fill(particleStaging_.data(), particleStaging_.size() * sizeof(float));
   glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, 4, static_cast<GLsizei>(scene.particles.size()));
-  glBindVertexArray(0);
   return 1;
 }
 
@@ -156,14 +175,10 @@ int SceneRenderer::DrawSky(const Mat4& viewProjection) {
   glUseProgram(sky_->id());
   glUniformMatrix4fv(sky_->Uniform("uInverseViewProjection"), 1, GL_FALSE,
                      glm::value_ptr(glm::inverse(viewProjection)));
-  glUniform3fv(sky_->Uniform("uHorizon"), 1, glm::value_ptr(kHorizon));
-  glUniform3fv(sky_->Uniform("uZenith"), 1, glm::value_ptr(kZenith));
-  glUniform1f(sky_->Uniform("uFrom"), kSkyGradientFrom);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glBindVertexArray(skyArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
-  glBindVertexArray(0);
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
   return 1;
@@ -172,7 +187,7 @@ int SceneRenderer::DrawSky(const Mat4& viewProjection) {
 SceneRenderer::Matrices SceneRenderer::MatricesOf(const platform::Camera& camera, int width, int height) {
   const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
   return {CameraMatrices(camera, aspect).matrix(),
-          ShadowMatrices(camera, aspect, kLightDirection, kShadowDistance, kCasterHeight).matrix()};
+          ShadowMatrices(camera, aspect, kLightDirection, kShadowDistance, kCasterHeight, kShadowMapSize).matrix()};
 }
 
 std::vector<Frustum> SceneRenderer::Views(const platform::Camera& camera, int width, int height) {
@@ -205,16 +220,9 @@ int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& came
   glUniformMatrix4fv(lit_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
   const Mat4 shadowMatrix = kClipToTexture * sunMatrix;
   glUniformMatrix4fv(lit_->Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix));
-  glUniform3fv(lit_->Uniform("uToLight"), 1, glm::value_ptr(-kLightDirection));
   glUniform3fv(lit_->Uniform("uCamera"), 1, glm::value_ptr(camera.position));
-  glUniform3fv(lit_->Uniform("uKey"), 1, glm::value_ptr(kKeyLight));
-  glUniform3fv(lit_->Uniform("uSkyAmbient"), 1, glm::value_ptr(kSkyAmbient));
-  glUniform3fv(lit_->Uniform("uGroundAmbient"), 1, glm::value_ptr(kGroundAmbient));
-  glUniform3fv(lit_->Uniform("uHorizon"), 1, glm::value_ptr(kHorizon));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-  glUniform1i(lit_->Uniform("uShadowMap"), 0);
-  glUniform1i(lit_->Uniform("uShadows"), shadows_ ? 1 : 0);
   for (int s = 0; s < kMeshShapeCount; ++s)
     calls += meshes_->Draw(static_cast<platform::MeshShape>(s), MeshPass::Opaque,
                            scene.opaque[static_cast<std::size_t>(s)], visible, camera.position);
@@ -238,6 +246,8 @@ int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& came
   glUniformMatrix4fv(particle_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
   calls += DrawParticles(scene, camera);
 
+  // Each pass left its last vertex array bound; what comes next binds its own.
+  glBindVertexArray(0);
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
   return calls;

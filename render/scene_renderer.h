@@ -37,6 +37,7 @@ private:
     platform::Mat4 view;  // the camera's view and projection
     platform::Mat4 sun;
   };
+  void SetFixedUniforms();
   static Matrices MatricesOf(const platform::Camera& camera, int width, int height);
   int DrawShadowMap(const SceneDrawList& scene, const Frustum& sun, const platform::Vec3& eye);
   int DrawSeeThrough(const SceneDrawList& scene, const Frustum& view, const platform::Vec3& eye);

@@ -52,7 +52,7 @@ private:
     // An object scaled to nothing shows nothing (and has no normals to light).
     if (!renderer.material || node.scaledToNothing) return;
     const Mat4& matrix = node.parts->matrix;
-    MeshInstance instance{matrix, renderer.material->color};
+    MeshInstance instance{matrix, node.parts->normalMatrix, renderer.material->color};
     const auto shape = static_cast<std::size_t>(renderer.mesh);
     if (renderer.fadesNearView && instance.color.a >= 1 && InTheWay(matrix)) {
       // Still casting its shadow, so the ground under it does not change as it fades.
@@ -107,6 +107,7 @@ void SceneWalk::Refresh(Node& node, const GameObject& object, const Mat4& parent
   node.object = &object;
   node.seen = seen;
   parts.matrix = matrix;
+  parts.normalMatrix = NormalMatrixOf(matrix);
   node.scaledToNothing = std::abs(glm::determinant(glm::mat3(matrix))) < 1e-12f;
   parts.renderers.clear();
   parts.particles.clear();

@@ -30,6 +30,7 @@ private:
   struct Node;
   struct Parts {
     platform::Mat4 matrix{1.0f};
+    glm::mat3 normalMatrix{1.0f};
     // Its mesh renderers and particle systems, each in the order of its components.
     std::vector<const platform::MeshRenderer*> renderers;
     std::vector<const platform::ParticleSystem*> particles;

@@ -3,12 +3,16 @@
 // played, and what a frame costs the page's main thread on the largest map. Needs the web
 // build and tests/browser's driver (see docs/performance.md):
 //   node bench/web/browser_bench.mjs [--loads N] [--site DIR] [--server SCRIPT] [--visits-at ADDRESS]
+//                                    [--frames-only] [--cpu-profile FILE] [--count-calls]
 // --site and --server measure another build or server (an older release, for a before figure).
 // --visits-at makes the two visits on another address of this machine, for example its network
 // address, which is not a secure origin (no service worker), as a phone sees ./run.sh --web.
+// --frames-only measures only the frame on the walk; --cpu-profile writes the page's CPU profile of
+// the walk at 390 x 844 (open it in Chromium's DevTools); --count-calls counts the WebGL calls and
+// the bytes written into buffers in each frame of the walk (the counting itself slows the frame).
 import { spawn, execFileSync } from "node:child_process";
 import { createServer, connect } from "node:net";
-import { readdirSync, statSync, existsSync, rmSync } from "node:fs";
+import { readdirSync, statSync, existsSync, rmSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
 import * as browserTest from "../../tests/browser/support.mjs";
@@ -23,6 +27,9 @@ const loads = Number(option("--loads", "5"));
 const site = resolve(option("--site", browserTest.site));
 const serverScript = resolve(option("--server", join(browserTest.repo, "scripts/serve_web.mjs")));
 const visitsAt = option("--visits-at", "127.0.0.1");
+const framesOnly = process.argv.includes("--frames-only");
+const cpuProfile = option("--cpu-profile", null);
+const countCalls = process.argv.includes("--count-calls");
 // The largest map, and a walk over it past three bushes the first pump can take.
 const largestMap = 9;
 const walk = [[8.5, -6.0], [-6.9, 4.6], [27.8, -14.1]];
@@ -144,15 +151,36 @@ async function launch(profile) {
 
 // Times every animation frame's work on the page, and notes when the game first shows its
 // game scene with its objects started: the first frame a player can play.
-const frameProbe = () => {
+const frameProbe = (counting) => {
   const request = window.requestAnimationFrame.bind(window);
-  const probe = { record: false, costs: [], playableAt: null };
+  const probe = { record: false, costs: [], playableAt: null, calls: 0, bytes: 0, perFrame: [] };
   window.sweepdayBench = probe;
+  if (counting) {
+    const gl = WebGL2RenderingContext.prototype;
+    for (const name of Object.getOwnPropertyNames(gl)) {
+      const descriptor = Object.getOwnPropertyDescriptor(gl, name);
+      if (typeof descriptor.value !== "function" || name === "constructor") continue;
+      const call = descriptor.value;
+      const uploads = name === "bufferSubData" || name === "bufferData";
+      gl[name] = function (...args) {
+        probe.calls += 1;
+        if (uploads && args[2] && args[2].byteLength !== undefined) {
+          // (target, offset, view, srcOffset, length): a length given counts in elements
+          const element = args[2].BYTES_PER_ELEMENT ?? 1;
+          probe.bytes += args[4] !== undefined ? args[4] * element : args[2].byteLength - (args[3] ?? 0) * element;
+        }
+        return call.apply(this, args);
+      };
+    }
+  }
   window.requestAnimationFrame = (callback) => request((time) => {
+    probe.calls = 0;
+    probe.bytes = 0;
     const start = performance.now();
     callback(time);
     const end = performance.now();
     if (probe.record) probe.costs.push(end - start);
+    if (probe.record && counting) probe.perFrame.push([probe.calls, probe.bytes]);
     if (probe.playableAt === null && window.sweepdayFirstFrameAt && window.sweepday_state) {
       const state = window.sweepday_state();
       if (state && state.scene === "GameDay" && state.player) probe.playableAt = end;
@@ -165,8 +193,9 @@ async function openPage(context, url, viewport = viewports[0]) {
   await cdp.send("Emulation.setDeviceMetricsOverride", {
     width: viewport.width, height: viewport.height, deviceScaleFactor: viewport.scale, mobile: viewport.mobile,
   });
-  await page.addInitScript(frameProbe);
+  await page.addInitScript(frameProbe, countCalls);
   if (url) await page.goto(url);
+  page.cdp = cdp;
   return page;
 }
 
@@ -218,7 +247,7 @@ async function startTimes(url) {
   return { firstFrames, playable };
 }
 
-async function frameCost(url, viewport) {
+async function frameCost(url, viewport, profileTo) {
   const profile = browserTest.newProfile();
   const browser = await launch(profile);
   try {
@@ -228,6 +257,11 @@ async function frameCost(url, viewport) {
     await waitPlayable(page);
     // Past the map's camera presentation.
     await page.waitForFunction(() => window.sweepday_state().time > 4, null, { timeout: 60000 });
+    if (profileTo) {
+      await page.cdp.send("Profiler.enable");
+      await page.cdp.send("Profiler.setSamplingInterval", { interval: 200 });
+      await page.cdp.send("Profiler.start");
+    }
     await page.evaluate((points) => {
       window.sweepdayBench.record = true;
       for (const [x, z] of points) window.sweepday_command(`walkto ${x} ${z}`);
@@ -237,9 +271,14 @@ async function frameCost(url, viewport) {
       const p = window.sweepday_state().player;
       return p && Math.hypot(p.x - tx, p.z - tz) < 1;
     }, [x, z], { timeout: 120000, polling: 250 });
-    const costs = await page.evaluate(() => { window.sweepdayBench.record = false; return window.sweepdayBench.costs; });
+    const { costs, perFrame } = await page.evaluate(() => {
+      window.sweepdayBench.record = false;
+      return { costs: window.sweepdayBench.costs, perFrame: window.sweepdayBench.perFrame };
+    });
+    if (profileTo) writeFileSync(profileTo, JSON.stringify((await page.cdp.send("Profiler.stop")).profile));
     const map = (await page.evaluate(() => window.sweepday_state().map)) ?? largestMap;
-    return { viewport: viewport.name, map, frames: costs.length, medianMs: +median(costs).toFixed(3) };
+    const counts = perFrame.length ? { glCalls: median(perFrame.map((f) => f[0])), bufferBytes: median(perFrame.map((f) => f[1])) } : {};
+    return { viewport: viewport.name, map, frames: costs.length, medianMs: +median(costs).toFixed(3), ...counts };
   } finally {
     await browser.close();
     removeProfile(profile);
@@ -249,6 +288,14 @@ async function frameCost(url, viewport) {
 const server = await startSiteServer();
 const proxy = await startCountingProxy(server.port);
 try {
+  const url = `http://127.0.0.1:${server.port}/`;
+  if (framesOnly) {
+    for (const viewport of viewports) {
+      const cost = await frameCost(url, viewport, viewport === viewports[0] ? cpuProfile : null);
+      const counted = countCalls ? `; per frame (median) ${cost.glCalls} WebGL calls, ${cost.bufferBytes} bytes written into buffers` : "";
+      console.log(`main thread per frame at ${cost.viewport}, walk on map ${cost.map}: median ${cost.medianMs} ms over ${cost.frames} frames${counted}`);
+    }
+  } else {
   const files = downloadSizes();
   const total = files.reduce((sum, f) => ({ gzip: sum.gzip + f.gzip, brotli: sum.brotli + f.brotli }), { gzip: 0, brotli: 0 });
   console.log("download (bytes as sent):");
@@ -258,7 +305,6 @@ try {
   const moved = await visits(proxy);
   console.log(`bytes moved at ${visitsAt}: first visit ${moved.first} (${(moved.first / total.gzip).toFixed(3)} x the gzip download, ${(moved.first / total.brotli).toFixed(3)} x the brotli), second visit ${moved.second}`);
 
-  const url = `http://127.0.0.1:${server.port}/`;
   const times = await startTimes(url);
   const round = (list) => list.map((t) => Math.round(t));
   console.log(`first frame: median ${Math.round(median(times.firstFrames))} ms (${round(times.firstFrames).join(", ")})`);
@@ -266,7 +312,7 @@ try {
 
   const costs = [];
   for (const viewport of viewports) {
-    const cost = await frameCost(url, viewport);
+    const cost = await frameCost(url, viewport, viewport === viewports[0] ? cpuProfile : null);
     costs.push(cost);
     console.log(`main thread per frame at ${cost.viewport}, walk on map ${cost.map}: median ${cost.medianMs} ms over ${cost.frames} frames`);
   }
@@ -277,6 +323,7 @@ try {
     playableMs: Math.round(median(times.playable)),
     frameCosts: costs,
   }));
+  }
 } finally {
   proxy.stop();
   server.stop();

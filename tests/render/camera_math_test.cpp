@@ -54,7 +54,7 @@ TEST(CameraMathTest, ShadowMapCoversTheGroundTheCameraSees) {
   const float aspect = 16.0f / 9.0f;
   const render::ViewProjection view = render::CameraMatrices(camera, aspect);
   const render::ViewProjection sun =
-      render::ShadowMatrices(camera, aspect, glm::normalize(Vec3(0.35f, -1, 0.45f)), 70, 6);
+      render::ShadowMatrices(camera, aspect, glm::normalize(Vec3(0.35f, -1, 0.45f)), 70, 6, 1024);
   for (float x = -30; x <= 30; x += 2) {
     for (float z = -20; z <= 60; z += 2) {
       for (float y : {0.0f, 3.0f}) {
@@ -67,6 +67,29 @@ TEST(CameraMathTest, ShadowMapCoversTheGroundTheCameraSees) {
         EXPECT_LE(std::abs(inMap.z), 1) << x << " " << y << " " << z;
       }
     }
+  }
+}
+
+// A point on the ground falls on the same spot within its texel however far the camera has moved
+// (the shadow's edge is sampled the same, so it does not crawl while the player walks).
+TEST(CameraMathTest, ShadowMapTexelsStayPutAsTheCameraMoves) {
+  constexpr int kTexels = 1024;
+  const Vec3 light = glm::normalize(Vec3(0.35f, -1, 0.45f));
+  platform::Camera camera;
+  camera.position = {0, 14, -12};
+  camera.rotation = platform::Euler(50, 0, 0);
+  const Vec3 point(1.3f, 0, 4.1f);
+  const auto withinTexel = [&](const Vec3& cameraAt) {
+    camera.position = cameraAt;
+    const Vec3 inMap = ToScreen(render::ShadowMatrices(camera, 1, light, 70, 6, kTexels), point);
+    const glm::vec2 texel = (glm::vec2(inMap) * 0.5f + 0.5f) * static_cast<float>(kTexels);
+    return texel - glm::floor(texel);
+  };
+  const glm::vec2 first = withinTexel({0, 14, -12});
+  for (const Vec3& moved : {Vec3(0.013f, 14, -12), Vec3(0.37f, 14, -11.71f), Vec3(-2.9f, 14, -8.05f)}) {
+    const glm::vec2 now = withinTexel(moved);
+    EXPECT_NEAR(now.x, first.x, 2e-2f) << moved.x << " " << moved.z;
+    EXPECT_NEAR(now.y, first.y, 2e-2f) << moved.x << " " << moved.z;
   }
 }
 

@@ -143,3 +143,35 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The normals' matrix must turn a surface's normal as the model turns the surface, whatever the
+// model does to it: a normal stays at right angles to the surface's tangents and points outward.
+TEST(NormalMatrixTest, KeepsNormalsAtRightAnglesAndPointingOut) {
+  using platform::Mat4;
+  const Mat4 turned = glm::rotate(Mat4(1.0f), 0.7f, glm::normalize(Vec3(1, 2, 3)));
+  const struct {
+    const char* name;
+    Mat4 model;
+  } cases[] = {
+      {"turned", turned},
+      {"squashed", glm::scale(turned, Vec3(3.0f, 0.2f, 1.0f))},
+      {"mirrored", glm::scale(turned, Vec3(-1.0f, 1.0f, 1.0f))},
+      {"tiny", glm::scale(turned, Vec3(1e-3f))},
+  };
+  // A surface's normal and two tangents, on the unit cube's slanted corner.
+  const Vec3 normal = glm::normalize(Vec3(1, 1, 1));
+  const Vec3 tangents[] = {Vec3(1, -1, 0), Vec3(0, 1, -1)};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const glm::mat3 model(c.model);
+    const Vec3 turnedNormal = glm::normalize(render::NormalMatrixOf(c.model) * normal);
+    for (const Vec3& tangent : tangents)
+      EXPECT_NEAR(glm::dot(turnedNormal, glm::normalize(model * tangent)), 0.0f, 1e-4f);
+    // Outward: on the same side as the turned point the normal started from.
+    EXPECT_GT(glm::dot(turnedNormal, model * normal), 0.0f);
+  }
+}
+
+}  // namespace
