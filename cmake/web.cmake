@@ -81,7 +81,9 @@ function(add_web_libraries suffix)
                                            app/web/web_store.cpp app/web/web_store_page.cpp)
   target_link_libraries(sweepday_web${suffix} PUBLIC sweepday_frontend${suffix})
 endfunction()
-add_web_libraries("")
+# The game's build has no RTTI either (type names and casts, 7.8 KB of the download):
+# components are found by their own type chain (platform/scene.h).
+add_web_libraries("" -fno-rtti)
 add_web_libraries(_checked -fwasm-exceptions)
 
 # The program itself.

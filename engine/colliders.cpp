@@ -34,7 +34,7 @@ bool ColliderShape::Overlaps(const ColliderShape& other) const {
 Component* Collider::attachedBody() const {
   for (const Transform* t = &transform(); t; t = t->parent())
     for (const auto& c : t->gameObject.components())
-      if (dynamic_cast<Rigidbody*>(c.get()) || dynamic_cast<CharacterController*>(c.get())) return c.get();
+      if (ComponentCast<Rigidbody>(c.get()) || ComponentCast<CharacterController>(c.get())) return c.get();
   return nullptr;
 }
 

@@ -47,9 +47,10 @@ Scene* GameObject::scene() const {
   return t->gameObject.scene_;
 }
 
-void GameObject::Attach(std::shared_ptr<Component> component, unsigned char frameCalls) {
+void GameObject::Attach(std::shared_ptr<Component> component, unsigned char frameCalls, const ComponentType* type) {
   component->owner_ = this;
   component->frameCalls_ = frameCalls;
+  component->type_ = type;
   components_.push_back(component);
   MarkChangedBelow();
   World::Current().OnComponentAttached(*component);

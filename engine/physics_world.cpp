@@ -23,12 +23,12 @@ void PhysicsWorld::Register(Collider& collider) {
   slot.collider = &collider;
   slot.ref = Ref<Collider>(&collider);
   slot.serial = ++nextSerial_;
-  slot.box = dynamic_cast<BoxCollider*>(&collider) != nullptr;
+  slot.box = ComponentCast<BoxCollider>(&collider) != nullptr;
   collider.physicsSerial_ = slot.serial;
   collider.physicsSlot_ = index;
   RefreshStatic(index);
   // A character controller is its own body: the colliders below it now move with it.
-  if (dynamic_cast<CharacterController*>(&collider)) RefreshSubtree(collider.gameObject());
+  if (ComponentCast<CharacterController>(&collider)) RefreshSubtree(collider.gameObject());
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
@@ -102,7 +102,7 @@ void PhysicsWorld::MakeDynamic(std::uint32_t index, Component* body) {
   Slot& slot = slots_[index];
   slot.dynamic = true;
   slot.body = body;
-  slot.rigidbody = dynamic_cast<Rigidbody*>(body);
+  slot.rigidbody = ComponentCast<Rigidbody>(body);
   slot.shape = slot.collider->shape();
   dynamic_.push_back(index);
 }
@@ -126,7 +126,7 @@ void PhysicsWorld::RefreshDynamicBodies() {
   for (std::uint32_t index : dynamic_) {
     Slot& slot = slots_[index];
     slot.body = slot.collider->attachedBody();
-    slot.rigidbody = dynamic_cast<Rigidbody*>(slot.body);
+    slot.rigidbody = ComponentCast<Rigidbody>(slot.body);
     if (slot.body) {
       stillDynamic_.push_back(index);
     } else {

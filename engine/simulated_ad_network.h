@@ -98,6 +98,7 @@ public:
   float VideoSecondsLeft() const { return videoSecondsLeft_; }
   bool IsBannerVisible() const { return bannerLoaded_ && !bannerHidden_; }
   const SimulatedAdCalls& Calls() const { return calls_; }
+  const SimulatedAdNetwork* AsSimulated() const final { return this; }
 
   // Read at each request, so a test may change it between calls.
   SimulatedAdSettings settings;

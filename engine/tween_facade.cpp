@@ -38,7 +38,8 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
 }
 
 Tween& Tween::SetLookAt(float lookAhead, const Vec3& forward) {
-  if (auto* path = dynamic_cast<PathTween*>(Live().get())) path->SetLookAt(lookAhead, forward);
+  if (auto state = Live())
+    if (PathTween* path = state->AsPath()) path->SetLookAt(lookAhead, forward);
   return *this;
 }
 

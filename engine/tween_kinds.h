@@ -82,6 +82,7 @@ public:
   PathTween(Transform& target, std::vector<Vec3> waypoints, float duration, PathType type, int resolution,
             bool closed);
   void SetLookAt(float lookAhead, const Vec3& forward);
+  PathTween* AsPath() final { return this; }
 
 private:
   void Begin() override;

@@ -9,11 +9,16 @@
 
 namespace platform {
 
+class PathTween;
+
 class TweenState {
 public:
   TweenState(const TweenState&) = delete;
   TweenState& operator=(const TweenState&) = delete;
   virtual ~TweenState() = default;
+
+  // This tween as a path, or null: the one kind with settings of its own after it is made.
+  virtual PathTween* AsPath() { return nullptr; }
 
   Ease ease = kDefaultEase;
   float delay = 0;

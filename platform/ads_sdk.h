@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class SimulatedAdNetwork;
+
 struct AdError {
   int code = 0;
   std::string message;
@@ -93,6 +95,9 @@ public:
   virtual void DestroyBanner() = 0;
 
   virtual void OnApplicationPause(bool paused) = 0;
+
+  // The engine's simulated network, which keeps count of what it was asked, or null.
+  virtual const SimulatedAdNetwork* AsSimulated() const { return nullptr; }
 
   Event<> initializationCompleted;
   RewardedVideoEvents rewardedVideo;

@@ -2,7 +2,9 @@
 // life-cycle calls as virtual functions that do nothing by default.
 #pragma once
 
+#include <cassert>
 #include <memory>
+#include <type_traits>
 
 #include "platform/ref.h"
 #include "platform/routine.h"
@@ -50,6 +52,8 @@ public:
 
   // This component as a collider, or null: a type test cheap enough for every object moved.
   virtual Collider* AsCollider() { return nullptr; }
+  // The class it was added as; null until it is added to an object.
+  const ComponentType* componentType() const { return type_; }
 
 private:
   friend class GameObject;
@@ -63,6 +67,28 @@ private:
   bool pendingBatch_ = false;
   bool destroyed_ = false;  // OnDestroy has run; the world drops it at the end of the frame
   unsigned char frameCalls_ = 0;  // FrameCall bits of the calls its class overrides
+  const ComponentType* type_ = nullptr;
 };
+
+template <class T>
+const T* ComponentCast(const Component* component) {
+  static_assert(std::is_base_of_v<Component, T>);
+  const T* found = nullptr;
+  for (const ComponentType* type = component ? component->componentType() : nullptr; type; type = type->base)
+    if (type == &kComponentType<T>) {
+      found = static_cast<const T*>(component);
+      break;
+    }
+#ifdef __cpp_rtti
+  // Where RTTI is on, a class that does not name its component base is caught here.
+  assert(found == dynamic_cast<const T*>(component));
+#endif
+  return found;
+}
+
+template <class T>
+T* ComponentCast(Component* component) {
+  return const_cast<T*>(ComponentCast<T>(static_cast<const Component*>(component)));
+}
 
 }  // namespace platform

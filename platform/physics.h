@@ -81,6 +81,7 @@ private:
 
 class SphereCollider : public Collider {
 public:
+  using ComponentBase = Collider;
   Vec3 center{0, 0, 0};
   // Scaled by the largest axis of the object's world scale.
   float radius = 0.5f;
@@ -90,6 +91,7 @@ public:
 
 class BoxCollider : public Collider {
 public:
+  using ComponentBase = Collider;
   Vec3 center{0, 0, 0};
   Vec3 size{1, 1, 1};
 
@@ -133,6 +135,7 @@ private:
 // above the ground plane. It ignores its object's rotation and scale, and does not move while off.
 class CharacterController : public Collider {
 public:
+  using ComponentBase = Collider;
   Vec3 center{0, 0, 0};
   float radius = 0.5f;
   float height = 2;

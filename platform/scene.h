@@ -36,6 +36,31 @@ concept InheritsUpdate = requires { requires std::is_same_v<decltype(&T::Update)
 template <class T>
 concept InheritsLateUpdate = requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
 
+// A component class and the one it derives from, up to Component: what a lookup by type walks,
+// so that finding components needs no RTTI (the browser build has none). A class derived from
+// another component class than Component names that class as ComponentBase.
+struct ComponentType {
+  const ComponentType* base;
+};
+template <class T>
+struct ComponentBaseOf {
+  using type = Component;
+};
+template <class T>
+  requires requires { typename T::ComponentBase; }
+struct ComponentBaseOf<T> {
+  using type = typename T::ComponentBase;
+};
+template <class T>
+inline constexpr ComponentType kComponentType{&kComponentType<typename ComponentBaseOf<T>::type>};
+template <>
+inline constexpr ComponentType kComponentType<Component>{nullptr};
+// The component as a T, or null; defined in component.h.
+template <class T>
+T* ComponentCast(Component* component);
+template <class T>
+const T* ComponentCast(const Component* component);
+
 template <class T>
 constexpr unsigned char FrameCallsOf() {
   return static_cast<unsigned char>((InheritsFixedUpdate<T> ? 0 : kFixedUpdateCall) | (InheritsUpdate<T> ? 0 : kUpdateCall) |
@@ -121,20 +146,20 @@ public:
   T& AddComponent(Args&&... args) {
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    Attach(std::move(component), FrameCallsOf<T>());
+    Attach(std::move(component), FrameCallsOf<T>(), &kComponentType<T>);
     return ref;
   }
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+      if (auto* typed = ComponentCast<T>(c.get())) return typed;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+      if (auto* typed = ComponentCast<T>(c.get())) found.push_back(typed);
     return found;
   }
   template <class T>
@@ -167,7 +192,7 @@ private:
   friend class Transform;
   friend class Scene;
   friend class World;
-  void Attach(std::shared_ptr<Component> component, unsigned char frameCalls);
+  void Attach(std::shared_ptr<Component> component, unsigned char frameCalls, const ComponentType* type);
   void DetachFromParent();
   // Stamps this object and the objects above it with the current change epoch, and lists the
   // root with its scene; it stops at one already stamped, whose own parents then are too.

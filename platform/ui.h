@@ -119,6 +119,7 @@ protected:
 
 class Image : public Graphic {
 public:
+  using ComponentBase = Graphic;
   enum class Type { Simple, Filled };
   // Horizontal fills from the left, vertical from the bottom, radial clockwise from the top.
   enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -153,6 +154,7 @@ private:
 
 class Text : public Graphic {
 public:
+  using ComponentBase = Graphic;
   enum class Alignment {
     UpperLeft, UpperCenter, UpperRight,
     MiddleLeft, MiddleCenter, MiddleRight,

@@ -113,10 +113,10 @@ void SceneWalk::Refresh(Node& node, const GameObject& object, const Mat4& parent
   parts.particles.clear();
   node.box = {};
   for (const auto& component : object.components()) {
-    if (const auto* renderer = dynamic_cast<const platform::MeshRenderer*>(component.get())) {
+    if (const auto* renderer = platform::ComponentCast<platform::MeshRenderer>(component.get())) {
       parts.renderers.push_back(renderer);
       node.box.Add(Bounds::OfMesh(matrix));
-    } else if (const auto* particles = dynamic_cast<const platform::ParticleSystem*>(component.get())) {
+    } else if (const auto* particles = platform::ComponentCast<platform::ParticleSystem>(component.get())) {
       parts.particles.push_back(particles);
     }
   }

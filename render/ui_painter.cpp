@@ -87,9 +87,9 @@ void PaintUi(const platform::UiSystem& ui, UiDrawList& out) {
       color.g *= kPressedShade;
       color.b *= kPressedShade;
     }
-    if (const auto* image = dynamic_cast<const platform::Image*>(item.graphic)) {
+    if (const auto* image = platform::ComponentCast<platform::Image>(item.graphic)) {
       PaintImage(*image, box, scale, color, out);
-    } else if (const auto* text = dynamic_cast<const platform::Text*>(item.graphic)) {
+    } else if (const auto* text = platform::ComponentCast<platform::Text>(item.graphic)) {
       // Texts grow and shrink with their rectangle, as scale animations expect.
       const float size = static_cast<float>(text->fontSize) * scale * text->transform().lossyScale().y;
       out.AddText(text->text, {size, color, text->alignment}, box);

@@ -20,7 +20,7 @@ void BeginKind(JsonOut& out, const char* name, int loads, int shows, int reloads
 void AddAdsState(JsonOut& out) {
   if (!ManagerAds::ins || !platform::AdsSdk::IsAttached()) return;
   // Only the simulated network keeps count of what it was asked; the game always runs on it.
-  const auto* network = dynamic_cast<const platform::SimulatedAdNetwork*>(&platform::AdsSdk::Current());
+  const auto* network = platform::AdsSdk::Current().AsSimulated();
   if (!network) return;
   const ManagerAds& ads = *ManagerAds::ins;
   const platform::SimulatedAdCalls& calls = network->Calls();

@@ -16,7 +16,7 @@ std::vector<UiRect> ShownUiRects(const platform::UiSystem& ui, const AdOverlay& 
     const platform::GameObject& object = graphic.gameObject();
     // A see-through graphic (a flash at rest) shows nothing.
     if (graphic.color.a <= 0.01f) continue;
-    const auto* text = dynamic_cast<const platform::Text*>(&graphic);
+    const auto* text = platform::ComponentCast<platform::Text>(&graphic);
     if (text && text->text.empty()) continue;
     const float scale = item.canvas->scaleFactor();
     const platform::Rect r = graphic.WorldRect();
