@@ -53,6 +53,7 @@ const Edge kAllowedEdges[] = {
     {"progression", "presentation", "the panels play sounds, slide in and move the camera"},
     {"presentation", "flow", "the HUD shows the wallet and the game's state"},
     {"presentation", "cleaning", "the HUD shows the pump's FULL state and the day's cleaning"},
+    {"presentation", "disposal", "the goal card counts the screws taken; the goal arrow points to the cart"},
     {"presentation", "progression", "the UI manager opens and closes the panels"},
 };
 

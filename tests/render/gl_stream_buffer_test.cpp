@@ -10,7 +10,7 @@ namespace {
 std::vector<unsigned char> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 // Whatever is left out of the stretch must already be in the buffer as the new data has it.
-TEST(ChangedStretchTest, CoversEveryByteThatDiffers) {
+TEST(GlStreamBufferChangedStretchTest, CoversEveryByteThatDiffers) {
   const struct {
     const char* name;
     std::string before;

@@ -148,7 +148,7 @@ namespace {
 
 // The normals' matrix must turn a surface's normal as the model turns the surface, whatever the
 // model does to it: a normal stays at right angles to the surface's tangents and points outward.
-TEST(NormalMatrixTest, KeepsNormalsAtRightAnglesAndPointingOut) {
+TEST(SceneDrawListNormalMatrixTest, KeepsNormalsAtRightAnglesAndPointingOut) {
   using platform::Mat4;
   const Mat4 turned = glm::rotate(Mat4(1.0f), 0.7f, glm::normalize(Vec3(1, 2, 3)));
   const struct {
