@@ -28,13 +28,21 @@ def play(binary, days):
     return lines
 
 
+PARTS = ("cleaning", "walking", "panels", "videos", "waiting")
+
+
+def largest(day):
+    return max(PARTS, key=lambda part: day["parts"][part])
+
+
 def table(days):
-    rows = ["| day | map | game time | cleaning | earned | spent | wallet | screws | power | range | capacity | pump | vacuum | videos |",
-            "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"]
+    rows = ["| day | map | game time | " + " | ".join(PARTS) + " | largest | earned | spent | wallet | screws | power | range | capacity | pump | vacuum | videos watched |",
+            "|---:|---:|---:|" + "---:|" * len(PARTS) + ":---|" + "---:|" * 10]
     for d in days:
         minutes, seconds = divmod(int(round(d["seconds"])), 60)
-        rows.append("| %d | %d | %d:%02d | %.0f %% | %d | %d | %d | %d | %d | %d | %d | %d | %d | %d |" % (
-            d["day"], d["map"], minutes, seconds, 100 * d["cleaning"], d["earned"], d["spent"], d["money"],
+        shares = " | ".join("%.0f %%" % (100 * d["parts"][part] / max(d["seconds"], 1e-9)) for part in PARTS)
+        rows.append("| %d | %d | %d:%02d | %s | %s | %d | %d | %d | %d | %d | %d | %d | %d | %d | %d |" % (
+            d["day"], d["map"], minutes, seconds, shares, largest(d), d["earned"], d["spent"], d["money"],
             d["screws"], d["levels"]["power"], d["levels"]["range"], d["levels"]["capacity"],
             d["models"]["pump"], d["models"]["vacuum"], d["videos"]))
     return "\n".join(rows)
@@ -85,7 +93,7 @@ def chart(days, path):
 
     minutes = [d["seconds"] / 60 for d in days]
     top_minutes = max(7.0, max(minutes) * 1.1)
-    cleaning = [d["seconds"] * d["cleaning"] / 60 for d in days]
+    cleaning = [d["parts"]["cleaning"] / 60 for d in days]
     draw_panel(margin, minutes, panel / top_minutes, 1, (70, 120, 200), band=(2, 6), parts=cleaning,
                part_colour=(30, 60, 120))
     earned = [d["earned"] for d in days]
@@ -110,7 +118,10 @@ def main():
     _, tail = rest.split(END, 1)
     report.write_text(head + BEGIN + "\n" + table(days) + "\n" + END + tail)
     chart(days, ROOT / "docs/balance.png")
-    print("wrote docs/balance.md and docs/balance.png from %d days" % len(days))
+    in_band = sum(1 for d in days if 120 <= d["seconds"] <= 360)
+    cleaning_first = sum(1 for d in days if largest(d) == "cleaning")
+    print("wrote docs/balance.md and docs/balance.png from %d days: %d in 2 to 6 minutes, cleaning the largest part on %d"
+          % (len(days), in_band, cleaning_first))
 
 
 if __name__ == "__main__":

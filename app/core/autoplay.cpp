@@ -20,6 +20,8 @@ constexpr int kSidesteps = 4;
 constexpr float kNearCoin = 4;
 constexpr double kCoinSecondsPerDay = 45;
 constexpr int kTapTries = 3;
+// Quarter seconds to wait on the pad for the upgrade panel to open.
+constexpr int kPanelWaits = 8;
 // The client is talked to from a step in front of it, not from inside its figure.
 constexpr float kTalkDistance = 1.2f;
 // His figure is solid: walks pass this far from his middle. Stepping back at full speed for this
@@ -27,6 +29,8 @@ constexpr float kTalkDistance = 1.2f;
 constexpr float kClientClearance = 2.0f;
 constexpr float kStepBackSeconds = 0.5f;
 constexpr double kTalkWaitSeconds = 1;
+// Moving less than this between two state lines is standing still.
+constexpr float kStill = 0.01f;
 // What the autopilot never looks at (it reads the vacuum's drawing time for the day's share).
 const StateParts kReadParts = StateParts::All()
                                   .Without(StatePart::Pump)
@@ -85,6 +89,8 @@ std::pair<float, float> SteerPoint(json& state, float px, float pz, float tx, fl
   return {cx + ux * kClientClearance, cz + uz * kClientClearance};
 }
 
+double Tenths(double seconds) { return std::round(seconds * 10) / 10; }
+
 std::string Fixed(float value) {
   std::ostringstream text;
   text.precision(3);
@@ -121,15 +127,17 @@ void Autoplay::Account(json& state) {
   // first frames: a day is measured from a moment after it has settled to the next one.
   const bool playing = state.value("scene", "") == "GameDay" && state.contains("money") && state["day"].is_string();
   const double now = Number(state["time"]);
+  double drawn = 0;
   if (playing) {
     // A new scene counts again from 0.
     const double drawing = Number(state["vacuum"]["drawing"]);
-    drawingToday_ += drawing >= drawingSeen_ ? drawing - drawingSeen_ : drawing;
+    drawn = drawing >= drawingSeen_ ? drawing - drawingSeen_ : drawing;
     drawingSeen_ = drawing;
   }
+  Apportion(state, drawn);
   if (playing && state["day"] != dayLabel_) {
     if (!dayLabel_.empty())
-      finished_ = Finished{dayLabel_, map_, now - dayStart_, walletAtStart_, spent_, videosAtStart_, drawingToday_};
+      finished_ = Finished{dayLabel_, map_, now - dayStart_, walletAtStart_, spent_, videosAtStart_, today_};
     StartDay(state);
     return;
   }
@@ -148,11 +156,36 @@ void Autoplay::Account(json& state) {
   lastMoney_ = money;
 }
 
+void Autoplay::Apportion(json& state, double drawn) {
+  const double now = Number(state["time"]);
+  const double span = lastTime_ < 0 ? 0 : std::max(0.0, now - lastTime_);
+  lastTime_ = now;
+  std::optional<Point> place;
+  if (state["player"].is_object()) place = Point{Number(state["player"]["x"]), Number(state["player"]["z"])};
+  const bool moved = place && lastPlace_ && std::hypot(place->x - lastPlace_->x, place->z - lastPlace_->z) > kStill;
+  lastPlace_ = place;
+  const double cleaning = std::min(drawn, span);
+  const double rest = span - cleaning;
+  today_.cleaning += cleaning;
+  json& panels = state["panels"];
+  const bool panelOpen = Flag(panels["requests"]) || Flag(panels["dayComplete"]) || Flag(panels["nextDay"]) ||
+                         Flag(panels["moneyDialog"]) || Flag(state["upgradePanel"]["shown"]) ||
+                         Flag(state["boost"]["shown"]);
+  if (Flag(state["ads"]["showing"]))
+    today_.videos += rest;
+  else if (moved)
+    today_.walking += rest;
+  else if (panelOpen)
+    today_.panels += rest;
+  else
+    today_.waiting += rest;
+}
+
 void Autoplay::StartDay(json& state) {
   dayLabel_ = state["day"];
   map_ = Whole(state["map"]);
   dayStart_ = Number(state["time"]);
-  drawingToday_ = 0;
+  today_ = {};
   talkSince_ = -1;
   settled_ = false;
   spent_ = 0;
@@ -172,7 +205,7 @@ void Autoplay::ReportDay(json& state) {
   const int money = Whole(state["money"]);
   const json line = {{"day", DayNumber(day.label)},
                      {"map", day.map},
-                     {"seconds", std::round(day.seconds * 10) / 10},
+                     {"seconds", Tenths(day.seconds)},
                      {"earned", money - day.walletAtStart + day.spent},
                      {"spent", day.spent},
                      {"money", money},
@@ -180,7 +213,12 @@ void Autoplay::ReportDay(json& state) {
                      {"levels", state["levels"]},
                      {"models", state["models"]},
                      {"videos", Whole(state["ads"]["rewarded"]["shows"]) - day.videosAtStart},
-                     {"cleaning", day.seconds > 0 ? std::round(day.drawingSeconds / day.seconds * 1000) / 1000 : 0.0}};
+                     {"cleaning", day.seconds > 0 ? std::round(day.split.cleaning / day.seconds * 1000) / 1000 : 0.0},
+                     {"parts", {{"cleaning", Tenths(day.split.cleaning)},
+                                {"walking", Tenths(day.split.walking)},
+                                {"videos", Tenths(day.split.videos)},
+                                {"panels", Tenths(day.split.panels)},
+                                {"waiting", Tenths(day.split.waiting)}}}};
   out_ << line.dump() << std::endl;
 }
 
@@ -287,7 +325,7 @@ std::string Autoplay::Decide(json& state) {
   };
   auto away = [&](Point p) { return std::hypot(p.x - Number(state["player"]["x"]), p.z - Number(state["player"]["z"])); };
   if (coin && away(*coin) < kNearCoin) return chase(*coin);
-  if (std::string chore = ChoreLine(state); !chore.empty()) return chore;
+  if (std::string boost = BoostLine(state); !boost.empty()) return boost;
   if (const auto screw = nearest(state["mapScrews"]["lying"], any))
     return WalkTo(state, *screw, "a screw to be picked up", true);
 
@@ -295,9 +333,16 @@ std::string Autoplay::Decide(json& state) {
   const int power = Whole(state["levels"]["power"]);
   const auto bush = nearest(state["bushes"]["lying"],
                             [&](const json& b) { return Whole(b[2]) <= power; });
-  if (bush && !Whole(requests[2]["checked"])) return WalkTo(state, *bush, "a bush to be cleaned", true);
+  const bool cleaningDone = !bush || Whole(requests[2]["checked"]);
+  // The screws are gathered before the pad is visited, and once the cleaning is done the rewards
+  // are taken before it: each screw and each reward changes what the pad offers, and going to it
+  // after every one would fill the day with walking.
+  if (cleaningDone)
+    if (std::string reward = RewardLine(state); !reward.empty()) return reward;
+  if (std::string upgrade = UpgradeLine(state); !upgrade.empty()) return upgrade;
+  if (!cleaningDone) return WalkTo(state, *bush, "a bush to be cleaned", true);
+  // The spawner throws a coin every five seconds: they are gathered last, not run for one by one.
   if (coin) return chase(*coin);
-  if (std::string reward = RewardLine(state); !reward.empty()) return reward;
   if (Whole(state["isdaycomplete"])) {
     goal_ = "the day-complete panel to close";
     if (Has(state, "Next")) return "tap Next";
@@ -319,16 +364,14 @@ std::string Autoplay::Decide(json& state) {
   return "wait 1";
 }
 
-std::string Autoplay::ChoreLine(json& state) {
+std::string Autoplay::BoostLine(json& state) {
   json& boost = state["boost"];
-  if (state["boostZone"].is_object() && Whole(boost["ishasboost"]) == 0 && boostTries_ < kTapTries) {
-    const Point pad{Number(state["boostZone"]["x"]), Number(state["boostZone"]["z"])};
-    std::string walk = WalkTo(state, pad, "the day's boost", false);
-    if (!Flag(boost["shown"]) || !Has(state, "BoostSpeed")) return walk;
-    ++boostTries_;
-    return "tap BoostSpeed";
-  }
-  return UpgradeLine(state);
+  if (!state["boostZone"].is_object() || Whole(boost["ishasboost"]) != 0 || boostTries_ >= kTapTries) return "";
+  const Point pad{Number(state["boostZone"]["x"]), Number(state["boostZone"]["z"])};
+  std::string walk = WalkTo(state, pad, "the day's boost", false);
+  if (!Flag(boost["shown"]) || !Has(state, "BoostSpeed")) return walk;
+  ++boostTries_;
+  return "tap BoostSpeed";
 }
 
 std::string Autoplay::UpgradeLine(json& state) {
@@ -344,7 +387,16 @@ std::string Autoplay::UpgradeLine(json& state) {
   if (!affordable || upgradeRefused_ == std::make_pair(money, screws)) return "";
   const Point pad{Number(state["upgradeZone"]["x"]), Number(state["upgradeZone"]["z"])};
   std::string walk = WalkTo(state, pad, "the upgrade panel", false);
-  if (!Flag(panel["shown"])) return walk;
+  if (!Flag(panel["shown"])) {
+    panelWaits_ = 0;
+    return walk;
+  }
+  // The panel's buttons take taps only once it has opened.
+  const bool opened = Has(state, "BuyPower") || Has(state, "BuyRange") || Has(state, "BuyCapacity") || Has(state, "FreePower");
+  if (!opened && panelWaits_ < kPanelWaits) {
+    ++panelWaits_;
+    return "wait 0.25";
+  }
   json& controls = panel["controls"];
   auto buys = [&](int i) { return controls[i] == "buy" || controls[i] == "both"; };
   if (buys(0) && Has(state, "BuyPower")) return "tap BuyPower";

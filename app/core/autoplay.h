@@ -34,7 +34,7 @@ private:
     float z = 0;
   };
   std::string Decide(nlohmann::json& state);
-  std::string ChoreLine(nlohmann::json& state);
+  std::string BoostLine(nlohmann::json& state);
   std::string UpgradeLine(nlohmann::json& state);
   std::string RewardLine(nlohmann::json& state);
   std::string WalkTo(nlohmann::json& state, Point target, const std::string& goal, bool skippable);
@@ -61,10 +61,23 @@ private:
   int lastMoney_ = 0;
   long spent_ = 0;
   int videosAtStart_ = 0;
-  // Seconds of the vacuum drawing garbage in today, added up from the state line's count as it
-  // was last seen (a new scene starts that count again).
-  double drawingToday_ = 0;
+  // The state line's count of the vacuum's drawing seconds as it was last seen (a new scene
+  // starts that count again).
   double drawingSeen_ = 0;
+  // Where the day's game seconds went, each stretch between two state lines put in one place:
+  // the vacuum drawing garbage in, else the cleaner walking, a video playing, a panel open while
+  // it stands, or standing with nothing open (coins in the air, a scene loading).
+  struct TimeSplit {
+    double cleaning = 0;
+    double walking = 0;
+    double videos = 0;
+    double panels = 0;
+    double waiting = 0;
+  };
+  void Apportion(nlohmann::json& state, double drawing);
+  TimeSplit today_;
+  double lastTime_ = -1;
+  std::optional<Point> lastPlace_;
   // The day just finished, reported once the next one has settled and shows its values.
   struct Finished {
     std::string label;
@@ -73,7 +86,7 @@ private:
     int walletAtStart;
     long spent;
     int videosAtStart;
-    double drawingSeconds;
+    TimeSplit split;
   };
   std::optional<Finished> finished_;
 
@@ -83,6 +96,7 @@ private:
   int rewardTries_[3] = {0, 0, 0};
   bool offerAsked_ = false;
   double coinSeconds_ = 0;  // spent walking to coins today
+  int panelWaits_ = 0;      // quarter seconds waited on the pad for the upgrade panel to open
   double talkSince_ = -1;   // when it came to stand in front of the client, -1 while not there
   std::pair<int, int> upgradeRefused_{-1, -1};  // the money and screws at the last visit that bought nothing
 

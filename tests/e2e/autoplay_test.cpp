@@ -36,6 +36,13 @@ TEST_F(AutoplayTest, WinsTwentyDaysInARowFromAFreshSaveOnEveryMap) {
     EXPECT_EQ(day["map"], i == 0 ? 0 : (i - 1) % 9 + 1) << day;
     EXPECT_GT(day["seconds"].get<double>(), 0) << day;
     EXPECT_GE(day["videos"].get<int>(), 1) << "the money dialog's video at least: " << day;
+    // The day's seconds are split without a gap or an overlap, and the videos watched show in it.
+    double parts = 0;
+    for (const auto& [name, seconds] : day["parts"].items()) parts += seconds.get<double>();
+    EXPECT_NEAR(parts, day["seconds"].get<double>(), 0.5) << day;
+    EXPECT_GT(day["parts"]["videos"].get<double>(), 0) << day;
+    EXPECT_NEAR(day["parts"]["cleaning"].get<double>(), day["cleaning"].get<double>() * day["seconds"].get<double>(), 0.5)
+        << day;
   }
   EXPECT_GT(days.back()["levels"]["range"].get<int>(), 0);
 }
