@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The window's frame rate and its own memory while the player walks on map 9, the largest, in a
-# 1280 x 720 window under a private Xvfb with Mesa's software renderer (LP_NUM_THREADS rasteriser
+# 1280 x 720 window (SIZE=WxH for another) under a private Xvfb with Mesa's software renderer (LP_NUM_THREADS rasteriser
 # threads, 4 unless set). Prints the frames per second of the walk (between its two `state`
 # lines) and the heap and anonymous mappings of the process (what the program and the driver
 # allocate; the shared libraries' own pages are left out), sampled SAMPLES_PER_SECOND times a
@@ -10,18 +10,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 game=${1:-build/default/sweepday}
 rate=${SAMPLES_PER_SECOND:-10}
+size=${SIZE:-1280x720}
 work=$(mktemp -d)
 xvfb=""
 trap '[ -n "$xvfb" ] && kill "$xvfb"; rm -rf "$work"' EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=dummy LP_NUM_THREADS=${LP_NUM_THREADS:-4}
 
 "$game" --headless --data-dir "$work/data" --script /dev/null 2>/dev/null
 sqlite3 "$work/data/progress.db" "INSERT OR REPLACE INTO prefs(key, type, value) VALUES('daytotal', 'int', 9)"
-"$game" --data-dir "$work/data" --seed 1 --script bench/window_walk.txt >"$work/state" 2>/dev/null &
+"$game" --size "$size" --data-dir "$work/data" --seed 1 --script bench/window_walk.txt >"$work/state" 2>/dev/null &
 game_pid=$!
 
 # One line per sample while the game runs: seconds since its start, heap kB, anonymous kB.

@@ -42,7 +42,8 @@ Vec3 Fountain(GameObject& p) {
 }
 
 Vec3 Hedge(GameObject& p) {
-  AddShape(p, "Hedge", MeshShape::Capsule, {0.9f, 2.4f, 0.9f}, {0.28f, 0.58f, 0.25f, 1}, {0, 0.45f, 0});
+  Turned(AddShape(p, "Hedge", MeshShape::Capsule, {0.9f, 2.4f, 0.9f}, {0.28f, 0.58f, 0.25f, 1}, {0, 0.45f, 0}), {0, 0, 90});
+  for (float x : {-0.6f, 0.3f}) AddDetail(p, "Blossom", MeshShape::Sphere, Vec3(0.22f), {1.0f, 0.7f, 0.8f, 1}, {x, 0.85f, -0.2f});
   return {2.4f, 0.9f, 0.9f};
 }
 

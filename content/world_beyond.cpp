@@ -32,9 +32,12 @@ Color Shade(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
 // A builder makes one thing of the band's colour at the given scale; its height is listed with it.
 // Everything beyond the fence casts no shadow: the shadows' reach is spent on the play area.
 using BeyondBuilder = std::function<void(GameObject&, Color, float)>;
+// A row runs the whole length of a side as one shape: one thing to draw instead of dozens.
+using RowBuilder = std::function<void(GameObject&, Color, float length)>;
 struct BeyondKind {
   BeyondBuilder build;
   float height;  // at scale 1
+  RowBuilder row;
 };
 
 void House(GameObject& p, Color c, float s) {
@@ -70,8 +73,8 @@ void Pine(GameObject& p, Color c, float s) {
   AddDetail(p, "Crown", MeshShape::Cone, Vec3(2.2f, 3.6f, 2.2f) * s, c, Vec3(0, 2.6f, 0) * s);
 }
 
-void Hedge(GameObject& p, Color c, float s) {
-  AddDetail(p, "Hedge", MeshShape::Cube, Vec3(3.2f, 1.0f, 1.0f) * s, c, Vec3(0, 0.5f, 0) * s);
+void Hedge(GameObject& p, Color c, float length) {
+  AddDetail(p, "Hedge", MeshShape::Cube, {length, 0.9f, 0.9f}, c, {0, 0.45f, 0});
 }
 
 void Hill(GameObject& p, Color c, float s) {
@@ -94,9 +97,10 @@ void Crane(GameObject& p, Color c, float s) {
 
 const std::map<std::string, BeyondKind>& Builders() {
   static const std::map<std::string, BeyondKind> builders = {
-      {"block", {Block, 9.5f}}, {"crane", {Crane, 12.4f}}, {"dune", {Dune, 1.5f}},     {"hedge", {Hedge, 1.0f}},
-      {"hill", {Hill, 6}},      {"house", {House, 4.4f}},  {"pine", {Pine, 4.4f}},     {"rock", {Rock, 0.8f}},
-      {"tree", {Tree, 3.8f}},   {"warehouse", {Warehouse, 5}}};
+      {"block", {Block, 9.5f, {}}}, {"crane", {Crane, 12.4f, {}}}, {"dune", {Dune, 1.5f, {}}},
+      {"hedge", {{}, 0.9f, Hedge}}, {"hill", {Hill, 6, {}}},      {"house", {House, 4.4f, {}}},
+      {"pine", {Pine, 4.4f, {}}},   {"rock", {Rock, 0.8f, {}}},   {"tree", {Tree, 3.8f, {}}},
+      {"warehouse", {Warehouse, 5, {}}}};
   return builders;
 }
 
@@ -134,14 +138,19 @@ bool IsWater(const ThemeData& theme, FenceSide side) {
   return std::find(theme.waterSides.begin(), theme.waterSides.end(), side) != theme.waterSides.end();
 }
 
-void BuildWater(GameObject& beyond, float half, const ThemeData& theme) {
+// The ground outside as four strips that meet the map's ground at the fence and never lie under
+// it: every pixel of ground is shaded once. A side on the water is water out to the edge.
+void BuildSurround(GameObject& beyond, float half, const ThemeData& theme) {
   for (const SideFrame& frame : kSides) {
-    if (!IsWater(theme, frame.side)) continue;
-    // From the fence out to the surround's edge, the whole width of it.
-    const float width = 2 * (half + kSurroundReach);
-    const Vec3 size = frame.along * width + frame.outward * frame.outward * kSurroundReach + Vec3(0, 0.04f, 0);
-    const Vec3 at = frame.outward * (half + 0.3f + kSurroundReach / 2) + Vec3(0, -0.01f, 0);
-    AddDetail(beyond, "Water", MeshShape::Cube, glm::abs(size), theme.water, at);
+    const bool water = IsWater(theme, frame.side);
+    // North and south run the whole width, corners included; east and west fill in between.
+    const bool full = frame.side == FenceSide::North || frame.side == FenceSide::South;
+    const float length = full ? 2 * (half + kSurroundReach) : 2 * half;
+    const Vec3 size = glm::abs(frame.along) * length + glm::abs(frame.outward) * kSurroundReach + Vec3(0, 0.1f, 0);
+    // Just under the map's ground, whose top is at 0.
+    const Vec3 at = frame.outward * (half + kSurroundReach / 2) + Vec3(0, -0.07f, 0);
+    AddDetail(beyond, water ? "Water" : "Surround", MeshShape::Cube, size, water ? theme.water : theme.surround, at);
+    if (!water) continue;
     // A few crests on the water near the shore, where the camera sees it.
     const Color crest{std::min(1.0f, theme.water.r + 0.35f), std::min(1.0f, theme.water.g + 0.25f),
                       std::min(1.0f, theme.water.b + 0.1f), 1};
@@ -149,7 +158,7 @@ void BuildWater(GameObject& beyond, float half, const ThemeData& theme) {
       for (float out : {3.0f, 8.0f, 14.0f}) {
         const float shift = out == 8.0f ? kCrestSpacing / 2 : 0.0f;
         GameObject& wave = AddDetail(beyond, "Crest", MeshShape::Capsule, {0.25f, 2.4f, 0.12f}, crest,
-                                     frame.outward * (half + out) + frame.along * (t + shift) + Vec3(0, 0.02f, 0));
+                                     frame.outward * (half + out) + frame.along * (t + shift));
         // Lying along the shore.
         wave.transform.SetLocalEulerAngles(frame.along.x != 0 ? Vec3(0, 0, 90) : Vec3(90, 0, 0));
       }
@@ -160,6 +169,14 @@ void BuildBand(GameObject& beyond, float half, const ThemeData& theme, const Bey
   const BeyondKind& kind = Builders().at(band.kind);
   for (const SideFrame& frame : kSides) {
     if (IsWater(theme, frame.side)) continue;
+    if (kind.row) {
+      if (frame.side == FenceSide::South && kind.height > kNearSideSlope * band.distance) continue;
+      GameObject& row = beyond.scene()->CreateObject(band.kind, &beyond.transform);
+      row.transform.SetLocalPosition(frame.outward * (half + band.distance));
+      row.transform.SetLocalEulerAngles({0, frame.facingIn, 0});
+      kind.row(row, band.colors.front(), 2 * (half + band.distance));
+      continue;
+    }
     // Past the corners as far as the band stands out, so that the sides meet.
     const float reach = half + band.distance;
     for (float t = -reach; t <= reach; t += band.spacing) {
@@ -185,10 +202,7 @@ bool IsBeyondKind(const std::string& kind) { return Builders().count(kind) > 0; 
 void BuildWorldBeyond(GameObject& root, float mapSize, const ThemeData& theme, std::uint32_t seed) {
   GameObject& beyond = root.scene()->CreateObject("Beyond", &root.transform);
   const float half = mapSize / 2;
-  const float width = mapSize + 2 * kSurroundReach;
-  // Just under the map's ground, so the two never fight where they overlap.
-  AddDetail(beyond, "Surround", MeshShape::Cube, {width, 0.1f, width}, theme.surround, {0, -0.07f, 0});
-  BuildWater(beyond, half, theme);
+  BuildSurround(beyond, half, theme);
   Scatter scatter(seed);
   for (const BeyondBand& band : theme.beyond) BuildBand(beyond, half, theme, band, scatter);
 }

@@ -115,7 +115,7 @@ TEST_F(ThemeTest, TheWorldBeyondStaysOutsideTheFence) {
     const float half = testing_support::ShippedData().maps[m].size / 2;
     std::size_t things = 0;
     for (const GameObject* thing : Map(m).beyond) {
-      if (thing->name == "Surround") continue;
+      if (thing->name == "Surround" || thing->name == "Water") continue;
       const Vec3 at = thing->transform.position();
       EXPECT_GT(std::max(std::abs(at.x), std::abs(at.z)), half) << "map " << m << ": " << thing->name;
       ++things;
