@@ -85,6 +85,7 @@ TEST_F(ThemeTest, EveryMapHasFiveKindsOfPropThatNoOtherMapHas) {
 TEST_F(ThemeTest, SolidPropsStandAlongTheFenceAndClearOfThePlay) {
   // A cleaner of radius 0.4 walks between a solid prop and whatever he comes for.
   constexpr float kWayThrough = 1.2f;
+  constexpr float kTall = 1.8f;
   for (int m = 0; m < content::kMapCount; ++m) {
     const content::MapData& map = testing_support::ShippedData().maps[m];
     const float half = map.size / 2;
@@ -94,6 +95,10 @@ TEST_F(ThemeTest, SolidPropsStandAlongTheFenceAndClearOfThePlay) {
       const Vec3 at = prop->transform.position();
       EXPECT_GT(std::max(std::abs(at.x), std::abs(at.z)), half - content::kEdgeInset - 0.01f)
           << "map " << m << ": " << prop->name << " stands inside the play area";
+      // The camera looks north over the cleaner: anything tall elsewhere would stand in its way.
+      if (solid->size.y > kTall) {
+        EXPECT_GT(at.z, half - content::kEdgeInset - 0.01f) << "map " << m << ": tall " << prop->name << " off the far fence";
+      }
       for (const Vec3& place : PlayPlaces(map))
         EXPECT_GT(GapToBox(place, solid->bounds()), kWayThrough)
             << "map " << m << ": " << prop->name << " stands on (" << place.x << ", " << place.z << ")";
