@@ -20,7 +20,6 @@ const Color kRed{0.94f, 0.32f, 0.31f, 1};
 const Color kYellow{1.0f, 0.8f, 0.25f, 1};
 const Color kBlue{0.3f, 0.55f, 0.9f, 1};
 const Color kWater{0.31f, 0.7f, 0.91f, 1};
-const Color kLeaves{0.36f, 0.66f, 0.28f, 1};
 const Color kStone{0.78f, 0.76f, 0.72f, 1};
 const Color kPaint{0.98f, 0.96f, 0.86f, 1};
 
