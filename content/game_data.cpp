@@ -239,6 +239,8 @@ GameData LoadGameData(const ContentFile::Files& files) {
   for (int i = 0; i < kMapCount; ++i)
     data.maps.push_back(ReadMap(ContentFile::Load("maps/map" + std::to_string(i) + ".json", files), data.bushes,
                                 data.game.stages.size()));
+  for (int i = 0; i < kMapCount; ++i)
+    data.themes.push_back(ReadTheme(ContentFile::Load("themes/map" + std::to_string(i) + ".json", files)));
   data.services = ReadServices(ContentFile::Load("services.json", files));
   return data;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/prop_models.h"
+#include "content/theme_data.h"
 #include "platform/color.h"
 #include "platform/math.h"
 #include "platform/rendering.h"
@@ -139,6 +140,8 @@ struct GameData {
   EquipmentData equipment;
   GameSettings game;
   std::vector<MapData> maps;
+  // Each map's setting, by map index.
+  std::vector<ThemeData> themes;
   ServiceSettings services;
 };
 

@@ -16,6 +16,7 @@
 #include "content/progression_zones.h"
 #include "content/screw_builder.h"
 #include "content/shapes.h"
+#include "content/theme_builder.h"
 #include "flow/DayManager.h"
 #include "platform/animation.h"
 #include "platform/assets.h"
@@ -72,8 +73,8 @@ void BuildDayManager(GameObject& root, const MapData& map) {
 
 }  // namespace
 
-platform::Template MapTemplate(int index, const MapData& map, const BushData& bushes) {
-  return {"Map" + std::to_string(index), [map, bushes](platform::GameObject& root) {
+platform::Template MapTemplate(int index, const MapData& map, const BushData& bushes, const ThemeData& theme) {
+  return {"Map" + std::to_string(index), [index, map, bushes, theme](platform::GameObject& root) {
             platform::Scene& scene = *root.scene();
             AddShape(root, "Ground", platform::MeshShape::Cube, {map.size, 0.1f, map.size}, map.groundColor,
                      {0, -0.05f, 0})
@@ -83,6 +84,7 @@ platform::Template MapTemplate(int index, const MapData& map, const BushData& bu
             KeepCameraOnGround(scene, map.size);
             platform::GameObject& props = scene.CreateObject("Props", &root.transform);
             for (const PlacedProp& prop : map.props) BuildProp(props, prop);
+            BuildTheme(root, map, theme, static_cast<std::uint32_t>(index));
             root.AddComponent<BushManeger>();
 
             platform::GameObject& placed = scene.CreateObject("Bushes", &root.transform);
@@ -116,7 +118,7 @@ platform::Template MapTemplate(int index, const MapData& map, const BushData& bu
 
 void RegisterMapTemplates(const GameData& data) {
   for (int i = 0; i < kMapCount; ++i)
-    platform::Addressables::Register("Map" + std::to_string(i), MapTemplate(i, data.maps[i], data.bushes));
+    platform::Addressables::Register("Map" + std::to_string(i), MapTemplate(i, data.maps[i], data.bushes, data.themes[i]));
 }
 
 }  // namespace content

@@ -1,9 +1,11 @@
 #include "content/prop_models.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
 #include "content/shapes.h"
+#include "content/theme_props.h"
 #include "platform/physics.h"
 #include "platform/rendering.h"
 
@@ -31,7 +33,7 @@ constexpr float kTallHeight = 1.8f;
 constexpr float kWalkOverHeight = 0.5f;
 
 // Each builder makes the look and returns the footprint it blocks (x, height, z).
-using Builder = std::function<Vec3(GameObject&)>;
+using Builder = PropBuilder;
 
 Vec3 Tree(GameObject& p) {
   AddShape(p, "Trunk", MeshShape::Cylinder, {0.35f, 1.4f, 0.35f}, kDarkWood, {0, 0.7f, 0});
@@ -183,6 +185,8 @@ const std::vector<std::string>& PropKinds() {
   static const std::vector<std::string> kinds = [] {
     std::vector<std::string> names;
     for (const auto& [name, builder] : Builders()) names.push_back(name);
+    for (const auto& [name, builder] : ThemePropBuilders()) names.push_back(name);
+    std::sort(names.begin(), names.end());
     return names;
   }();
   return kinds;
@@ -192,7 +196,8 @@ void BuildProp(GameObject& parent, const PlacedProp& prop) {
   GameObject& object = parent.scene()->CreateObject("Prop_" + prop.kind, &parent.transform);
   object.transform.SetLocalPosition(prop.position);
   object.transform.SetLocalEulerAngles({0, prop.turn, 0});
-  const Vec3 footprint = Builders().at(prop.kind)(object);
+  const auto shared = Builders().find(prop.kind);
+  const Vec3 footprint = shared != Builders().end() ? shared->second(object) : ThemePropBuilders().at(prop.kind)(object);
   if (footprint.y > kTallHeight) FadeNearView(object);
   if (footprint.y < kWalkOverHeight) return;
   auto& collider = object.AddComponent<platform::BoxCollider>();

@@ -92,7 +92,8 @@ TEST_P(ContentSolidStopTest, TheCleanerStopsAgainstIt) {
 
 INSTANTIATE_TEST_SUITE_P(FirstMap, ContentSolidStopTest,
                          ::testing::Values(Case{"Truck", "GarbageCart", 5}, Case{"Client", "Client", 4},
-                                           Case{"Tree", "Prop_tree", 3}, Case{"CoinMachine", "Stand", 3}),
+                                           Case{"Tree", "Prop_tree", 3}, Case{"CoinMachine", "Stand", 3},
+                                           Case{"Fountain", "Prop_fountain", 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The zones beside the solid bodies still meet the cleaner standing against them.

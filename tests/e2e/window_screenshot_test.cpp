@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/data_dir.h"
 #include "engine/sqlite_prefs.h"
@@ -59,16 +60,18 @@ bool Near(Rgb c, Rgb expected, float tolerance = 0.08f) {
 
 class WindowScreenshotTest : public e2e::RunDirTest {
 protected:
-  // A fresh game in a 1280 x 720 window on its own display, photographed after `seconds`.
-  Screenshot Photograph(double seconds, const std::string& extra = "") {
-    e2e::XvfbDisplay display(1280, 720);
+  // A fresh game in a window on its own display (1280 x 720 unless given), photographed after `seconds`.
+  Screenshot Photograph(double seconds, const std::string& extra = "", int width = 1280, int height = 720) {
+    e2e::XvfbDisplay display(width, height);
     EXPECT_FALSE(display.failed()) << "Xvfb did not start";
     if (display.failed()) return Screenshot("");
     const std::string png = (dir_ / "shot.png").string();
     // Software GL, no sound card: what a CI machine has. The X and GL libraries keep allocations
     // to the end of the process, which a leak check would report as ours.
     const e2e::RunResult run = e2e::RunSweepday(
-        "--data-dir " + Data() + " --screenshot " + png + " --after " + std::to_string(seconds) + " " + extra, true,
+        "--size " + std::to_string(width) + "x" + std::to_string(height) + " --data-dir " + Data() + " --screenshot " +
+            png + " --after " + std::to_string(seconds) + " " + extra,
+        true,
         "DISPLAY=" + display.display() + " SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0");
     EXPECT_EQ(run.exitCode, 0) << run.out;
     Screenshot shot(png);
@@ -117,30 +120,57 @@ TEST_F(WindowScreenshotTest, ScriptedGameSceneShowsTheHudAndThePlayerInTheMiddle
   EXPECT_GT(orange, 400);
 }
 
-// Every map drawn once at its start, after the map's presentation: a real picture, with the
-// cleaner in the middle of it and no prop in front of him.
-class MapScreenshotTest : public WindowScreenshotTest, public ::testing::WithParamInterface<int> {};
+// Every map on a phone held upright at the start of its day, and on a desktop after a walk to
+// the far fence, where the view reaches past the map: a real picture, with the cleaner in the
+// middle of it, no prop in front of him, and no part of the frame left at the clear colour.
+struct MapShot {
+  int map;
+  int width, height;
+  const char* script;
+  double seconds;
+};
 
-TEST_P(MapScreenshotTest, ShowsTheMapWithTheCleanerInView) {
+class MapScreenshotTest : public WindowScreenshotTest, public ::testing::WithParamInterface<MapShot> {};
+
+TEST_P(MapScreenshotTest, ShowsTheMapAndTheWorldAroundItWithTheCleanerInView) {
   ASSERT_TRUE(e2e::XvfbDisplay::Installed()) << "Xvfb is not installed (apt-get install xvfb)";
-  platform::SqlitePrefs::Open(platform::SaveFilePath(Data()))->Write(keys::daytotal, GetParam());
-  const Screenshot shot = Photograph(6.0, "--script " + WriteScript("wait 30\n"));
+  const MapShot& c = GetParam();
+  platform::SqlitePrefs::Open(platform::SaveFilePath(Data()))->Write(keys::daytotal, c.map);
+  const Screenshot shot = Photograph(c.seconds, "--script " + WriteScript(c.script), c.width, c.height);
   ASSERT_TRUE(shot.loaded());
+  ASSERT_EQ(shot.width(), c.width);
 
   // Not blank: the ground, its shading and the things on it give many colours.
   std::set<int> colours;
-  for (int y = 0; y < 720; y += 8)
-    for (int x = 0; x < 1280; x += 8) {
-      const Rgb c = shot.At(x, y);
-      colours.insert(static_cast<int>(c.r * 15) * 256 + static_cast<int>(c.g * 15) * 16 + static_cast<int>(c.b * 15));
+  for (int y = 0; y < c.height; y += 8)
+    for (int x = 0; x < c.width; x += 8) {
+      const Rgb p = shot.At(x, y);
+      colours.insert(static_cast<int>(p.r * 15) * 256 + static_cast<int>(p.g * 15) * 16 + static_cast<int>(p.b * 15));
     }
   EXPECT_GT(colours.size(), 30u);
-  const int orange = shot.Count(560, 260, 720, 460, [](Rgb c) { return c.r > 0.45f && c.r - c.b > 0.3f && c.r > c.g + 0.12f; });
-  EXPECT_GT(orange, 400);
+  // The renderer clears to the sky's horizon colour; wherever it shows, the world has a hole.
+  const int clear = shot.Count(0, 0, c.width, c.height, [](Rgb p) { return Near(p, {0.91f, 0.965f, 1.0f}, 0.02f); });
+  EXPECT_EQ(clear, 0);
+  // The cleaner's orange body, framed in the middle of the screen.
+  const int x0 = c.width / 2 - 80, y0 = c.height / 2 - 100;
+  const int orange =
+      shot.Count(x0, y0, x0 + 160, y0 + 200, [](Rgb p) { return p.r > 0.45f && p.r - p.b > 0.3f && p.r > p.g + 0.12f; });
+  EXPECT_GT(orange, c.width > c.height ? 400 : 150);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, MapScreenshotTest, ::testing::Range(0, 10),
-                         [](const auto& info) { return "Map" + std::to_string(info.param); });
+std::vector<MapShot> MapShots() {
+  std::vector<MapShot> shots;
+  for (int map = 0; map < 10; ++map) {
+    shots.push_back({map, 390, 844, "wait 30\n", 6.0});
+    shots.push_back({map, 1280, 720, "wait 4\nstick 0.35 1 6\nwait 30\n", 10.5});
+  }
+  return shots;
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, MapScreenshotTest, ::testing::ValuesIn(MapShots()), [](const auto& info) {
+  return "Map" + std::to_string(info.param.map) + "At" + std::to_string(info.param.width) + "x" +
+         std::to_string(info.param.height);
+});
 
 TEST(WindowWithoutDisplayTest, SaysSoClearly) {
   const e2e::RunResult run = e2e::RunSweepday("--size 320x200", true, "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");

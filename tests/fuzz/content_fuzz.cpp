@@ -42,9 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::World world(platform::WorldSettings{});
     services.DriveWith(world);
     if (content::RegisterContent(files).empty()) {
-      // Start on the map whose file was replaced, if it was one.
+      // Start on the map whose file (or theme) was replaced, if it was one.
       if (chosen->first.rfind("maps/map", 0) == 0)
         platform::PrefsStore::SetInt(keys::daytotal, std::atoi(chosen->first.c_str() + 8));
+      if (chosen->first.rfind("themes/map", 0) == 0)
+        platform::PrefsStore::SetInt(keys::daytotal, std::atoi(chosen->first.c_str() + 10));
       world.LoadSceneNow(content::FirstScene());
       world.joystick().SetAxes(1, 0.5f);
       for (int i = 0; i < kFrames; ++i) world.Tick(1.0 / 60.0);
