@@ -73,7 +73,7 @@ void BuildDayManager(GameObject& root, const MapData& map) {
 }  // namespace
 
 platform::Template MapTemplate(int index, const MapData& map, const BushData& bushes) {
-  return {"Map" + std::to_string(index), [map, bushes](platform::GameObject& root) {
+  return {"Map" + std::to_string(index), [index, map, bushes](platform::GameObject& root) {
             platform::Scene& scene = *root.scene();
             AddShape(root, "Ground", platform::MeshShape::Cube, {map.size, 0.1f, map.size}, map.groundColor,
                      {0, -0.05f, 0})
@@ -87,7 +87,7 @@ platform::Template MapTemplate(int index, const MapData& map, const BushData& bu
 
             platform::GameObject& placed = scene.CreateObject("Bushes", &root.transform);
             for (std::size_t i = 0; i < map.bushes.size(); ++i) {
-              const auto source = BushTemplate(map.bushes[i].kind, bushes, static_cast<std::uint32_t>(i));
+              const auto source = BushTemplate(map.bushes[i].kind, bushes, static_cast<std::uint32_t>(i), index);
               platform::GameObject& bush = scene.CreateObject(source.name, &placed.transform);
               source.build(bush);
               bush.transform.SetLocalPosition(map.bushes[i].position);
@@ -96,7 +96,7 @@ platform::Template MapTemplate(int index, const MapData& map, const BushData& bu
             auto& spawner = scene.CreateObject("BushGroups", &root.transform).AddComponent<SpawnBush>();
             spawner.n = map.density;
             for (std::size_t g = 0; g < map.groups.size(); ++g) {
-              spawner.bush.push_back(BushTemplate(map.groups[g].kind, bushes, static_cast<std::uint32_t>(1000 + g)));
+              spawner.bush.push_back(BushTemplate(map.groups[g].kind, bushes, static_cast<std::uint32_t>(1000 + g), index));
               spawner.pos.push_back(map.groups[g].center);
               spawner.count.push_back(map.groups[g].count);
               spawner.gameObjects.push_back(

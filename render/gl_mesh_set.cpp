@@ -26,16 +26,27 @@ bool IsFar(const platform::Mat4& model, const platform::Vec3& eye) {
 }  // namespace
 
 GlMeshSet::Form::Form(const MeshData& mesh) {
+  Upload(mesh.vertices.data(), mesh.vertices.size() * sizeof(MeshVertex), mesh.indices, sizeof(MeshVertex), false);
+}
+
+GlMeshSet::Form::Form(const platform::MeshGeometry& mesh) {
+  using Vertex = platform::MeshGeometry::Vertex;
+  static_assert(offsetof(Vertex, position) == offsetof(MeshVertex, position) &&
+                offsetof(Vertex, normal) == offsetof(MeshVertex, normal));
+  Upload(mesh.vertices.data(), mesh.vertices.size() * sizeof(Vertex), mesh.indices, sizeof(Vertex), true);
+}
+
+void GlMeshSet::Form::Upload(const void* vertexData, std::size_t vertexBytes,
+                             const std::vector<std::uint16_t>& indexData, GLsizei stride, bool coloured) {
   glGenBuffers(1, &vertices);
   glBindBuffer(GL_ARRAY_BUFFER, vertices);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
-               mesh.vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), vertexData, GL_STATIC_DRAW);
   glGenBuffers(1, &indices);
   glBindVertexArray(0);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)),
-               mesh.indices.data(), GL_STATIC_DRAW);
-  indexCount = static_cast<GLsizei>(mesh.indices.size());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexData.size() * sizeof(std::uint16_t)),
+               indexData.data(), GL_STATIC_DRAW);
+  indexCount = static_cast<GLsizei>(indexData.size());
 
   for (PassInstances& pass : passes) {
     glGenVertexArrays(1, &pass.vertexArray);
@@ -43,11 +54,14 @@ GlMeshSet::Form::Form(const MeshData& mesh) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glEnableVertexAttribArray(shaders::kPosition);
-    glVertexAttribPointer(shaders::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          Offset(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(shaders::kPosition, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(shaders::kNormal);
-    glVertexAttribPointer(shaders::kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          Offset(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(shaders::kNormal, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, normal)));
+    if (coloured) {
+      glEnableVertexAttribArray(shaders::kVertexColor);
+      glVertexAttribPointer(shaders::kVertexColor, 4, GL_FLOAT, GL_FALSE, stride,
+                            Offset(offsetof(platform::MeshGeometry::Vertex, color)));
+    }
 
     pass.instances = std::make_unique<GlStreamBuffer>(GL_ARRAY_BUFFER);
     pass.instances->Bind();
@@ -88,6 +102,8 @@ int GlMeshSet::Form::Draw(MeshPass pass, const std::vector<GpuInstance>& instanc
 }
 
 GlMeshSet::GlMeshSet() {
+  // What a shape's vertices read for their colour: the instance's own, untinted.
+  glVertexAttrib4f(shaders::kVertexColor, 1, 1, 1, 1);
   for (int s = 0; s < kMeshShapeCount; ++s) {
     const auto shape = static_cast<platform::MeshShape>(s);
     Shape& forms = shapes_[static_cast<std::size_t>(s)];
@@ -106,18 +122,38 @@ int GlMeshSet::Draw(platform::MeshShape shape, MeshPass pass, const std::vector<
   for (const MeshInstance& from : instances) {
     if (!view.MayShow(from.model)) continue;
     const bool far = forms.far && IsFar(from.model, eye);
-    GpuInstance& to = (far ? farStaging_ : nearStaging_).emplace_back();
-    // Normals go through the inverse transpose, so squashed shapes still light correctly.
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(from.model)));
-    std::memcpy(to.model, &from.model[0][0], sizeof(to.model));
-    std::memcpy(to.normalMatrix, &normalMatrix[0][0], sizeof(to.normalMatrix));
-    to.color[0] = from.color.r;
-    to.color[1] = from.color.g;
-    to.color[2] = from.color.b;
-    to.color[3] = from.color.a;
+    AddStaged(from, far ? farStaging_ : nearStaging_);
   }
   int calls = forms.near->Draw(pass, nearStaging_);
   if (forms.far) calls += forms.far->Draw(pass, farStaging_);
+  return calls;
+}
+
+void GlMeshSet::AddStaged(const MeshInstance& from, std::vector<GpuInstance>& staging) const {
+  GpuInstance& to = staging.emplace_back();
+  // Normals go through the inverse transpose, so squashed shapes still light correctly.
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(from.model)));
+  std::memcpy(to.model, &from.model[0][0], sizeof(to.model));
+  std::memcpy(to.normalMatrix, &normalMatrix[0][0], sizeof(to.normalMatrix));
+  to.color[0] = from.color.r;
+  to.color[1] = from.color.g;
+  to.color[2] = from.color.b;
+  to.color[3] = from.color.a;
+}
+
+int GlMeshSet::DrawMerged(const std::vector<MergedInstance>& instances, const Frustum& view) {
+  int calls = 0;
+  for (std::size_t i = 0; i < instances.size();) {
+    const std::shared_ptr<const platform::MeshGeometry>& geometry = *instances[i].geometry;
+    nearStaging_.clear();
+    for (; i < instances.size() && instances[i].geometry->get() == geometry.get(); ++i)
+      if (view.MayShow(instances[i].instance.model)) AddStaged(instances[i].instance, nearStaging_);
+    if (nearStaging_.empty() || geometry->indices.empty()) continue;
+    auto found = merged_.find(geometry.get());
+    if (found == merged_.end())
+      found = merged_.emplace(geometry.get(), MergedForm{geometry, std::make_unique<Form>(*geometry)}).first;
+    calls += found->second.form->Draw(MeshPass::Opaque, nearStaging_);
+  }
   return calls;
 }
 

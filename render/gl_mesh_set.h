@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "render/frustum.h"
@@ -31,6 +32,9 @@ public:
   // program, seen from eye; returns the draw calls made.
   int Draw(platform::MeshShape shape, MeshPass pass, const std::vector<MeshInstance>& instances, const Frustum& view,
            const platform::Vec3& eye);
+  // The same for the merged meshes, one draw per mesh (uploaded the first time it is drawn);
+  // they are drawn lit and opaque only.
+  int DrawMerged(const std::vector<MergedInstance>& instances, const Frustum& view);
 
 private:
   struct GpuInstance {
@@ -44,6 +48,8 @@ private:
   };
   struct Form {
     explicit Form(const MeshData& mesh);
+    // With a colour per vertex.
+    explicit Form(const platform::MeshGeometry& mesh);
     ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -54,13 +60,25 @@ private:
     GLuint indices = 0;
     GLsizei indexCount = 0;
     std::array<PassInstances, kMeshPassCount> passes;
+
+  private:
+    void Upload(const void* vertexData, std::size_t vertexBytes, const std::vector<std::uint16_t>& indexData,
+                GLsizei stride, bool coloured);
   };
+  struct MergedForm {
+    // Held, so no other mesh comes to live at its address while its form is kept.
+    std::shared_ptr<const platform::MeshGeometry> geometry;
+    std::unique_ptr<Form> form;
+  };
+  void AddStaged(const MeshInstance& from, std::vector<GpuInstance>& staging) const;
   struct Shape {
     std::unique_ptr<Form> near;
     // Only for the shapes with a far form.
     std::unique_ptr<Form> far;
   };
   std::array<Shape, kMeshShapeCount> shapes_;
+  // The merged meshes drawn so far; the game makes a bounded set of them and shares each.
+  std::unordered_map<const platform::MeshGeometry*, MergedForm> merged_;
   std::vector<GpuInstance> nearStaging_;
   std::vector<GpuInstance> farStaging_;
 };

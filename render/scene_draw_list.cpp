@@ -5,7 +5,7 @@
 namespace render {
 
 std::size_t SceneDrawList::meshCount() const {
-  std::size_t count = seeThrough.size();
+  std::size_t count = seeThrough.size() + merged.size();
   for (const auto& shape : opaque) count += shape.size();
   return count;
 }
