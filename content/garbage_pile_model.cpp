@@ -141,14 +141,23 @@ struct PileMeshes {
   Vec3 looseSize;
 };
 
-// Made once for each kind, map and variant, and shared by every pile of them.
-const PileMeshes& MeshesOf(const BushKind& kind, float radius, float patchHeight, int mapIndex,
-                           std::uint32_t variant) {
+// Made once for each kind, map and variant and shared by every pile of them, while any lives.
+PileMeshes MeshesOf(const BushKind& kind, float radius, float patchHeight, int mapIndex, std::uint32_t variant) {
+  struct Kept {
+    std::weak_ptr<const platform::MeshGeometry> heap;
+    std::weak_ptr<const platform::MeshGeometry> loose;
+    PileMeshes meshes;
+  };
   using Key = std::tuple<int, float, float, int, std::uint32_t>;
-  static std::map<Key, PileMeshes> made;
+  static std::map<Key, Kept> made;
   const int level = std::clamp(static_cast<int>(kind.level), 0, 3);
   const Key key{level, radius, patchHeight, mapIndex, variant};
-  if (const auto found = made.find(key); found != made.end()) return found->second;
+  if (const auto found = made.find(key); found != made.end()) {
+    PileMeshes meshes = found->second.meshes;
+    meshes.heap = found->second.heap.lock();
+    meshes.loose = found->second.loose.lock();
+    if (meshes.heap) return meshes;
+  }
   const std::uint32_t seed = variant * 7919u + static_cast<std::uint32_t>(mapIndex) * 104729u +
                              static_cast<std::uint32_t>(level) * 15485863u;
   const auto pieces = PlanPile(level, radius, patchHeight, GarbageStyleOf(mapIndex), seed);
@@ -160,7 +169,12 @@ const PileMeshes& MeshesOf(const BushKind& kind, float radius, float patchHeight
     meshes.looseCentre = loose.centre();
     meshes.looseSize = loose.size();
   }
-  return made.emplace(key, std::move(meshes)).first->second;
+  // Only where the meshes sit is kept here; the piles hold the meshes.
+  Kept kept{meshes.heap, meshes.loose, meshes};
+  kept.meshes.heap = nullptr;
+  kept.meshes.loose = nullptr;
+  made[key] = std::move(kept);
+  return meshes;
 }
 
 const std::shared_ptr<const platform::Material>& PileMaterial() {
@@ -243,7 +257,7 @@ GarbagePile BuildGarbagePile(platform::GameObject& holder, const BushKind& kind,
                                          kind.color, {0, patchHeight * 0.5f, 0});
   pile.patch = patch.GetComponent<platform::MeshRenderer>();
 
-  const PileMeshes& meshes = MeshesOf(kind, radius, patchHeight, mapIndex, random.Bits() % kPileVariants);
+  const PileMeshes meshes = MeshesOf(kind, radius, patchHeight, mapIndex, random.Bits() % kPileVariants);
   // Piles sharing a heap each face their own way, and are a little bigger or smaller. The
   // holder keeps its scale: the pile's wobbles and shaking set it.
   holder.transform.SetLocalRotation(platform::AngleAxis(random.Range(0, 360), {0, 1, 0}));

@@ -1,8 +1,9 @@
 // The look of a garbage pile: a dirty patch of the pile's kind with a heap of bags, boxes,
 // bottles, cans, paper and the map's own litter on it, more, bigger and darker the stronger the
 // pile, and a tyre on the strongest. The heap is two merged meshes, the heap itself ("Heap") and
-// its loose top ("Loose"), each under a pivot of that name, so that hundreds of piles cost two
-// draws per kind of pile and the top can break away while the pile is drawn in.
+// its loose top ("Loose"), each under a pivot of that name, shared by the piles of a kind on a
+// map, so that hundreds of piles cost a few draws and the top can break away while the pile is
+// drawn in.
 #pragma once
 
 #include <cstdint>

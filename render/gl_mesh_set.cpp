@@ -150,8 +150,11 @@ int GlMeshSet::DrawMerged(const std::vector<MergedInstance>& instances, const Fr
       if (view.MayShow(instances[i].instance.model)) AddStaged(instances[i].instance, nearStaging_);
     if (nearStaging_.empty() || geometry->indices.empty()) continue;
     auto found = merged_.find(geometry.get());
-    if (found == merged_.end())
-      found = merged_.emplace(geometry.get(), MergedForm{geometry, std::make_unique<Form>(*geometry)}).first;
+    if (found == merged_.end() || found->second.geometry.lock() != geometry) {
+      // A new mesh: the GPU copies of those gone go first.
+      std::erase_if(merged_, [](const auto& entry) { return entry.second.geometry.expired(); });
+      found = merged_.insert_or_assign(geometry.get(), MergedForm{geometry, std::make_unique<Form>(*geometry)}).first;
+    }
     calls += found->second.form->Draw(MeshPass::Opaque, nearStaging_);
   }
   return calls;

@@ -66,8 +66,8 @@ private:
                 GLsizei stride, bool coloured);
   };
   struct MergedForm {
-    // Held, so no other mesh comes to live at its address while its form is kept.
-    std::shared_ptr<const platform::MeshGeometry> geometry;
+    // Tells a mesh that has gone (its form is then dropped) from a new one at its address.
+    std::weak_ptr<const platform::MeshGeometry> geometry;
     std::unique_ptr<Form> form;
   };
   void AddStaged(const MeshInstance& from, std::vector<GpuInstance>& staging) const;
@@ -77,7 +77,7 @@ private:
     std::unique_ptr<Form> far;
   };
   std::array<Shape, kMeshShapeCount> shapes_;
-  // The merged meshes drawn so far; the game makes a bounded set of them and shares each.
+  // The merged meshes drawn so far and still alive.
   std::unordered_map<const platform::MeshGeometry*, MergedForm> merged_;
   std::vector<GpuInstance> nearStaging_;
   std::vector<GpuInstance> farStaging_;

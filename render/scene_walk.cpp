@@ -198,7 +198,7 @@ void SceneWalk::Collect(const WorldView& world, const platform::Vec3& cameraPosi
   RefreshRoots(surviving_, world.surviving, seen, draw);
   RefreshRoots(active_, world.active, seen, draw);
   // Each merged mesh's instances side by side, to be drawn in one go.
-  std::sort(out.merged.begin(), out.merged.end(), [](const MergedInstance& a, const MergedInstance& b) {
+  std::stable_sort(out.merged.begin(), out.merged.end(), [](const MergedInstance& a, const MergedInstance& b) {
     return a.geometry->get() < b.geometry->get();
   });
   std::stable_sort(out.seeThrough.begin(), out.seeThrough.end(),
