@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
-#include <tuple>
 
 #include "content/shapes.h"
 
@@ -143,19 +141,29 @@ struct PileMeshes {
 
 // Made once for each kind, map and variant and shared by every pile of them, while any lives.
 PileMeshes MeshesOf(const BushKind& kind, float radius, float patchHeight, int mapIndex, std::uint32_t variant) {
+  struct Key {
+    int level;
+    float radius;
+    float patchHeight;
+    int mapIndex;
+    std::uint32_t variant;
+    bool operator==(const Key&) const = default;
+  };
   struct Kept {
+    Key key;
     std::weak_ptr<const platform::MeshGeometry> heap;
     std::weak_ptr<const platform::MeshGeometry> loose;
     PileMeshes meshes;
   };
-  using Key = std::tuple<int, float, float, int, std::uint32_t>;
-  static std::map<Key, Kept> made;
+  // A few kinds on a map or two at a time: looked up in turn.
+  static std::vector<Kept> made;
   const int level = std::clamp(static_cast<int>(kind.level), 0, 3);
   const Key key{level, radius, patchHeight, mapIndex, variant};
-  if (const auto found = made.find(key); found != made.end()) {
-    PileMeshes meshes = found->second.meshes;
-    meshes.heap = found->second.heap.lock();
-    meshes.loose = found->second.loose.lock();
+  const auto found = std::find_if(made.begin(), made.end(), [&](const Kept& kept) { return kept.key == key; });
+  if (found != made.end()) {
+    PileMeshes meshes = found->meshes;
+    meshes.heap = found->heap.lock();
+    meshes.loose = found->loose.lock();
     if (meshes.heap) return meshes;
   }
   const std::uint32_t seed = variant * 7919u + static_cast<std::uint32_t>(mapIndex) * 104729u +
@@ -170,10 +178,11 @@ PileMeshes MeshesOf(const BushKind& kind, float radius, float patchHeight, int m
     meshes.looseSize = loose.size();
   }
   // Only where the meshes sit is kept here; the piles hold the meshes.
-  Kept kept{meshes.heap, meshes.loose, meshes};
+  Kept kept{key, meshes.heap, meshes.loose, meshes};
   kept.meshes.heap = nullptr;
   kept.meshes.loose = nullptr;
-  made[key] = std::move(kept);
+  if (found != made.end()) *found = std::move(kept);
+  else made.push_back(std::move(kept));
   return meshes;
 }
 

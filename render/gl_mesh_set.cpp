@@ -149,13 +149,16 @@ int GlMeshSet::DrawMerged(const std::vector<MergedInstance>& instances, const Fr
     for (; i < instances.size() && instances[i].geometry->get() == geometry.get(); ++i)
       if (view.MayShow(instances[i].instance.model)) AddStaged(instances[i].instance, nearStaging_);
     if (nearStaging_.empty() || geometry->indices.empty()) continue;
-    auto found = merged_.find(geometry.get());
-    if (found == merged_.end() || found->second.geometry.lock() != geometry) {
+    auto found = std::find_if(merged_.begin(), merged_.end(), [&](const MergedForm& kept) {
+      return kept.address == geometry.get() && kept.geometry.lock() == geometry;
+    });
+    if (found == merged_.end()) {
       // A new mesh: the GPU copies of those gone go first.
-      std::erase_if(merged_, [](const auto& entry) { return entry.second.geometry.expired(); });
-      found = merged_.insert_or_assign(geometry.get(), MergedForm{geometry, std::make_unique<Form>(*geometry)}).first;
+      std::erase_if(merged_, [](const MergedForm& kept) { return kept.geometry.expired(); });
+      merged_.push_back({geometry.get(), geometry, std::make_unique<Form>(*geometry)});
+      found = merged_.end() - 1;
     }
-    calls += found->second.form->Draw(MeshPass::Opaque, nearStaging_);
+    calls += found->form->Draw(MeshPass::Opaque, nearStaging_);
   }
   return calls;
 }

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "render/frustum.h"
@@ -66,6 +65,7 @@ private:
                 GLsizei stride, bool coloured);
   };
   struct MergedForm {
+    const platform::MeshGeometry* address;
     // Tells a mesh that has gone (its form is then dropped) from a new one at its address.
     std::weak_ptr<const platform::MeshGeometry> geometry;
     std::unique_ptr<Form> form;
@@ -77,8 +77,8 @@ private:
     std::unique_ptr<Form> far;
   };
   std::array<Shape, kMeshShapeCount> shapes_;
-  // The merged meshes drawn so far and still alive.
-  std::unordered_map<const platform::MeshGeometry*, MergedForm> merged_;
+  // The merged meshes drawn so far and still alive: a few dozen, looked up in turn.
+  std::vector<MergedForm> merged_;
   std::vector<GpuInstance> nearStaging_;
   std::vector<GpuInstance> farStaging_;
 };
