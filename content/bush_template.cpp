@@ -35,16 +35,17 @@ std::shared_ptr<const platform::AnimatorController> BushAnimations() {
 
 }  // namespace
 
-platform::Template BushTemplate(const std::string& kindName, const BushData& bushes, std::uint32_t seed) {
+platform::Template BushTemplate(const std::string& kindName, const BushData& bushes, std::uint32_t seed,
+                               int mapIndex) {
   const BushKind kind = bushes.kinds.at(kindName);
   const float radius = bushes.colliderRadius;
   const auto dark = platform::Material::Make("bush dark", bushes.darkColor);
   // Each pile built from this template looks different from the last.
   auto built = std::make_shared<std::uint32_t>(0);
-  return {"Bush_" + kindName, [kind, radius, dark, seed, built](platform::GameObject& root) {
+  return {"Bush_" + kindName, [kind, radius, dark, seed, built, mapIndex](platform::GameObject& root) {
             root.tag = "Bush";
             platform::GameObject& visual = root.scene()->CreateObject("Visual", &root.transform);
-            const GarbagePile pile = BuildGarbagePile(visual, kind, seed * 7919u + (*built)++);
+            const GarbagePile pile = BuildGarbagePile(visual, kind, seed * 7919u + (*built)++, mapIndex);
             auto& collider = root.AddComponent<platform::SphereCollider>();
             collider.radius = radius;
             auto& animator = root.AddComponent<platform::Animator>();

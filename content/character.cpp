@@ -1,5 +1,7 @@
 #include "content/character.h"
 
+#include <cmath>
+
 #include "content/shapes.h"
 
 namespace content {
@@ -67,18 +69,29 @@ std::shared_ptr<const platform::AnimatorController> BuildCharacter(platform::Gam
   const platform::Vec3 rest = BodyRest(look);
   const platform::Vec3 hop = rest + platform::Vec3{0, 0.12f, 0};
   auto controller = std::make_shared<platform::AnimatorController>();
-  platform::AnimationClip idle("human_idle", 1.2f, true);
-  idle.AddKey("Body", AnimatedProperty::Position, 0, rest);
-  idle.AddKey("Body", AnimatedProperty::Position, 0.6f, rest + platform::Vec3{0, 0.03f, 0});
-  idle.AddKey("Body", AnimatedProperty::Position, 1.2f, rest);
-  AddStride(idle, 1.2f, 0);
+  // Standing, he breathes, sways a little and looks about.
+  platform::AnimationClip idle("human_idle", 2.4f, true);
+  for (int beat = 0; beat <= 4; ++beat) {
+    const float t = 0.6f * static_cast<float>(beat);
+    const float side = beat % 4 == 1 ? 1.0f : beat % 4 == 3 ? -1.0f : 0.0f;
+    idle.AddKey("Body", AnimatedProperty::Position, t, rest + platform::Vec3{0, beat % 2 == 1 ? 0.03f : 0, 0});
+    idle.AddKey("Body", AnimatedProperty::Rotation, t, {0, 0, 2.5f * side});
+    idle.AddKey("Body/Head", AnimatedProperty::Rotation, t, {0, 12 * side, 0});
+    idle.AddKey("Body/ArmRight", AnimatedProperty::Rotation, t, {65 - 4 * std::abs(side), 0, 0});
+    idle.AddKey("Body/ArmLeft", AnimatedProperty::Rotation, t, {70 - 4 * std::abs(side), 40, 0});
+  }
+  AddStride(idle, 2.4f, 0);
+  // Running, he hops and leans in, rolls from foot to foot and his arms work the nozzle.
   platform::AnimationClip run("human_run", 0.4f, true);
-  run.AddKey("Body", AnimatedProperty::Position, 0, rest);
-  run.AddKey("Body", AnimatedProperty::Position, 0.1f, hop);
-  run.AddKey("Body", AnimatedProperty::Position, 0.2f, rest);
-  run.AddKey("Body", AnimatedProperty::Position, 0.3f, hop);
-  run.AddKey("Body", AnimatedProperty::Position, 0.4f, rest);
-  run.AddKey("Body", AnimatedProperty::Rotation, 0, {8, 0, 0});
+  for (int beat = 0; beat <= 4; ++beat) {
+    const float t = 0.1f * static_cast<float>(beat);
+    const float side = beat % 4 == 1 ? 1.0f : beat % 4 == 3 ? -1.0f : 0.0f;
+    run.AddKey("Body", AnimatedProperty::Position, t, beat % 2 == 1 ? hop : rest);
+    run.AddKey("Body", AnimatedProperty::Rotation, t, {8, 0, 5 * side});
+    run.AddKey("Body/Head", AnimatedProperty::Rotation, t, {beat % 2 == 1 ? -4.0f : 2.0f, 0, -3 * side});
+    run.AddKey("Body/ArmRight", AnimatedProperty::Rotation, t, {65 + 9 * side, 0, 0});
+    run.AddKey("Body/ArmLeft", AnimatedProperty::Rotation, t, {70 - 9 * side, 40, 0});
+  }
   AddStride(run, 0.4f, kStrideDegrees);
   controller->AddState("human_idle", std::move(idle));
   controller->AddState("human_run", std::move(run));

@@ -22,7 +22,7 @@ std::string RegisterContent(const std::map<std::string, std::string_view>& files
     RegisterGameScene(data);
     RegisterNextDayScene(data);
     RegisterMapTemplates(data);
-    RegisterEquipmentModels(data.equipment);
+    RegisterEquipmentModels(data.equipment, data.game.upgradeBars);
     return "";
   } catch (const ContentError& error) {
     return error.what();

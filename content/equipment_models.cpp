@@ -1,5 +1,6 @@
 #include "content/equipment_models.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,40 @@ constexpr float kFullNozzleLift = -15;
 constexpr float kBackZ = -0.36f;
 constexpr Vec3 kHands{0.3f, kLegLength + 0.6f, 0.5f};
 
+// A bar's steps but the last: the last one changes the model instead. A damaged bar length
+// still gives a model that can be drawn.
+int MarksFor(int steps) { return std::clamp(steps - 1, 0, 20); }
+
+constexpr platform::Color kStepLit{0.98f, 0.8f, 0.22f, 1};
+
+// A dark gauge strip along the top of the tank's back with a light for each power step, lit
+// from the left: seen over his shoulders from above, whichever way he faces.
+void AddPowerSteps(GameObject& body, const Vec3& size, int marks) {
+  const float width = size.x * 0.9f;
+  const float top = size.y * 0.92f;
+  const float back = -size.z * 0.92f;
+  AddDetail(body, "Gauge strip", platform::MeshShape::Cube, {width, 0.07f, 0.1f}, kDark, {0, top, back});
+  GameObject& steps = body.scene()->CreateObject("Steps", &body.transform);
+  const float spacing = marks > 0 ? width / static_cast<float>(marks) : width;
+  const float light = std::min(0.08f, spacing * 0.75f);
+  for (int k = 0; k < marks; ++k)
+    AddDetail(steps, "Step", platform::MeshShape::Sphere, Vec3(light), kStepLit,
+              {-width * 0.5f + spacing * (static_cast<float>(k) + 0.5f), top + 0.035f, back - 0.02f})
+        .SetActive(false);
+}
+
+// A band round the wand for each range step, from the hands down toward the head.
+void AddRangeSteps(GameObject& nozzle, const Vec3& head, float thickness, int marks) {
+  GameObject& steps = nozzle.scene()->CreateObject("Steps", &nozzle.transform);
+  const float span = 0.7f / static_cast<float>(std::max(marks, 1));
+  for (int k = 0; k < marks; ++k) {
+    const float from = 0.08f + span * static_cast<float>(k);
+    AddShapeBetween(steps, "Step", platform::MeshShape::Cylinder, head * from, head * (from + span * 0.45f),
+                    thickness * 1.45f, kStepLit)
+        .SetActive(false);
+  }
+}
+
 // Each level keeps the parts of the one below and adds one: a band round the tank (1), a
 // gauge on top (2), a second tank (3), fins and a glowing light (4).
 void AddTank(GameObject& body, const std::string& name, const Vec3& size, float x, int index,
@@ -60,8 +95,8 @@ void AddTank(GameObject& body, const std::string& name, const Vec3& size, float 
               index >= 4 ? kTrim : kDark, {x, size.y * 0.55f, -size.z * 0.5f});
 }
 
-platform::Template PumpModelOf(int index, const PumpLook& look, const platform::Template& bag) {
-  return {"pumplv" + std::to_string(index), [index, look, bag](GameObject& root) {
+platform::Template PumpModelOf(int index, const PumpLook& look, const platform::Template& bag, int marks) {
+  return {"pumplv" + std::to_string(index), [index, look, bag, marks](GameObject& root) {
             // The body is a pivot at the bottom of the back, so a full pump tips from there.
             GameObject& body = root.scene()->CreateObject("Body", &root.transform);
             body.transform.SetLocalPosition({0, kLegLength + 0.35f, kBackZ});
@@ -88,6 +123,7 @@ platform::Template PumpModelOf(int index, const PumpLook& look, const platform::
               AddDetail(body, "Light", platform::MeshShape::Sphere, {0.2f, 0.2f, 0.2f}, kGlow,
                         {-size.x * 0.3f, size.y + 0.1f, -size.z * 0.5f});
             }
+            AddPowerSteps(body, size, marks);
             GameObject& anchor = root.scene()->CreateObject("Anchor", &root.transform);
             anchor.transform.SetLocalPosition({0, 0.35f, -0.7f});
             root.AddComponent<platform::Animator>().controller = ModelAnimations("Body", kFullPumpLean);
@@ -117,8 +153,8 @@ void AddSuctionStream(platform::GameObject& root, const Vec3& mouthPosition) {
 
 // The hose runs from the pump along his right side to the wand in his hands; the wand goes
 // down and forward to the head on the ground, whose size is the level's nozzle size.
-platform::Template VacuumModelOf(int index, const VacuumLook& look) {
-  return {"vacuumlv" + std::to_string(index), [index, look](GameObject& root) {
+platform::Template VacuumModelOf(int index, const VacuumLook& look, int marks) {
+  return {"vacuumlv" + std::to_string(index), [index, look, marks](GameObject& root) {
             const float thickness = 0.09f + 0.015f * static_cast<float>(index);
             AddShapeBetween(root, "Hose", platform::MeshShape::Capsule, {0.42f, kLegLength + 0.45f, kBackZ - 0.1f},
                             kHands + Vec3{0.1f, -0.05f, -0.1f}, thickness * 1.3f, kDark);
@@ -145,6 +181,7 @@ platform::Template VacuumModelOf(int index, const VacuumLook& look) {
             if (index >= 4)
               AddDetail(nozzle, "Light", platform::MeshShape::Sphere, {0.14f, 0.14f, 0.14f}, kGlow,
                         head + Vec3{0, look.nozzle.y * 0.5f, look.nozzle.z * 0.3f});
+            AddRangeSteps(nozzle, head, thickness, marks);
             auto& range = root.AddComponent<platform::SphereCollider>();
             range.isTrigger = true;
             range.center = {0, 0.5f, look.reach};
@@ -164,19 +201,21 @@ platform::Template BagTemplate(const EquipmentData& equipment) {
           }};
 }
 
-platform::Template PumpModel(int index, const EquipmentData& equipment) {
-  return PumpModelOf(index, equipment.pumps.at(index), BagTemplate(equipment));
+platform::Template PumpModel(int index, const EquipmentData& equipment, int steps) {
+  return PumpModelOf(index, equipment.pumps.at(index), BagTemplate(equipment), MarksFor(steps));
 }
 
-platform::Template VacuumModel(int index, const EquipmentData& equipment) {
-  return VacuumModelOf(index, equipment.vacuums.at(index));
+platform::Template VacuumModel(int index, const EquipmentData& equipment, int steps) {
+  return VacuumModelOf(index, equipment.vacuums.at(index), MarksFor(steps));
 }
 
-void RegisterEquipmentModels(const EquipmentData& equipment) {
+void RegisterEquipmentModels(const EquipmentData& equipment, const std::array<int, 3>& bars) {
   const platform::Template bag = BagTemplate(equipment);
   for (int i = 0; i < kModelCount; ++i) {
-    platform::Resources::Register("Pump/pumplv" + std::to_string(i), PumpModelOf(i, equipment.pumps[i], bag));
-    platform::Resources::Register("Vacuum/vacuumlv" + std::to_string(i), VacuumModelOf(i, equipment.vacuums[i]));
+    platform::Resources::Register("Pump/pumplv" + std::to_string(i),
+                                  PumpModelOf(i, equipment.pumps[i], bag, MarksFor(bars[0])));
+    platform::Resources::Register("Vacuum/vacuumlv" + std::to_string(i),
+                                  VacuumModelOf(i, equipment.vacuums[i], MarksFor(bars[1])));
   }
 }
 

@@ -16,6 +16,7 @@
 #include "flow/GameManager.h"
 #include "platform/particles.h"
 #include "platform/ui.h"
+#include "presentation/EquipmentSteps.h"
 #include "presentation/UIManeger.h"
 
 namespace content {
@@ -43,6 +44,7 @@ GameObject& BuildPlayerWithEquipment(platform::Scene& scene, const GameSettings&
   GameObject& player = BuildPlayer(scene, game);
   GameObject& equipment = scene.CreateObject("Equipment", &player.transform);
   auto& manager = equipment.AddComponent<PlayerManeger>();
+  equipment.AddComponent<EquipmentSteps>();
   manager.particle = &AddBurst(equipment, "UpgradeEffect", {1, 0.9f, 0.3f, 1});
   // Bursts again and again for as long as a boost is held, not once when it is taken.
   platform::ParticleSystem& boost = AddBurst(equipment, "BoostEffect", {0.4f, 0.8f, 1, 1});

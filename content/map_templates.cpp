@@ -89,7 +89,7 @@ platform::Template MapTemplate(int index, const MapData& map, const BushData& bu
 
             platform::GameObject& placed = scene.CreateObject("Bushes", &root.transform);
             for (std::size_t i = 0; i < map.bushes.size(); ++i) {
-              const auto source = BushTemplate(map.bushes[i].kind, bushes, static_cast<std::uint32_t>(i));
+              const auto source = BushTemplate(map.bushes[i].kind, bushes, static_cast<std::uint32_t>(i), index);
               platform::GameObject& bush = scene.CreateObject(source.name, &placed.transform);
               source.build(bush);
               bush.transform.SetLocalPosition(map.bushes[i].position);
@@ -98,7 +98,7 @@ platform::Template MapTemplate(int index, const MapData& map, const BushData& bu
             auto& spawner = scene.CreateObject("BushGroups", &root.transform).AddComponent<SpawnBush>();
             spawner.n = map.density;
             for (std::size_t g = 0; g < map.groups.size(); ++g) {
-              spawner.bush.push_back(BushTemplate(map.groups[g].kind, bushes, static_cast<std::uint32_t>(1000 + g)));
+              spawner.bush.push_back(BushTemplate(map.groups[g].kind, bushes, static_cast<std::uint32_t>(1000 + g), index));
               spawner.pos.push_back(map.groups[g].center);
               spawner.count.push_back(map.groups[g].count);
               spawner.gameObjects.push_back(

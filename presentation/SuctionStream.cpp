@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/time.h"
+#include "presentation/PileBreakUp.h"
 #include "presentation/SoundManeger.h"
 
 namespace {
@@ -36,7 +37,11 @@ void SuctionStream::DrawIn(const platform::Transform& pile, platform::Transform*
     particle->inflowFrom = pile.position() + platform::Vec3(0, kLift, 0);
     particle->Play();
   }
-  if (visual) Wobble(*visual, visual->localScale());
+  if (visual) {
+    Wobble(*visual, visual->localScale());
+    for (std::size_t i = 0; i < wobblingCount_; ++i)
+      if (wobbling_[i].visual.get() == &visual->gameObject) wobbling_[i].breaking = true;
+  }
   if (SoundManeger::Maneger) SoundManeger::Maneger->PlaySuction(SoundManeger::Maneger->CollectGatbage);
 }
 
@@ -54,6 +59,7 @@ void SuctionStream::Wobble(platform::Transform& visual, const platform::Vec3& re
     }
     slot->visual = &visual.gameObject;
     slot->restScale = restScale;
+    slot->breaking = false;
   }
   slot->elapsed = 0;
 }
@@ -68,6 +74,7 @@ void SuctionStream::MoveWobbles(float seconds) {
       const float squash = kWobble * (1 - done) * std::sin(kTwoPi * kWobbles * done);
       visual->transform.SetLocalScale(done < 1 ? w.restScale * platform::Vec3(1 + squash, 1 - squash, 1 + squash)
                                                : w.restScale);
+      if (w.breaking) PileBreakUp::Pose(visual->transform, done);
     }
     if (visual && w.elapsed < kSeconds) {
       ++i;

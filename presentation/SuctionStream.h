@@ -23,7 +23,7 @@ public:
 
   platform::Ref<platform::ParticleSystem> particle;
 
-  // The pile at pile starts flying in; visual is the part of it that wobbles.
+  // The pile at pile starts flying in; visual is the part of it that wobbles and breaks up.
   void DrawIn(const platform::Transform& pile, platform::Transform* visual);
   // Squash and stretch about restScale, dying away to exactly restScale after kSeconds; a
   // wobble going on the same visual starts again, keeping its rest scale.
@@ -41,6 +41,8 @@ private:
     platform::Ref<platform::GameObject> visual;
     platform::Vec3 restScale{1, 1, 1};
     float elapsed = 0;
+    // Drawn in, not only let go: it comes apart as it wobbles.
+    bool breaking = false;
   };
   void MoveWobbles(float seconds);
 

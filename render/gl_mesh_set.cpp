@@ -35,16 +35,27 @@ void EnableModelColumns(GLsizei stride, std::size_t offset) {
 }  // namespace
 
 GlMeshSet::Form::Form(const MeshData& mesh) {
+  Upload(mesh.vertices.data(), mesh.vertices.size() * sizeof(MeshVertex), mesh.indices, sizeof(MeshVertex), false);
+}
+
+GlMeshSet::Form::Form(const platform::MeshGeometry& mesh) {
+  using Vertex = platform::MeshGeometry::Vertex;
+  static_assert(offsetof(Vertex, position) == offsetof(MeshVertex, position) &&
+                offsetof(Vertex, normal) == offsetof(MeshVertex, normal));
+  Upload(mesh.vertices.data(), mesh.vertices.size() * sizeof(Vertex), mesh.indices, sizeof(Vertex), true);
+}
+
+void GlMeshSet::Form::Upload(const void* vertexData, std::size_t vertexBytes,
+                             const std::vector<std::uint16_t>& indexData, GLsizei stride, bool coloured) {
   glGenBuffers(1, &vertices);
   glBindBuffer(GL_ARRAY_BUFFER, vertices);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
-               mesh.vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), vertexData, GL_STATIC_DRAW);
   glGenBuffers(1, &indices);
   glBindVertexArray(0);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)),
-               mesh.indices.data(), GL_STATIC_DRAW);
-  indexCount = static_cast<GLsizei>(mesh.indices.size());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexData.size() * sizeof(std::uint16_t)),
+               indexData.data(), GL_STATIC_DRAW);
+  indexCount = static_cast<GLsizei>(indexData.size());
 
   for (std::size_t p = 0; p < passes.size(); ++p) {
     PassInstances& pass = passes[p];
@@ -53,8 +64,7 @@ GlMeshSet::Form::Form(const MeshData& mesh) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glEnableVertexAttribArray(shaders::kPosition);
-    glVertexAttribPointer(shaders::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          Offset(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(shaders::kPosition, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, position)));
     pass.instances = std::make_unique<GlStreamBuffer>(GL_ARRAY_BUFFER);
     if (static_cast<MeshPass>(p) == MeshPass::Shadow) {
       pass.instances->Bind();
@@ -62,8 +72,12 @@ GlMeshSet::Form::Form(const MeshData& mesh) {
       continue;
     }
     glEnableVertexAttribArray(shaders::kNormal);
-    glVertexAttribPointer(shaders::kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          Offset(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(shaders::kNormal, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, normal)));
+    if (coloured) {
+      glEnableVertexAttribArray(shaders::kVertexColor);
+      glVertexAttribPointer(shaders::kVertexColor, 4, GL_FLOAT, GL_FALSE, stride,
+                            Offset(offsetof(platform::MeshGeometry::Vertex, color)));
+    }
     pass.instances->Bind();
     EnableModelColumns(sizeof(LitInstance), offsetof(LitInstance, model));
     for (unsigned column = 0; column < 3; ++column) {
@@ -101,6 +115,8 @@ int GlMeshSet::Form::Draw(MeshPass pass, const Staging& staging) {
 }
 
 GlMeshSet::GlMeshSet() {
+  // What a shape's vertices read for their colour: the instance's own, untinted.
+  glVertexAttrib4f(shaders::kVertexColor, 1, 1, 1, 1);
   for (int s = 0; s < kMeshShapeCount; ++s) {
     const auto shape = static_cast<platform::MeshShape>(s);
     Shape& forms = shapes_[static_cast<std::size_t>(s)];
@@ -126,16 +142,42 @@ int GlMeshSet::Draw(platform::MeshShape shape, MeshPass pass, const std::vector<
       std::memcpy(to.shadow.emplace_back().model, &from.model[0][0], sizeof(ShadowInstance::model));
       continue;
     }
-    LitInstance& lit = to.lit.emplace_back();
-    std::memcpy(lit.model, &from.model[0][0], sizeof(lit.model));
-    std::memcpy(lit.normalMatrix, &from.normalMatrix[0][0], sizeof(lit.normalMatrix));
-    lit.color[0] = from.color.r;
-    lit.color[1] = from.color.g;
-    lit.color[2] = from.color.b;
-    lit.color[3] = from.color.a;
+    AddLit(from, to);
   }
   int calls = forms.near->Draw(pass, nearStaging_);
   if (forms.far) calls += forms.far->Draw(pass, farStaging_);
+  return calls;
+}
+
+void GlMeshSet::AddLit(const MeshInstance& from, Staging& staging) {
+  LitInstance& lit = staging.lit.emplace_back();
+  std::memcpy(lit.model, &from.model[0][0], sizeof(lit.model));
+  std::memcpy(lit.normalMatrix, &from.normalMatrix[0][0], sizeof(lit.normalMatrix));
+  lit.color[0] = from.color.r;
+  lit.color[1] = from.color.g;
+  lit.color[2] = from.color.b;
+  lit.color[3] = from.color.a;
+}
+
+int GlMeshSet::DrawMerged(const std::vector<MergedInstance>& instances, const Frustum& view) {
+  int calls = 0;
+  for (std::size_t i = 0; i < instances.size();) {
+    const std::shared_ptr<const platform::MeshGeometry>& geometry = *instances[i].geometry;
+    nearStaging_.lit.clear();
+    for (; i < instances.size() && instances[i].geometry->get() == geometry.get(); ++i)
+      if (view.MayShow(instances[i].instance.model)) AddLit(instances[i].instance, nearStaging_);
+    if (nearStaging_.lit.empty() || geometry->indices.empty()) continue;
+    auto found = std::find_if(merged_.begin(), merged_.end(), [&](const MergedForm& kept) {
+      return kept.address == geometry.get() && kept.geometry.lock() == geometry;
+    });
+    if (found == merged_.end()) {
+      // A new mesh: the GPU copies of those gone go first.
+      std::erase_if(merged_, [](const MergedForm& kept) { return kept.geometry.expired(); });
+      merged_.push_back({geometry.get(), geometry, std::make_unique<Form>(*geometry)});
+      found = merged_.end() - 1;
+    }
+    calls += found->form->Draw(MeshPass::Opaque, nearStaging_);
+  }
   return calls;
 }
 

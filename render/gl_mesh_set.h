@@ -32,6 +32,9 @@ public:
   // program, seen from eye; returns the draw calls made.
   int Draw(platform::MeshShape shape, MeshPass pass, const std::vector<MeshInstance>& instances, const Frustum& view,
            const platform::Vec3& eye);
+  // The same for the merged meshes, one draw per mesh (uploaded the first time it is drawn);
+  // they are drawn lit and opaque only.
+  int DrawMerged(const std::vector<MergedInstance>& instances, const Frustum& view);
 
 private:
   struct LitInstance {
@@ -53,6 +56,8 @@ private:
   };
   struct Form {
     explicit Form(const MeshData& mesh);
+    // With a colour per vertex.
+    explicit Form(const platform::MeshGeometry& mesh);
     ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -63,13 +68,26 @@ private:
     GLuint indices = 0;
     GLsizei indexCount = 0;
     std::array<PassInstances, kMeshPassCount> passes;
+
+  private:
+    void Upload(const void* vertexData, std::size_t vertexBytes, const std::vector<std::uint16_t>& indexData,
+                GLsizei stride, bool coloured);
   };
+  struct MergedForm {
+    const platform::MeshGeometry* address;
+    // Tells a mesh that has gone (its form is then dropped) from a new one at its address.
+    std::weak_ptr<const platform::MeshGeometry> geometry;
+    std::unique_ptr<Form> form;
+  };
+  static void AddLit(const MeshInstance& from, Staging& staging);
   struct Shape {
     std::unique_ptr<Form> near;
     // Only for the shapes with a far form.
     std::unique_ptr<Form> far;
   };
   std::array<Shape, kMeshShapeCount> shapes_;
+  // The merged meshes drawn so far and still alive: a few dozen, looked up in turn.
+  std::vector<MergedForm> merged_;
   Staging nearStaging_;
   Staging farStaging_;
 };

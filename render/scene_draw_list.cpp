@@ -13,7 +13,7 @@ glm::mat3 NormalMatrixOf(const platform::Mat4& model) {
 }
 
 std::size_t SceneDrawList::meshCount() const {
-  std::size_t count = seeThrough.size();
+  std::size_t count = seeThrough.size() + merged.size();
   for (const auto& shape : opaque) count += shape.size();
   return count;
 }

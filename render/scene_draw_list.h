@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,12 @@ struct MeshInstance {
   platform::Color color;
 };
 
+// An instance of a merged mesh; the mesh is the renderer's own, alive until the frame is drawn.
+struct MergedInstance {
+  const std::shared_ptr<const platform::MeshGeometry>* geometry;
+  MeshInstance instance;
+};
+
 struct SeeThroughInstance {
   platform::MeshShape shape;
   MeshInstance instance;
@@ -44,6 +51,8 @@ struct SceneDrawList {
   std::array<std::vector<MeshInstance>, kMeshShapeCount> opaque;
   // The opaque ones that cast shadows, by shape.
   std::array<std::vector<MeshInstance>, kMeshShapeCount> casters;
+  // Opaque instances of merged meshes, together by mesh.
+  std::vector<MergedInstance> merged;
   // In drawing order: by sorting order, then far to near.
   std::vector<SeeThroughInstance> seeThrough;
   std::vector<platform::Particle> particles;

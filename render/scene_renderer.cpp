@@ -226,6 +226,7 @@ int SceneRenderer::Draw(const SceneDrawList& scene, const platform::Camera& came
   for (int s = 0; s < kMeshShapeCount; ++s)
     calls += meshes_->Draw(static_cast<platform::MeshShape>(s), MeshPass::Opaque,
                            scene.opaque[static_cast<std::size_t>(s)], visible, camera.position);
+  calls += meshes_->DrawMerged(scene.merged, visible);
 
   // After the opaque meshes, so only the pixels they left empty pay for the sky, and only when
   // the view reaches its gradient.

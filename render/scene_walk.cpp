@@ -53,6 +53,10 @@ private:
     if (!renderer.material || node.scaledToNothing) return;
     const Mat4& matrix = node.parts->matrix;
     MeshInstance instance{matrix, node.parts->normalMatrix, renderer.material->color};
+    if (renderer.geometry) {
+      out_.merged.push_back({&renderer.geometry, instance});
+      return;
+    }
     const auto shape = static_cast<std::size_t>(renderer.mesh);
     if (renderer.fadesNearView && instance.color.a >= 1 && InTheWay(matrix)) {
       // Still casting its shadow, so the ground under it does not change as it fades.
@@ -186,6 +190,7 @@ void SceneWalk::Collect(const WorldView& world, const platform::Vec3& cameraPosi
   for (auto& list : out.opaque) list.clear();
   for (auto& list : out.casters) list.clear();
   out.seeThrough.clear();
+  out.merged.clear();
   out.particles.clear();
   // Changes later in this epoch are stamped with it, so they must read as after what is seen now.
   const std::uint64_t seen = platform::World::ChangeEpoch() - 1;
@@ -193,6 +198,10 @@ void SceneWalk::Collect(const WorldView& world, const platform::Vec3& cameraPosi
   const auto draw = [&](const Node& root) { emitter.Visit(root); };
   RefreshRoots(surviving_, world.surviving, seen, draw);
   RefreshRoots(active_, world.active, seen, draw);
+  // Each merged mesh's instances side by side, to be drawn in one go.
+  std::stable_sort(out.merged.begin(), out.merged.end(), [](const MergedInstance& a, const MergedInstance& b) {
+    return a.geometry->get() < b.geometry->get();
+  });
   std::stable_sort(out.seeThrough.begin(), out.seeThrough.end(),
                    [](const SeeThroughInstance& a, const SeeThroughInstance& b) {
                      if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;

@@ -7,7 +7,8 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in mat3 aNormalMatrix;
-layout(location = 9) in vec4 aColor;
+layout(location = 9) in vec4 aInstanceColor;
+layout(location = 10) in vec4 aVertexColor;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform vec3 uKey;
@@ -21,6 +22,7 @@ out vec3 vWorld;
 // What varies slowly over a shape is lit here, per vertex: the ambient light and the darkening
 // of the feet of things toward the ground they stand on.
 void main() {
+  vec4 aColor = aInstanceColor * aVertexColor;
   vec4 world = aModel * vec4(aPosition, 1.0);
   vNormal = aNormalMatrix * aNormal;
   vec3 normal = normalize(vNormal);

@@ -10,6 +10,8 @@ inline constexpr unsigned kNormal = 1;
 inline constexpr unsigned kModel = 2;         // four columns: 2 to 5
 inline constexpr unsigned kNormalMatrix = 6;  // three columns: 6 to 8
 inline constexpr unsigned kColor = 9;
+// Per vertex again, for merged meshes; the shapes read it as white.
+inline constexpr unsigned kVertexColor = 10;
 
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;

@@ -75,8 +75,8 @@ private:
     body = &content::BuildPlayer(scene, ShippedData().game, &root.transform);
 
     // The first pump and vacuum models, as the equipment manager places them.
-    content::VacuumModel(0, ShippedData().equipment).build(child("Vacuum", &body->transform));
-    content::PumpModel(0, ShippedData().equipment).build(child("Pump", &body->transform));
+    content::VacuumModel(0, ShippedData().equipment, ShippedData().game.upgradeBars[1]).build(child("Vacuum", &body->transform));
+    content::PumpModel(0, ShippedData().equipment, ShippedData().game.upgradeBars[0]).build(child("Pump", &body->transform));
 
     child("Bushes").AddComponent<BushManeger>();
   }

@@ -29,7 +29,7 @@ float Bulk(const platform::GameObject& object) {
 
 struct Line {
   const char* name;
-  std::function<platform::Template(int, const content::EquipmentData&)> model;
+  std::function<platform::Template(int, const content::EquipmentData&, int)> model;
 };
 
 class EquipmentModelsTest : public ::testing::TestWithParam<Line> {};
@@ -41,7 +41,7 @@ TEST_P(EquipmentModelsTest, EachLevelHasMorePartsAndBulkThanTheOneBelow) {
   std::size_t partsBelow = 0;
   float bulkBelow = 0;
   for (int level = 0; level < content::kModelCount; ++level) {
-    const platform::GameObject& model = platform::Instantiate(GetParam().model(level, equipment));
+    const platform::GameObject& model = platform::Instantiate(GetParam().model(level, equipment, 8));
     EXPECT_GT(PartCount(model), partsBelow) << "level " << level;
     EXPECT_GT(Bulk(model), bulkBelow) << "level " << level;
     partsBelow = PartCount(model);

@@ -95,8 +95,8 @@ private:
     platform::GameObject& full = child("Full");
     full.AddComponent<Full>().animator = &full.AddComponent<platform::Animator>();
     // The first vacuum and pump models, as shipped.
-    content::VacuumModel(0, ShippedData().equipment).build(child("Vacuum"));
-    content::PumpModel(0, ShippedData().equipment).build(child("Pump"));
+    content::VacuumModel(0, ShippedData().equipment, ShippedData().game.upgradeBars[1]).build(child("Vacuum"));
+    content::PumpModel(0, ShippedData().equipment, ShippedData().game.upgradeBars[0]).build(child("Pump"));
     child("Bushes").AddComponent<BushManeger>();
 
     platform::GameObject& target = child("MoneyTarget");

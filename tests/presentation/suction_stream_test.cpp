@@ -101,3 +101,33 @@ TEST_F(SuctionStreamTest, CountsTheTimeAnyPileIsFlyingInOnce) {
   ASSERT_NE(SuctionStream::stream.get(), &first);
   EXPECT_NEAR(SuctionStream::stream->DrawingSeconds(), 0.2 + 2 * SuctionStream::kSeconds, 0.02);
 }
+
+namespace {
+
+// A pile drawn in comes apart - its heap sinks and flattens, its top lifts away - while one only
+// let go after shaking wobbles whole.
+TEST_F(SuctionStreamTest, ADrawnInPileBreaksUpAndALetGoPileStaysWhole) {
+  GameObject& heap = h.scene().CreateObject("Heap", &visual());
+  GameObject& loose = h.scene().CreateObject("Loose", &visual());
+  SuctionStream::stream->Wobble(visual(), {2, 2, 2});
+  h.RunFor(SuctionStream::kSeconds * 0.8);
+  EXPECT_EQ(heap.transform.localPosition(), Vec3(0, 0, 0));
+  EXPECT_EQ(loose.transform.localPosition(), Vec3(0, 0, 0));
+  h.RunFor(SuctionStream::kSeconds);
+
+  SuctionStream::stream->DrawIn(pile->transform, &visual());
+  float heapY = 0;
+  float looseY = 0;
+  for (int frame = 0; frame < 25; ++frame) {
+    h.Step();
+    EXPECT_LE(heap.transform.localPosition().y, heapY + 1e-6f) << "frame " << frame;
+    EXPECT_GE(loose.transform.localPosition().y, looseY - 1e-6f) << "frame " << frame;
+    heapY = heap.transform.localPosition().y;
+    looseY = loose.transform.localPosition().y;
+  }
+  EXPECT_LT(heapY, -0.1f);
+  EXPECT_LT(heap.transform.localScale().y, 0.7f);
+  EXPECT_GT(looseY, 0.2f);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "tests/support/harness.h"
@@ -88,6 +89,29 @@ TEST_F(SceneDrawListTest, ShadowsAndSeeThroughOrderFollowTheRenderers) {
   EXPECT_NEAR(list.seeThrough[1].instance.model[3].z, 2, 1e-5f);
   EXPECT_EQ(list.seeThrough[2].sortingOrder, 1);
   EXPECT_EQ(list.meshCount(), 4u);
+}
+
+// Merged meshes go to their own list, each mesh's instances side by side so each is one draw,
+// and never to the shadow casters (their shape's look is not theirs).
+TEST_F(SceneDrawListTest, MergedMeshesAreGatheredTogetherByMesh) {
+  const auto one = std::make_shared<const platform::MeshGeometry>();
+  const auto other = std::make_shared<const platform::MeshGeometry>();
+  h_.Make("Piles", [&](GameObject& root) {
+    for (const auto* geometry : {&one, &other, &one, &other, &one}) {
+      GameObject& pile = h_.scene().CreateObject("Pile", &root.transform);
+      AddRenderer(pile, MeshShape::Cube, {1, 1, 1, 1}).geometry = *geometry;
+    }
+  });
+
+  const render::SceneDrawList list = Collect();
+  EXPECT_EQ(Count(list, MeshShape::Cube), 0u);
+  EXPECT_TRUE(list.casters[0].empty());
+  ASSERT_EQ(list.merged.size(), 5u);
+  std::size_t runs = 1;
+  for (std::size_t i = 1; i < list.merged.size(); ++i)
+    runs += list.merged[i].geometry->get() != list.merged[i - 1].geometry->get() ? 1 : 0;
+  EXPECT_EQ(runs, 2u);
+  EXPECT_EQ(list.meshCount(), 5u);
 }
 
 TEST_F(SceneDrawListTest, PlayingParticleEffectsBringTheirLiveParticles) {

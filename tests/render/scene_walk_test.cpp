@@ -53,6 +53,10 @@ void ExpectSameDrawing(const SceneDrawList& kept, const SceneDrawList& fresh, co
   for (const auto& t : kept.seeThrough) seeThroughKept.push_back(t.instance);
   for (const auto& t : fresh.seeThrough) seeThroughFresh.push_back(t.instance);
   EXPECT_TRUE(same(seeThroughKept, seeThroughFresh, camera)) << "see-through";
+  std::vector<render::MeshInstance> mergedKept, mergedFresh;
+  for (const auto& m : kept.merged) mergedKept.push_back(m.instance);
+  for (const auto& m : fresh.merged) mergedFresh.push_back(m.instance);
+  EXPECT_TRUE(same(mergedKept, mergedFresh, camera)) << "merged";
   ASSERT_EQ(kept.particles.size(), fresh.particles.size());
   for (std::size_t i = 0; i < kept.particles.size(); ++i)
     EXPECT_EQ(kept.particles[i].position, fresh.particles[i].position);
