@@ -25,6 +25,12 @@ enum class UiShape : int {
   Video = 6,
   Gear = 7,
   Lock = 8,
+  Play = 9,
+  Arrow = 10,
+  Check = 11,
+  Cross = 12,
+  Rays = 13,
+  Cleaner = 14,
 };
 
 struct UiVertex {

@@ -9,17 +9,32 @@
 
 namespace {
 
-// The build cuts the font down to a list of characters of its own; one it drops would draw
+// The build cuts each font down to a list of characters of its own; one it drops would draw
 // as an empty box.
-TEST(FontAtlasTest, TheEmbeddedFontHasAGlyphForEveryBakedCharacter) {
-  const auto font = render::EmbeddedFont();
-  stbtt_fontinfo info;
-  ASSERT_TRUE(stbtt_InitFont(&info, font.data(), stbtt_GetFontOffsetForIndex(font.data(), 0)));
-  for (const auto& range : render::kBakedCharacters)
-    for (int i = 0; i < range.count; ++i) {
-      const int code = static_cast<int>(range.first) + i;
-      EXPECT_NE(stbtt_FindGlyphIndex(&info, code), 0) << "U+" << std::hex << code;
-    }
+TEST(FontAtlasTest, EachEmbeddedFontHasAGlyphForEveryBakedCharacter) {
+  for (const auto font : {render::EmbeddedFont(), render::EmbeddedDisplayFont()}) {
+    stbtt_fontinfo info;
+    ASSERT_TRUE(stbtt_InitFont(&info, font.data(), stbtt_GetFontOffsetForIndex(font.data(), 0)));
+    for (const auto& range : render::kBakedCharacters)
+      for (int i = 0; i < range.count; ++i) {
+        const int code = static_cast<int>(range.first) + i;
+        EXPECT_NE(stbtt_FindGlyphIndex(&info, code), 0) << "U+" << std::hex << code;
+      }
+  }
+}
+
+// Both faces share one bitmap; a face whose glyphs overflowed it would be refused, not drawn
+// from the other's texels.
+TEST(FontAtlasTest, BothGameFacesFitOneAtlasWithMetricsOfTheirOwn) {
+  std::string error;
+  const auto atlas = render::FontAtlas::LoadGameFont(error);
+  ASSERT_NE(atlas, nullptr) << error;
+  const render::Glyph* body = atlas->Find('A', render::FontFace::Body);
+  const render::Glyph* display = atlas->Find('A', render::FontFace::Display);
+  ASSERT_NE(body, nullptr);
+  ASSERT_NE(display, nullptr);
+  EXPECT_NE(body->uv0.x + body->uv0.y, display->uv0.x + display->uv0.y);
+  EXPECT_NE(body->advance, display->advance);
 }
 
 TEST(FontAtlasTest, DataThatIsNotAFontIsRefusedWithAReason) {
