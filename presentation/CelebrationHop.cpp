@@ -22,5 +22,6 @@ void CelebrationHop::Update() {
                                 target->transform.SetLocalScale({1 - stretch / 2, 1 + stretch, 1 - stretch / 2});
                               },
                               1, kSeconds)
+             .SetEase(platform::Ease::Linear)
              .SetTarget(cleaner->gameObject);
 }

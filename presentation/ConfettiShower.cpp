@@ -13,6 +13,7 @@ void ConfettiShower::OnEnable() {
                                 if (image) image->SetFillAmount(t);
                               },
                               1, kSeconds)
+              .SetEase(platform::Ease::Linear)
               .SetTarget(confetti->gameObject())
               .OnComplete([image] {
                 if (image) image->gameObject().SetActive(false);

@@ -85,6 +85,13 @@ bool InAClosedPanel(const platform::GameObject& object) {
   return false;
 }
 
+// See-through decoration that takes no taps and may reach past the screen's edges: the rays
+// behind a reward and the day's confetti.
+bool Decoration(const platform::Graphic& graphic) {
+  const std::string& name = graphic.gameObject().name;
+  return !graphic.raycastTarget && (name == "Rays" || name == "Confetti");
+}
+
 bool Overlap(const platform::Rect& a, const platform::Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
@@ -110,7 +117,8 @@ protected:
     const auto items = game.h.world().ui().DrawOrder();
     for (const auto& item : items) {
       const platform::GameObject& object = item.graphic->gameObject();
-      if (object.name == "Backdrop" || InAClosedPanel(object)) continue;  // the backdrop fills the screen
+      // The backdrop fills the screen.
+      if (object.name == "Backdrop" || Decoration(*item.graphic) || InAClosedPanel(object)) continue;
       const platform::Rect r = PixelRect(*item.graphic);
       if (r.width() <= 0 || r.height() <= 0) continue;  // scaled to nothing: not showing
       EXPECT_TRUE(r.min.x >= -slack && r.min.y >= -slack && r.max.x <= s.width + slack && r.max.y <= s.height + slack)
@@ -174,7 +182,8 @@ protected:
       for (const auto& item : items) {
         if (&item.graphic->gameObject() == reward) {
           above = true;
-        } else if (above && item.graphic->color.a > 0.01f && !Below(item.graphic->gameObject(), *Request::RequestManager)) {
+        } else if (above && item.graphic->color.a > 0.01f && !Decoration(*item.graphic) &&
+                   !Below(item.graphic->gameObject(), *Request::RequestManager)) {
           EXPECT_FALSE(Overlap(PixelRect(*item.graphic), r)) << item.graphic->gameObject().name << " covers " << name;
         }
       }
