@@ -138,6 +138,9 @@ public:
     Cross,    // a cross: off, close
     Rays,     // a soft sunburst behind a reward
     Cleaner,  // the cleaner's face in its cap: the game's badge
+    Bolt,     // a lightning bolt: power
+    Target,   // rings round a dot: range
+    Bag,      // a tied garbage bag: capacity
     Confetti, // pieces falling through the rectangle, as far as the fill amount has got
   };
 

@@ -272,6 +272,23 @@ float Cleaner(vec2 u, float px, out vec3 rgb) {
   rgb = mix(rgb, kDark, Cover(smile, px));
   return length(u) - 0.86;
 }
+float Bolt(vec2 u, vec3 base, out vec3 rgb) {
+  rgb = TopLit(base, u, 0.2);
+  float upper = Segment(u, vec2(0.3, 0.72), vec2(-0.22, 0.02), 0.13);
+  float middle = Segment(u, vec2(-0.22, 0.02), vec2(0.22, 0.02), 0.13);
+  return min(min(upper, middle), Segment(u, vec2(0.22, 0.02), vec2(-0.3, -0.72), 0.13));
+}
+float Target(vec2 u, vec3 base, out vec3 rgb) {
+  rgb = TopLit(base, u, 0.2);
+  return min(abs(length(u) - 0.58) - 0.11, length(u) - 0.2);
+}
+float Bag(vec2 u, vec3 base, out vec3 rgb) {
+  rgb = TopLit(base, u, 0.3);
+  float body = length((u - vec2(0.0, -0.18)) * vec2(1.0, 1.1)) - 0.56;
+  float knot = RoundBox(u - vec2(0.0, 0.46), vec2(0.14, 0.12), 0.05);
+  float ears = min(Segment(u, vec2(0.0, 0.5), vec2(-0.28, 0.72), 0.08), Segment(u, vec2(0.0, 0.5), vec2(0.28, 0.72), 0.08));
+  return min(body, min(knot, ears));
+}
 // Soft rays turning out from the centre, fading with the distance; no outline.
 vec4 Rays(vec2 u, vec3 base) {
   float r = length(u);
@@ -296,6 +313,9 @@ vec4 Icon(int kind) {
   else if (kind == 10) d = Arrow(u, vColor.rgb, rgb);
   else if (kind == 11) d = Check(u, vColor.rgb, rgb);
   else if (kind == 12) d = Cross(u, vColor.rgb, rgb);
+  else if (kind == 15) d = Bolt(u, vColor.rgb, rgb);
+  else if (kind == 16) d = Target(u, vColor.rgb, rgb);
+  else if (kind == 17) d = Bag(u, vColor.rgb, rgb);
   else d = Cleaner(u, px, rgb);
   return vec4(mix(kOutline, rgb, Cover(d, px)), Cover(d - 0.1, px));
 }

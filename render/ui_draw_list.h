@@ -31,6 +31,9 @@ enum class UiShape : int {
   Cross = 12,
   Rays = 13,
   Cleaner = 14,
+  Bolt = 15,
+  Target = 16,
+  Bag = 17,
 };
 
 struct UiVertex {

@@ -52,6 +52,9 @@ UiShape IconShape(platform::Image::Shape shape) {
     case platform::Image::Shape::Cross: return UiShape::Cross;
     case platform::Image::Shape::Rays: return UiShape::Rays;
     case platform::Image::Shape::Cleaner: return UiShape::Cleaner;
+    case platform::Image::Shape::Bolt: return UiShape::Bolt;
+    case platform::Image::Shape::Target: return UiShape::Target;
+    case platform::Image::Shape::Bag: return UiShape::Bag;
     case platform::Image::Shape::Rectangle:
     case platform::Image::Shape::Button:
     case platform::Image::Shape::Confetti: break;

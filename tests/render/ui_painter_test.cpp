@@ -131,6 +131,9 @@ TEST_F(UiPainterTest, ShapesReachTheShaderAsQuadsWithTheirKindSizeAndCorner) {
       {Shape::Cross, 0, UiShape::Cross, {{320, 100}, {480, 260}}, {80, 80}, 0},
       {Shape::Rays, 0, UiShape::Rays, {{320, 100}, {480, 260}}, {80, 80}, 0},
       {Shape::Cleaner, 0, UiShape::Cleaner, {{320, 100}, {480, 260}}, {80, 80}, 0},
+      {Shape::Bolt, 0, UiShape::Bolt, {{320, 100}, {480, 260}}, {80, 80}, 0},
+      {Shape::Target, 0, UiShape::Target, {{320, 100}, {480, 260}}, {80, 80}, 0},
+      {Shape::Bag, 0, UiShape::Bag, {{320, 100}, {480, 260}}, {80, 80}, 0},
   };
   h_.world().SetScreenSize(2560, 1440);
   GameObject& canvas = MakeCanvas(0);
