@@ -37,6 +37,16 @@ std::vector<std::vector<stbtt_packedchar>> PackFont(stbtt_pack_context& pack, st
   return packed;
 }
 
+// The height of 'H' at the baked size, 0 for a font without one.
+float CapitalHeight(const stbtt_fontinfo& info) {
+  int x0 = 0;
+  int y0 = 0;
+  int x1 = 0;
+  int y1 = 0;
+  if (!stbtt_GetCodepointBox(&info, 'H', &x0, &y0, &x1, &y1)) return 0;
+  return static_cast<float>(y1 - y0) * stbtt_ScaleForPixelHeight(&info, kBakedSize);
+}
+
 }  // namespace
 
 std::unique_ptr<FontAtlas> FontAtlas::LoadGameFont(std::string& error) {
@@ -107,6 +117,9 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(std::span<const unsigned char> body, 
     face.descent = static_cast<float>(descent) * scale;
     face.lineGap = static_cast<float>(lineGap) * scale;
   }
+  const float bodyCaps = CapitalHeight(infos[0]);
+  const float displayCaps = CapitalHeight(infos[1]);
+  if (bodyCaps > 0 && displayCaps > 0) atlas->faces_[1].sizeScale = bodyCaps / displayCaps;
   return atlas;
 }
 

@@ -56,6 +56,9 @@ public:
   float ascent(FontFace face = FontFace::Body) const { return faces_[Index(face)].ascent; }
   float descent(FontFace face = FontFace::Body) const { return faces_[Index(face)].descent; }
   float lineGap(FontFace face = FontFace::Body) const { return faces_[Index(face)].lineGap; }
+  // What a face's glyphs and metrics are multiplied by at a given text size: the display face is
+  // drawn with the body face's capital height, so a text fits where it fitted in the body face.
+  float sizeScale(FontFace face = FontFace::Body) const { return faces_[Index(face)].sizeScale; }
   platform::Vec2 solidUv() const { return solidUv_; }
   // nullptr for a character the atlas does not hold.
   const Glyph* Find(char32_t character, FontFace face = FontFace::Body) const;
@@ -65,6 +68,7 @@ private:
     float ascent = 0;
     float descent = 0;
     float lineGap = 0;
+    float sizeScale = 1;
     std::unordered_map<char32_t, Glyph> glyphs;
   };
   static std::size_t Index(FontFace face) { return static_cast<std::size_t>(face); }

@@ -102,7 +102,7 @@ std::u32string DecodeUtf8(std::string_view text) {
 std::vector<GlyphQuad> LayoutText(const FontAtlas& atlas, std::string_view markup, const TextStyle& style,
                                   const platform::Rect& box) {
   const FaceView font{atlas, style.face};
-  const float scale = style.pixelSize / atlas.bakedSize();
+  const float scale = style.pixelSize / atlas.bakedSize() * atlas.sizeScale(style.face);
   std::vector<Line> lines;
   std::vector<Character> paragraph;
   for (const platform::TextSpan& span : platform::ParseMarkup(markup)) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/embedded_font.h"
+#include "render/text_layout.h"
 
 namespace {
 
@@ -35,6 +36,22 @@ TEST(FontAtlasTest, BothGameFacesFitOneAtlasWithMetricsOfTheirOwn) {
   ASSERT_NE(display, nullptr);
   EXPECT_NE(body->uv0.x + body->uv0.y, display->uv0.x + display->uv0.y);
   EXPECT_NE(body->advance, display->advance);
+}
+
+// Layouts were sized for the body face: a title in the display face stands as tall in capitals,
+// so it still fits its box.
+TEST(FontAtlasTest, TheDisplayFaceIsDrawnAtTheBodyFacesCapitalHeight) {
+  std::string error;
+  const auto atlas = render::FontAtlas::LoadGameFont(error);
+  ASSERT_NE(atlas, nullptr) << error;
+  const platform::Rect box{{0, 0}, {1000, 200}};
+  float heights[2] = {};
+  for (const render::FontFace face : {render::FontFace::Body, render::FontFace::Display}) {
+    const auto quads = render::LayoutText(*atlas, "H", {44, {1, 1, 1, 1}, platform::Text::Alignment::MiddleCenter, face}, box);
+    ASSERT_EQ(quads.size(), 1u);
+    heights[static_cast<int>(face)] = quads[0].box.height();
+  }
+  EXPECT_NEAR(heights[1], heights[0], 2.0f);
 }
 
 TEST(FontAtlasTest, DataThatIsNotAFontIsRefusedWithAReason) {
