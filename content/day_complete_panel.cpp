@@ -41,9 +41,11 @@ platform::GameObject& BuildDayCompletePanel(platform::GameObject& canvas, platfo
   platform::GameObject& panel = AddRect(canvas, "DayComplete", {0.5f, 1}, {0, -126}, {700, 200});
   // Upright, left of the settings button.
   Upright(panel, {0.5f, 1}, {-45, -126}, {520, 200});
-  // Golden rays fanning out behind the card.
-  platform::Image& rays = AddIcon(panel, "Rays", {0.5f, 0.5f}, {0, 0}, 400, platform::Image::Shape::Rays,
-                                  {1, 0.82f, 0.3f, 0.9f});
+  // Golden rays fanning out to the card's sides, kept clear of the screen's edges as they breathe.
+  platform::Image& rays = AddImage(panel, "Rays", {0.5f, 0.5f}, {0, 0}, {860, 220}, {1, 0.82f, 0.3f, 0.9f});
+  rays.shape = platform::Image::Shape::Rays;
+  rays.raycastTarget = false;
+  Upright(rays.gameObject(), {0.5f, 0.5f}, {0, 0}, {536, 220});
   auto& raysAnimator = rays.gameObject().AddComponent<platform::Animator>();
   raysAnimator.controller = RaysAnimation();
   Stretch(AddPanel(panel, "Card", {0.5f, 0.5f}, {0, 0}, {700, 200}, {0.1f, 0.24f, 0.34f, 0.95f}).gameObject());

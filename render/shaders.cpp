@@ -289,19 +289,19 @@ float Bag(vec2 u, vec3 base, out vec3 rgb) {
   float ears = min(Segment(u, vec2(0.0, 0.5), vec2(-0.28, 0.72), 0.08), Segment(u, vec2(0.0, 0.5), vec2(0.28, 0.72), 0.08));
   return min(body, min(knot, ears));
 }
-// Soft rays turning out from the centre, fading with the distance; no outline.
+// Soft rays turning out from the centre to the edges of their box, fading; no outline.
 vec4 Rays(vec2 u, vec3 base) {
   float r = length(u);
   float a = atan(u.y, u.x) * 6.0;
   float ray = smoothstep(0.2, 0.6, 0.5 + 0.5 * cos(a));
-  float fade = (1.0 - smoothstep(0.25, 1.0, r)) * (0.4 + 0.6 * ray);
+  float fade = (1.0 - smoothstep(0.6, 1.0, r)) * (0.4 + 0.6 * ray);
   return vec4(mix(base, kWhite, 0.4 * (1.0 - smoothstep(0.0, 0.4, r))), fade);
 }
 vec4 Icon(int kind) {
   float halfSide = min(vShape.x, vShape.y);
+  if (kind == 13) return Rays(vUv / vShape.xy, vColor.rgb);
   vec2 u = vUv / halfSide;
   float px = 1.0 / halfSide;
-  if (kind == 13) return Rays(u, vColor.rgb);
   vec3 rgb;
   float d;
   if (kind == 4) d = Coin(u, px, vColor.rgb, rgb);

@@ -61,6 +61,8 @@ public:
                       UiShape look = UiShape::RoundedRect);
   // A soft shadow of a rounded rectangle, fading out over blur pixels each side of its edge.
   void AddShadow(const platform::Rect& box, float radius, float blur, platform::Color color);
+  // Rays fanning out to the box's edges, stretched with it (an icon keeps its square).
+  void AddRays(const platform::Rect& box, platform::Color color);
   // An icon fitted in the box, square, centred.
   void AddIcon(const platform::Rect& box, UiShape icon, platform::Color color);
   // Text in a thin dark outline, so that it reads over the scene as well as on panels.

@@ -72,6 +72,7 @@ void PaintShadow(const Rect& box, float radius, float scale, float alpha, UiDraw
 void PaintImage(const platform::Image& image, const Rect& box, float scale, platform::Color color, UiDrawList& out) {
   using Shape = platform::Image::Shape;
   if (image.shape == Shape::Confetti) return PaintConfetti(box, image.fillAmount(), scale, color.a, out);
+  if (image.shape == Shape::Rays) return out.AddRays(box, color);
   if (image.shape != Shape::Rectangle && image.shape != Shape::Button)
     return out.AddIcon(box, IconShape(image.shape), color);
   const float radius = image.cornerRadius * scale * std::abs(image.transform().lossyScale().y);

@@ -85,11 +85,9 @@ bool InAClosedPanel(const platform::GameObject& object) {
   return false;
 }
 
-// See-through decoration that takes no taps and may reach past the screen's edges: the rays
-// behind a reward and the day's confetti.
+// The day's confetti falls over the whole screen for a moment and takes no taps.
 bool Decoration(const platform::Graphic& graphic) {
-  const std::string& name = graphic.gameObject().name;
-  return !graphic.raycastTarget && (name == "Rays" || name == "Confetti");
+  return !graphic.raycastTarget && graphic.gameObject().name == "Confetti";
 }
 
 bool Overlap(const platform::Rect& a, const platform::Rect& b) {

@@ -129,7 +129,7 @@ TEST_F(UiPainterTest, ShapesReachTheShaderAsQuadsWithTheirKindSizeAndCorner) {
       {Shape::Arrow, 0, UiShape::Arrow, {{320, 100}, {480, 260}}, {80, 80}, 0},
       {Shape::Check, 0, UiShape::Check, {{320, 100}, {480, 260}}, {80, 80}, 0},
       {Shape::Cross, 0, UiShape::Cross, {{320, 100}, {480, 260}}, {80, 80}, 0},
-      {Shape::Rays, 0, UiShape::Rays, {{320, 100}, {480, 260}}, {80, 80}, 0},
+      {Shape::Rays, 0, UiShape::Rays, {{200, 100}, {600, 260}}, {200, 80}, 0},
       {Shape::Cleaner, 0, UiShape::Cleaner, {{320, 100}, {480, 260}}, {80, 80}, 0},
       {Shape::Bolt, 0, UiShape::Bolt, {{320, 100}, {480, 260}}, {80, 80}, 0},
       {Shape::Target, 0, UiShape::Target, {{320, 100}, {480, 260}}, {80, 80}, 0},
