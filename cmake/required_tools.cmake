@@ -1,7 +1,7 @@
 # The programs and files that the build and its tests take from the system, each with the
 # Debian package that provides it (scripts/deps.sh installs them all). Configuring stops before
 # any build step starts and names everything that is missing at once.
-# Sets GAME_FONT_SOURCE and PYFTSUBSET for cmake/game_font.cmake, and NODE, ZOPFLI, BROTLI and
+# Sets GAME_FONT_SOURCE, DISPLAY_FONT_SOURCE and PYFTSUBSET for cmake/game_font.cmake, and NODE, ZOPFLI, BROTLI and
 # TERSER_BUNDLE for the browser build.
 
 function(sweepday_require_tools)
@@ -31,6 +31,7 @@ endfunction()
 
 set(SWEEPDAY_TOOLS
   "file:GAME_FONT_SOURCE:/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf:fonts-dejavu-core"
+  "file:DISPLAY_FONT_SOURCE:/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf:fonts-comfortaa"
   "program:PYFTSUBSET:pyftsubset:fonttools")
 if(EMSCRIPTEN)
   list(APPEND SWEEPDAY_TOOLS

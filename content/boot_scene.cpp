@@ -14,7 +14,10 @@ void RegisterBootScene(const ServiceSettings& services) {
     platform::GameObject& canvas = AddCanvas(scene, "BootCanvas", 100, &loading.transform, kHudWidth);
     platform::Image& background = AddImage(canvas, "Background", {0.5f, 0.5f}, {0, 0}, {4000, 4000},
                                            {0.16f, 0.5f, 0.62f, 1});
-    AddText(background.gameObject(), "Title", {0.5f, 0.5f}, {0, 120}, {800, 120}, "Sweep Day", 72);
+    // The cleaner's badge over the game's name, in the display face.
+    AddIcon(background.gameObject(), "Cleaner", {0.5f, 0.5f}, {0, 190}, 220, platform::Image::Shape::Cleaner,
+            {1, 1, 1, 1});
+    AddText(background.gameObject(), "Title", {0.5f, 0.5f}, {0, 20}, {800, 120}, "Sweep Day", 72);
     AddImage(background.gameObject(), "BarFrame", {0.5f, 0.5f}, {0, -120}, {620, 44}, {0.08f, 0.2f, 0.28f, 1})
         .cornerRadius = 22;
     platform::Image& bar =

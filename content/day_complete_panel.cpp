@@ -5,6 +5,7 @@
 #include "content/ui_builders.h"
 #include "flow/DayComplete.h"
 #include "platform/animation.h"
+#include "presentation/ConfettiShower.h"
 
 namespace content {
 namespace {
@@ -40,10 +41,11 @@ platform::GameObject& BuildDayCompletePanel(platform::GameObject& canvas, platfo
   platform::GameObject& panel = AddRect(canvas, "DayComplete", {0.5f, 1}, {0, -126}, {700, 200});
   // Upright, left of the settings button.
   Upright(panel, {0.5f, 1}, {-45, -126}, {520, 200});
-  platform::Image& rays = AddImage(panel, "Rays", {0.5f, 0.5f}, {0, 0}, {744, 504}, {1, 0.82f, 0.3f, 0.85f});
-  Stretch(rays.gameObject(), {16, 16});
+  // Golden rays fanning out to the card's sides, kept clear of the screen's edges as they breathe.
+  platform::Image& rays = AddImage(panel, "Rays", {0.5f, 0.5f}, {0, 0}, {860, 220}, {1, 0.82f, 0.3f, 0.9f});
+  rays.shape = platform::Image::Shape::Rays;
   rays.raycastTarget = false;
-  rays.cornerRadius = kPanelRadius + 8;
+  Upright(rays.gameObject(), {0.5f, 0.5f}, {0, 0}, {536, 220});
   auto& raysAnimator = rays.gameObject().AddComponent<platform::Animator>();
   raysAnimator.controller = RaysAnimation();
   Stretch(AddPanel(panel, "Card", {0.5f, 0.5f}, {0, 0}, {700, 200}, {0.1f, 0.24f, 0.34f, 0.95f}).gameObject());
@@ -55,6 +57,13 @@ platform::GameObject& BuildDayCompletePanel(platform::GameObject& canvas, platfo
   Upright(day.gameObject(), {0.5f, 0.5f}, {-85, -40}, {340, 60});
   auto& animator = panel.AddComponent<platform::Animator>();
   animator.controller = PanelAnimation();
+  // Confetti over the whole screen, the card included; switched on while it falls.
+  platform::Image& confetti = AddImage(canvas, "Confetti", {0.5f, 0.5f}, {0, 0}, {0, 0}, {1, 1, 1, 1});
+  Stretch(confetti.gameObject());
+  confetti.shape = platform::Image::Shape::Confetti;
+  confetti.raycastTarget = false;
+  confetti.gameObject().SetActive(false);
+  panel.AddComponent<ConfettiShower>().confetti = &confetti;
 
   auto& component = panel.AddComponent<DayComplete>();
   component.Nextday = &nextDay;

@@ -16,6 +16,7 @@
 #include "flow/GameManager.h"
 #include "platform/particles.h"
 #include "platform/ui.h"
+#include "presentation/CelebrationHop.h"
 #include "presentation/EquipmentSteps.h"
 #include "presentation/UIManeger.h"
 
@@ -53,6 +54,22 @@ GameObject& BuildPlayerWithEquipment(platform::Scene& scene, const GameSettings&
   return player;
 }
 
+// Confetti in the game's bright colours, bursting up from the cleaner and raining down.
+platform::ParticleSystem& AddCelebration(GameObject& player) {
+  platform::ParticleSystem& confetti = AddBurst(player, "Celebration", {1, 0.8f, 0.2f, 1});
+  confetti.palette = {{1, 0.78f, 0.24f, 1},  {0.94f, 0.32f, 0.31f, 1}, {0.18f, 0.44f, 0.89f, 1},
+                      {0.18f, 0.62f, 0.36f, 1}, {1, 0.54f, 0.24f, 1},  {0.8f, 0.4f, 0.9f, 1}};
+  confetti.burstCount = 60;
+  confetti.startSpeed = 6;
+  confetti.gravity = 7;
+  confetti.startSize = 0.3f;
+  confetti.endSizeScale = 0.6f;
+  confetti.startLifetime = 1.8f;
+  confetti.duration = 1.8f;
+  confetti.gameObject().AddComponent<CelebrationHop>();
+  return confetti;
+}
+
 }  // namespace
 
 void RegisterGameScene(const GameData& data) {
@@ -71,7 +88,7 @@ void RegisterGameScene(const GameData& data) {
     BuildMusic(scene);
     GameObject& manager = scene.CreateObject("GameManager");
     // The celebration bursts around the cleaner, where the camera looks.
-    manager.AddComponent<GameManager>().particle = &AddBurst(player, "Celebration", {1, 0.8f, 0.2f, 1});
+    manager.AddComponent<GameManager>().particle = &AddCelebration(player);
     auto& ui = *scene.Find("HUD")->GetComponent<UIManeger>();
     for (const auto& root : scene.roots()) AddCanvases(*root, ui.tapInput);
   });

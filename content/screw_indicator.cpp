@@ -42,8 +42,9 @@ void BuildScrewIndicator(platform::GameObject& canvas) {
   platform::GameObject& indicator = AddRect(canvas, "ScrewIndicator", {0, 1}, {330, -124}, {90, 64});
   Upright(indicator, {0, 1}, {305, -138}, {90, 64});
   indicator.transform.SetLocalScale({0, 0, 1});
-  platform::Image& rays = AddImage(indicator, "Rays", {0.5f, 0.5f}, {0, 0}, {80, 80}, {1, 0.9f, 0.5f, 0.5f});
-  rays.raycastTarget = false;
+  // A soft burst, not a box, behind the count.
+  platform::Image& rays = AddIcon(indicator, "Rays", {0.5f, 0.5f}, {0, 0}, 110, platform::Image::Shape::Rays,
+                                  {1, 0.9f, 0.5f, 0.8f});
   AddText(indicator, "Plus", {0.5f, 0.5f}, {0, 0}, {90, 64}, "+1", 40).color = {0.72f, 0.76f, 0.82f, 1};
   auto& raysAnimator = rays.gameObject().AddComponent<platform::Animator>();
   raysAnimator.controller = RaysAnimation();

@@ -1,11 +1,36 @@
 #include "content/ui_builders.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "helpers/ScalerUI.h"
 #include "helpers/UprightLayout.h"
 
 namespace content {
+namespace {
+
+struct ControlIcon {
+  platform::Image::Shape shape;
+  platform::Color color;
+};
+
+// The icon a control's label calls for, so every control built with AddControl carries the same
+// sign for the same action. Labels too long to share their control with an icon have none.
+std::optional<ControlIcon> IconForLabel(const std::string& label) {
+  using Shape = platform::Image::Shape;
+  constexpr platform::Color kWhite{1, 1, 1, 1};
+  static const std::pair<const char*, ControlIcon> kIcons[] = {
+      {"BUY", {Shape::Coin, kGoldColor}},    {"TAKE", {Shape::Coin, kGoldColor}},
+      {"NEXT", {Shape::Arrow, kWhite}},      {"RESUME", {Shape::Play, kWhite}},
+      {"ON", {Shape::Check, kWhite}},        {"OFF", {Shape::Cross, kWhite}},
+  };
+  for (const auto& [text, icon] : kIcons)
+    if (label == text) return icon;
+  return std::nullopt;
+}
+
+}  // namespace
 
 platform::GameObject& AddCanvas(platform::Scene& scene, const std::string& name, int sortingOrder,
                                 platform::Transform* parent, float contentWidth) {
@@ -91,6 +116,13 @@ void AddLeadingIcon(platform::GameObject& control, platform::Vec2 size, platform
                     platform::Color color) {
   constexpr float kPadding = 10;
   constexpr float kGap = 6;
+  // A control given an icon of its own (a video to watch) shows that one instead of its label's.
+  if (platform::Transform* shown = control.transform.Find("Icon")) {
+    auto& icon = *shown->gameObject.GetComponent<platform::Image>();
+    icon.shape = shape;
+    icon.color = color;
+    return;
+  }
   const float iconSize = std::min(size.y * 0.42f, 44.0f);
   AddIcon(control, "Icon", {0, 0.5f}, {kPadding + iconSize / 2, 0}, iconSize, shape, color);
   platform::Transform* label = control.transform.Find("Label");
@@ -112,6 +144,7 @@ platform::GameObject& AddControl(platform::GameObject& parent, const std::string
   // The label follows the control's size, which an upright screen may change.
   Stretch(back.transform().Find("Label")->gameObject);
   back.gameObject().AddComponent<platform::Button>().onClick.push_back(std::move(onTap));
+  if (const auto icon = IconForLabel(label)) AddLeadingIcon(back.gameObject(), size, icon->shape, icon->color);
   return back.gameObject();
 }
 

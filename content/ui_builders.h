@@ -52,11 +52,13 @@ platform::Image& AddPanel(platform::GameObject& parent, const std::string& name,
 // An icon drawn in code, taking no taps.
 platform::Image& AddIcon(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
                          platform::Vec2 position, float size, platform::Image::Shape shape, platform::Color color);
-// Puts an icon at the left end of a control (or cover) of the given size and moves its label over.
+// Puts an icon at the left end of a control (or cover) of the given size and moves its label over;
+// on a control that has one already (from its label), changes that icon.
 void AddLeadingIcon(platform::GameObject& control, platform::Vec2 size, platform::Image::Shape shape,
                     platform::Color color);
 
-// A control: a raised rounded button with a centred label, running onTap when tapped.
+// A control: a raised rounded button with a centred label, running onTap when tapped. A label
+// naming a common action (BUY, TAKE, NEXT, RESUME, ON, OFF) brings its icon at the left end.
 platform::GameObject& AddControl(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
                                  platform::Vec2 position, platform::Vec2 size, platform::Color color,
                                  const std::string& label, int fontSize, std::function<void()> onTap);

@@ -24,12 +24,13 @@ struct RowLook {
   const char* title;
   const char* startPrice;
   platform::Color icon;
+  platform::Image::Shape sign;
 };
 
 constexpr std::array<RowLook, 3> kRows{{
-    {"Power", "POWER", "X1", {0.95f, 0.45f, 0.3f, 1}},
-    {"Range", "RANGE", "200", {0.3f, 0.65f, 0.95f, 1}},
-    {"Capacity", "CAPACITY", "200", {0.45f, 0.8f, 0.4f, 1}},
+    {"Power", "POWER", "X1", {0.95f, 0.45f, 0.3f, 1}, platform::Image::Shape::Bolt},
+    {"Range", "RANGE", "200", {0.3f, 0.65f, 0.95f, 1}, platform::Image::Shape::Target},
+    {"Capacity", "CAPACITY", "200", {0.45f, 0.8f, 0.4f, 1}, platform::Image::Shape::Bag},
 }};
 
 void AddBar(UpdateScript& panel, GameObject& card, int index, float y, int length) {
@@ -64,6 +65,7 @@ void AddRow(UpdateScript& panel, GameObject& card, int index, int length) {
   platform::Image& icon = AddImage(card, name + "Icon", kCentre, {-445, y}, {70, 70}, look.icon);
   icon.raycastTarget = false;
   icon.cornerRadius = kControlRadius;
+  AddIcon(icon.gameObject(), "Sign", kCentre, {0, 0}, 50, look.sign, kWhite);
   const float upY = UprightRowY(index);
   Upright(icon.gameObject(), kCentre, {-270, upY + 50}, {70, 70});
   platform::Text& title = AddText(card, name + "Name", kCentre, {-310, y}, {180, 60}, look.title, 35);

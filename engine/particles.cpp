@@ -67,10 +67,12 @@ void ParticleSystem::AppendLiveParticles(std::vector<Particle>& live) const {
     const float seconds = static_cast<float>(age);
     const float lived = seconds / startLifetime;
     const float size = startSize * (1 + (endSizeScale - 1) * lived);
+    const float fall = 0.5f * gravity * seconds * seconds;
     for (int i = 0; i < burstCount; ++i) {
       const Vec3 position = inflow ? InflowPosition(Direction(cycle, i), origin, lived)
-                                   : origin + Direction(cycle, i) * (startSpeed * seconds);
-      live.push_back({position, size, color, lived});
+                                   : origin + Direction(cycle, i) * (startSpeed * seconds) - Vec3(0, fall, 0);
+      const Vec4& shade = palette.empty() ? color : palette[static_cast<std::size_t>(i) % palette.size()];
+      live.push_back({position, size, shade, lived});
     }
   }
 }

@@ -36,11 +36,15 @@ public:
   bool loop = false;
   int burstCount = 12;
   Vec4 color{1, 1, 1, 1};
+  // When set, particle i takes palette[i % size] instead of color (confetti).
+  std::vector<Vec4> palette;
   float startSize = 0.2f;
   float startLifetime = 1;
   float startSpeed = 2;
   // A particle's size at the end of its life, as a multiple of startSize (a puff grows).
   float endSizeScale = 1;
+  // Pulls particles down (units per second squared) as they fly, so a burst rises and falls.
+  float gravity = 0;
   bool inflow = false;
   Vec3 inflowFrom{0, 0, 0};
   float inflowSpread = 0.3f;

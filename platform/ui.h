@@ -133,6 +133,16 @@ public:
     Video,  // a play triangle in a rounded square
     Gear,
     Lock,
+    Play,     // a play triangle: go on, resume
+    Arrow,    // an arrow pointing right: next
+    Check,    // a tick: on, done
+    Cross,    // a cross: off, close
+    Rays,     // a soft sunburst behind a reward
+    Cleaner,  // the cleaner's face in its cap: the game's badge
+    Bolt,     // a lightning bolt: power
+    Target,   // rings round a dot: range
+    Bag,      // a tied garbage bag: capacity
+    Confetti, // pieces falling through the rectangle, as far as the fill amount has got
   };
 
   std::string sprite;

@@ -30,7 +30,8 @@ void CoinPopup::Show(int amount) {
   rect.SetAnchoredPosition({170, -10});
   auto& text = popup.AddComponent<platform::Text>();
   text.text = "+" + std::to_string(amount);
-  text.fontSize = 34;
+  // Large enough to be drawn as a number, in the display face.
+  text.fontSize = 40;
   text.alignment = platform::Text::Alignment::MiddleCenter;
   text.color = {1, 0.86f, 0.25f, 1};
   text.raycastTarget = false;

@@ -1,6 +1,7 @@
-// A TrueType font baked once into a coverage bitmap with stb_truetype, with the metrics of
-// each glyph for laying out text at any size. The bitmap also holds a patch of full
-// coverage, so solid rectangles and text share one texture and one draw call.
+// TrueType fonts baked once into one coverage bitmap with stb_truetype, with the metrics of
+// each glyph for laying out text at any size: a body face and a display face for titles and
+// numbers. The bitmap also holds a patch of full coverage, so solid rectangles and text of
+// both faces share one texture and one draw call.
 #pragma once
 
 #include <array>
@@ -24,6 +25,8 @@ struct CharacterRange {
 // font down to them (cmake/game_font.cmake), which keeps the browser's download small.
 inline constexpr std::array<CharacterRange, 2> kBakedCharacters{{{32, 95}, {0xD7, 1}}};
 
+enum class FontFace { Body = 0, Display = 1 };
+
 struct Glyph {
   // Texture coordinates of the glyph's box in the bitmap.
   platform::Vec2 uv0;
@@ -36,9 +39,11 @@ struct Glyph {
 
 class FontAtlas {
 public:
-  // nullptr (and the reason) when the data is not a font.
+  // nullptr (and the reason) when the data is not a font. With one font, it serves both faces.
   static std::unique_ptr<FontAtlas> Load(std::span<const unsigned char> font, std::string& error);
-  // The game's own font, compiled into the program.
+  static std::unique_ptr<FontAtlas> Load(std::span<const unsigned char> body, std::span<const unsigned char> display,
+                                         std::string& error);
+  // The game's own fonts, compiled into the program.
   static std::unique_ptr<FontAtlas> LoadGameFont(std::string& error);
 
   int width() const { return width_; }
@@ -48,24 +53,33 @@ public:
   void ReleasePixels() { std::vector<std::uint8_t>().swap(pixels_); }
   // The pixel height the glyphs were baked at; metrics scale from it.
   float bakedSize() const { return bakedSize_; }
-  float ascent() const { return ascent_; }
-  float descent() const { return descent_; }
-  float lineGap() const { return lineGap_; }
+  float ascent(FontFace face = FontFace::Body) const { return faces_[Index(face)].ascent; }
+  float descent(FontFace face = FontFace::Body) const { return faces_[Index(face)].descent; }
+  float lineGap(FontFace face = FontFace::Body) const { return faces_[Index(face)].lineGap; }
+  // What a face's glyphs and metrics are multiplied by at a given text size: the display face is
+  // drawn with the body face's capital height, so a text fits where it fitted in the body face.
+  float sizeScale(FontFace face = FontFace::Body) const { return faces_[Index(face)].sizeScale; }
   platform::Vec2 solidUv() const { return solidUv_; }
   // nullptr for a character the atlas does not hold.
-  const Glyph* Find(char32_t character) const;
+  const Glyph* Find(char32_t character, FontFace face = FontFace::Body) const;
 
 private:
+  struct Face {
+    float ascent = 0;
+    float descent = 0;
+    float lineGap = 0;
+    float sizeScale = 1;
+    std::unordered_map<char32_t, Glyph> glyphs;
+  };
+  static std::size_t Index(FontFace face) { return static_cast<std::size_t>(face); }
+
   FontAtlas() = default;
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint8_t> pixels_;
   float bakedSize_ = 0;
-  float ascent_ = 0;
-  float descent_ = 0;
-  float lineGap_ = 0;
   platform::Vec2 solidUv_{0, 0};
-  std::unordered_map<char32_t, Glyph> glyphs_;
+  std::array<Face, 2> faces_;
 };
 
 }  // namespace render

@@ -230,8 +230,78 @@ float Lock(vec2 u, float px, vec3 base, out vec3 rgb) {
   rgb = mix(rgb, base * 0.35, Cover(keyhole, px));
   return min(body, shackle);
 }
+float Segment(vec2 p, vec2 a, vec2 b, float r) {
+  vec2 pa = p - a;
+  vec2 ba = b - a;
+  return length(pa - ba * clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0)) - r;
+}
+float Play(vec2 u, vec3 base, out vec3 rgb) {
+  rgb = TopLit(base, u, 0.2);
+  return Triangle(vec2(u.y, u.x + 0.18), 0.6) - 0.08;
+}
+float Arrow(vec2 u, vec3 base, out vec3 rgb) {
+  rgb = TopLit(base, u, 0.2);
+  float head = min(Segment(u, vec2(0.5, 0.0), vec2(0.05, 0.45), 0.15), Segment(u, vec2(0.5, 0.0), vec2(0.05, -0.45), 0.15));
+  return min(head, Segment(u, vec2(-0.6, 0.0), vec2(0.45, 0.0), 0.15));
+}
+float Check(vec2 u, vec3 base, out vec3 rgb) {
+  rgb = TopLit(base, u, 0.2);
+  return min(Segment(u, vec2(-0.55, 0.02), vec2(-0.18, -0.38), 0.15), Segment(u, vec2(-0.18, -0.38), vec2(0.6, 0.45), 0.15));
+}
+float Cross(vec2 u, vec3 base, out vec3 rgb) {
+  rgb = TopLit(base, u, 0.2);
+  return min(Segment(u, vec2(-0.45, -0.45), vec2(0.45, 0.45), 0.15), Segment(u, vec2(-0.45, 0.45), vec2(0.45, -0.45), 0.15));
+}
+// The cleaner's face: a round face under the blue cap, its brim to the side, on an orange badge.
+float Cleaner(vec2 u, float px, out vec3 rgb) {
+  const vec3 kOrange = vec3(1.0, 0.54, 0.24);
+  const vec3 kSkin = vec3(0.98, 0.82, 0.66);
+  const vec3 kCap = vec3(0.18, 0.44, 0.89);
+  const vec3 kDark = vec3(0.1, 0.12, 0.16);
+  rgb = TopLit(kOrange, u, 0.3);
+  vec2 face = u - vec2(0.0, -0.06);
+  rgb = mix(rgb, kOutline, Cover(length(face) - 0.62, px));
+  rgb = mix(rgb, TopLit(kSkin, u, 0.25), Cover(length(face) - 0.54, px));
+  float crown = max(length(face - vec2(0.0, 0.02)) - 0.58, 0.12 - face.y);
+  float brim = RoundBox(face - vec2(0.36, 0.12), vec2(0.36, 0.07), 0.06);
+  float cap = min(crown, brim);
+  rgb = mix(rgb, kOutline, Cover(cap - 0.06, px));
+  rgb = mix(rgb, TopLit(kCap, u, 0.35), Cover(cap, px));
+  rgb = mix(rgb, vec3(1.0), 0.8 * Cover(RoundBox(face - vec2(-0.1, 0.38), vec2(0.14, 0.05), 0.04), px));
+  for (float side = -1.0; side <= 1.0; side += 2.0)
+    rgb = mix(rgb, kDark, Cover(length(face - vec2(0.2 * side, -0.1)) - 0.07, px));
+  float smile = max(abs(length(face - vec2(0.0, -0.12)) - 0.24) - 0.04, face.y + 0.24);
+  rgb = mix(rgb, kDark, Cover(smile, px));
+  return length(u) - 0.86;
+}
+float Bolt(vec2 u, vec3 base, out vec3 rgb) {
+  rgb = TopLit(base, u, 0.2);
+  float upper = Segment(u, vec2(0.3, 0.72), vec2(-0.22, 0.02), 0.13);
+  float middle = Segment(u, vec2(-0.22, 0.02), vec2(0.22, 0.02), 0.13);
+  return min(min(upper, middle), Segment(u, vec2(0.22, 0.02), vec2(-0.3, -0.72), 0.13));
+}
+float Target(vec2 u, vec3 base, out vec3 rgb) {
+  rgb = TopLit(base, u, 0.2);
+  return min(abs(length(u) - 0.58) - 0.11, length(u) - 0.2);
+}
+float Bag(vec2 u, vec3 base, out vec3 rgb) {
+  rgb = TopLit(base, u, 0.3);
+  float body = length((u - vec2(0.0, -0.18)) * vec2(1.0, 1.1)) - 0.56;
+  float knot = RoundBox(u - vec2(0.0, 0.46), vec2(0.14, 0.12), 0.05);
+  float ears = min(Segment(u, vec2(0.0, 0.5), vec2(-0.28, 0.72), 0.08), Segment(u, vec2(0.0, 0.5), vec2(0.28, 0.72), 0.08));
+  return min(body, min(knot, ears));
+}
+// Soft rays turning out from the centre to the edges of their box, fading; no outline.
+vec4 Rays(vec2 u, vec3 base) {
+  float r = length(u);
+  float a = atan(u.y, u.x) * 6.0;
+  float ray = smoothstep(0.2, 0.6, 0.5 + 0.5 * cos(a));
+  float fade = (1.0 - smoothstep(0.6, 1.0, r)) * (0.4 + 0.6 * ray);
+  return vec4(mix(base, kWhite, 0.4 * (1.0 - smoothstep(0.0, 0.4, r))), fade);
+}
 vec4 Icon(int kind) {
   float halfSide = min(vShape.x, vShape.y);
+  if (kind == 13) return Rays(vUv / vShape.xy, vColor.rgb);
   vec2 u = vUv / halfSide;
   float px = 1.0 / halfSide;
   vec3 rgb;
@@ -240,7 +310,15 @@ vec4 Icon(int kind) {
   else if (kind == 5) d = Screw(u, px, vColor.rgb, rgb);
   else if (kind == 6) d = Video(u, px, vColor.rgb, rgb);
   else if (kind == 7) d = Gear(u, vColor.rgb, rgb);
-  else d = Lock(u, px, vColor.rgb, rgb);
+  else if (kind == 8) d = Lock(u, px, vColor.rgb, rgb);
+  else if (kind == 9) d = Play(u, vColor.rgb, rgb);
+  else if (kind == 10) d = Arrow(u, vColor.rgb, rgb);
+  else if (kind == 11) d = Check(u, vColor.rgb, rgb);
+  else if (kind == 12) d = Cross(u, vColor.rgb, rgb);
+  else if (kind == 15) d = Bolt(u, vColor.rgb, rgb);
+  else if (kind == 16) d = Target(u, vColor.rgb, rgb);
+  else if (kind == 17) d = Bag(u, vColor.rgb, rgb);
+  else d = Cleaner(u, px, rgb);
   return vec4(mix(kOutline, rgb, Cover(d, px)), Cover(d - 0.1, px));
 }
 // Lit from the top, with a darker lip along the bottom.

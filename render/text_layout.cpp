@@ -19,13 +19,22 @@ struct Line {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-float Advance(const FontAtlas& font, char32_t code, float scale) {
+// One face of the atlas, so the layout below never mixes the metrics of two.
+struct FaceView {
+  const FontAtlas& atlas;
+  FontFace face;
+  const Glyph* Find(char32_t code) const {
+    const Glyph* glyph = atlas.Find(code, face);
+    return glyph ? glyph : atlas.Find('?', face);
+  }
+};
+
+float Advance(const FaceView& font, char32_t code, float scale) {
   const Glyph* glyph = font.Find(code);
-  if (!glyph) glyph = font.Find('?');
   return glyph ? glyph->advance * scale : 0;
 }
 
-float WidthOf(const FontAtlas& font, const std::vector<Character>& characters, std::size_t from, std::size_t to,
+float WidthOf(const FaceView& font, const std::vector<Character>& characters, std::size_t from, std::size_t to,
               float scale) {
   float width = 0;
   for (std::size_t i = from; i < to; ++i) width += Advance(font, characters[i].code, scale);
@@ -34,7 +43,7 @@ float WidthOf(const FontAtlas& font, const std::vector<Character>& characters, s
 
 // Breaks a paragraph into lines no wider than maxWidth where spaces allow; a single word
 // wider than that keeps a line of its own.
-void BreakParagraph(const FontAtlas& font, const std::vector<Character>& paragraph, float maxWidth, float scale,
+void BreakParagraph(const FaceView& font, const std::vector<Character>& paragraph, float maxWidth, float scale,
                     std::vector<Line>& lines) {
   Line line;
   std::size_t i = 0;
@@ -90,9 +99,10 @@ std::u32string DecodeUtf8(std::string_view text) {
   return out;
 }
 
-std::vector<GlyphQuad> LayoutText(const FontAtlas& font, std::string_view markup, const TextStyle& style,
+std::vector<GlyphQuad> LayoutText(const FontAtlas& atlas, std::string_view markup, const TextStyle& style,
                                   const platform::Rect& box) {
-  const float scale = style.pixelSize / font.bakedSize();
+  const FaceView font{atlas, style.face};
+  const float scale = style.pixelSize / atlas.bakedSize() * atlas.sizeScale(style.face);
   std::vector<Line> lines;
   std::vector<Character> paragraph;
   for (const platform::TextSpan& span : platform::ParseMarkup(markup)) {
@@ -109,9 +119,9 @@ std::vector<GlyphQuad> LayoutText(const FontAtlas& font, std::string_view markup
   }
   BreakParagraph(font, paragraph, box.width(), scale, lines);
 
-  const float ascent = font.ascent() * scale;
-  const float descent = font.descent() * scale;
-  const float lineHeight = (font.ascent() - font.descent() + font.lineGap()) * scale;
+  const float ascent = atlas.ascent(style.face) * scale;
+  const float descent = atlas.descent(style.face) * scale;
+  const float lineHeight = ascent - descent + atlas.lineGap(style.face) * scale;
   const float blockHeight = static_cast<float>(lines.size() - 1) * lineHeight + ascent - descent;
   float top = box.max.y;
   if (Row(style.alignment) == 1) top = box.center().y + blockHeight / 2;
@@ -125,7 +135,6 @@ std::vector<GlyphQuad> LayoutText(const FontAtlas& font, std::string_view markup
     if (Column(style.alignment) == 2) pen = box.max.x - line.width;
     for (const Character& c : line.characters) {
       const Glyph* glyph = font.Find(c.code);
-      if (!glyph) glyph = font.Find('?');
       if (!glyph) continue;
       if (glyph->offset1.x > glyph->offset0.x && glyph->offset1.y > glyph->offset0.y) {
         // Glyph offsets grow downward; the quad's box grows upward.

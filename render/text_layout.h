@@ -23,6 +23,7 @@ struct TextStyle {
   float pixelSize;
   platform::Color color;
   platform::Text::Alignment alignment;
+  FontFace face = FontFace::Body;
 };
 
 std::vector<GlyphQuad> LayoutText(const FontAtlas& font, std::string_view markup, const TextStyle& style,

@@ -104,6 +104,11 @@ void UiDrawList::AddShadow(const Rect& box, float radius, float blur, platform::
   AddShapeQuad({box.min - Vec2(blur), box.max + Vec2(blur)}, box, {radius, blur}, UiShape::Shadow, color);
 }
 
+void UiDrawList::AddRays(const Rect& box, platform::Color color) {
+  if (box.width() <= 0 || box.height() <= 0) return;
+  AddShapeQuad(box, box, {0, 0}, UiShape::Rays, color);
+}
+
 void UiDrawList::AddIcon(const Rect& box, UiShape icon, platform::Color color) {
   const float side = std::min(box.width(), box.height());
   if (side <= 0) return;

@@ -25,6 +25,15 @@ enum class UiShape : int {
   Video = 6,
   Gear = 7,
   Lock = 8,
+  Play = 9,
+  Arrow = 10,
+  Check = 11,
+  Cross = 12,
+  Rays = 13,
+  Cleaner = 14,
+  Bolt = 15,
+  Target = 16,
+  Bag = 17,
 };
 
 struct UiVertex {
@@ -52,6 +61,8 @@ public:
                       UiShape look = UiShape::RoundedRect);
   // A soft shadow of a rounded rectangle, fading out over blur pixels each side of its edge.
   void AddShadow(const platform::Rect& box, float radius, float blur, platform::Color color);
+  // Rays fanning out to the box's edges, stretched with it (an icon keeps its square).
+  void AddRays(const platform::Rect& box, platform::Color color);
   // An icon fitted in the box, square, centred.
   void AddIcon(const platform::Rect& box, UiShape icon, platform::Color color);
   // Text in a thin dark outline, so that it reads over the scene as well as on panels.

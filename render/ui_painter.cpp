@@ -4,6 +4,8 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "render/confetti_painter.h"
+
 namespace render {
 namespace {
 
@@ -44,8 +46,18 @@ UiShape IconShape(platform::Image::Shape shape) {
     case platform::Image::Shape::Video: return UiShape::Video;
     case platform::Image::Shape::Gear: return UiShape::Gear;
     case platform::Image::Shape::Lock: return UiShape::Lock;
+    case platform::Image::Shape::Play: return UiShape::Play;
+    case platform::Image::Shape::Arrow: return UiShape::Arrow;
+    case platform::Image::Shape::Check: return UiShape::Check;
+    case platform::Image::Shape::Cross: return UiShape::Cross;
+    case platform::Image::Shape::Rays: return UiShape::Rays;
+    case platform::Image::Shape::Cleaner: return UiShape::Cleaner;
+    case platform::Image::Shape::Bolt: return UiShape::Bolt;
+    case platform::Image::Shape::Target: return UiShape::Target;
+    case platform::Image::Shape::Bag: return UiShape::Bag;
     case platform::Image::Shape::Rectangle:
-    case platform::Image::Shape::Button: break;
+    case platform::Image::Shape::Button:
+    case platform::Image::Shape::Confetti: break;
   }
   return UiShape::RoundedRect;
 }
@@ -59,6 +71,8 @@ void PaintShadow(const Rect& box, float radius, float scale, float alpha, UiDraw
 
 void PaintImage(const platform::Image& image, const Rect& box, float scale, platform::Color color, UiDrawList& out) {
   using Shape = platform::Image::Shape;
+  if (image.shape == Shape::Confetti) return PaintConfetti(box, image.fillAmount(), scale, color.a, out);
+  if (image.shape == Shape::Rays) return out.AddRays(box, color);
   if (image.shape != Shape::Rectangle && image.shape != Shape::Button)
     return out.AddIcon(box, IconShape(image.shape), color);
   const float radius = image.cornerRadius * scale * std::abs(image.transform().lossyScale().y);
@@ -92,7 +106,8 @@ void PaintUi(const platform::UiSystem& ui, UiDrawList& out) {
     } else if (const auto* text = platform::ComponentCast<platform::Text>(item.graphic)) {
       // Texts grow and shrink with their rectangle, as scale animations expect.
       const float size = static_cast<float>(text->fontSize) * scale * text->transform().lossyScale().y;
-      out.AddText(text->text, {size, color, text->alignment}, box);
+      const FontFace face = text->fontSize >= kDisplayFaceMinFontSize ? FontFace::Display : FontFace::Body;
+      out.AddText(text->text, {size, color, text->alignment, face}, box);
     }
   }
 }

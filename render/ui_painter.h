@@ -8,6 +8,10 @@
 
 namespace render {
 
+// Titles and numbers (texts of this font size and up) take the display face; labels and running
+// text keep the body face, which reads better small.
+inline constexpr int kDisplayFaceMinFontSize = 38;
+
 // How much of its colour a held button's graphic keeps.
 inline constexpr float kPressedShade = 0.72f;
 

@@ -6,7 +6,7 @@ SWEEPDAY_PACKAGES=(
   libgtest-dev libbenchmark-dev
   libsdl2-dev libgles-dev libegl-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0
-  fonts-dejavu-core fonttools
+  fonts-dejavu-core fonts-comfortaa fonttools
   emscripten binaryen nodejs node-terser zopfli brotli chromium
   clang-14 libclang-rt-14-dev
   time sqlite3 python3

@@ -1,6 +1,22 @@
 #include "app/desktop/desktop_window.h"
 
+#include "app/desktop/window_icon.h"
+
 namespace app {
+namespace {
+
+// The cleaner's badge in the title bar and the task switcher; a window without it still works.
+void SetWindowIcon(SDL_Window* window) {
+  constexpr int kSize = 64;
+  std::vector<std::uint8_t> pixels = DrawWindowIcon(kSize);
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSize, kSize, 32, kSize * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+}  // namespace
 
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowSettings& settings, std::string& error) {
   // Touch screens report fingers; the mouse stays a mouse.
@@ -33,6 +49,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowSettings& setting
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
+  SetWindowIcon(window->window_);
   window->context_ = SDL_GL_CreateContext(window->window_);
   if (!window->context_) {
     error = std::string("cannot get an OpenGL ES 3.0 context: ") + SDL_GetError() +

@@ -85,6 +85,11 @@ bool InAClosedPanel(const platform::GameObject& object) {
   return false;
 }
 
+// The day's confetti falls over the whole screen for a moment and takes no taps.
+bool Decoration(const platform::Graphic& graphic) {
+  return !graphic.raycastTarget && graphic.gameObject().name == "Confetti";
+}
+
 bool Overlap(const platform::Rect& a, const platform::Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
@@ -110,7 +115,8 @@ protected:
     const auto items = game.h.world().ui().DrawOrder();
     for (const auto& item : items) {
       const platform::GameObject& object = item.graphic->gameObject();
-      if (object.name == "Backdrop" || InAClosedPanel(object)) continue;  // the backdrop fills the screen
+      // The backdrop fills the screen.
+      if (object.name == "Backdrop" || Decoration(*item.graphic) || InAClosedPanel(object)) continue;
       const platform::Rect r = PixelRect(*item.graphic);
       if (r.width() <= 0 || r.height() <= 0) continue;  // scaled to nothing: not showing
       EXPECT_TRUE(r.min.x >= -slack && r.min.y >= -slack && r.max.x <= static_cast<float>(s.width) + slack &&
@@ -175,7 +181,8 @@ protected:
       for (const auto& item : items) {
         if (&item.graphic->gameObject() == reward) {
           above = true;
-        } else if (above && item.graphic->color.a > 0.01f && !Below(item.graphic->gameObject(), *Request::RequestManager)) {
+        } else if (above && item.graphic->color.a > 0.01f && !Decoration(*item.graphic) &&
+                   !Below(item.graphic->gameObject(), *Request::RequestManager)) {
           EXPECT_FALSE(Overlap(PixelRect(*item.graphic), r)) << item.graphic->gameObject().name << " covers " << name;
         }
       }

@@ -96,9 +96,11 @@ TEST_F(WindowScreenshotTest, BootScreenShowsTheTitleAndTheLoadingBar) {
   const Rgb frame{0.08f, 0.2f, 0.28f};
   EXPECT_TRUE(Near(shot.At(640, 480), frame));
   EXPECT_TRUE(Near(shot.At(920, 480), frame));
-  // The title is white text above the middle.
-  const int white = shot.Count(340, 180, 940, 300, [](Rgb c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; });
+  // The title is white text just above the middle, under the cleaner's orange badge.
+  const int white = shot.Count(340, 290, 940, 400, [](Rgb c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; });
   EXPECT_GT(white, 1500);
+  const int orange = shot.Count(520, 50, 760, 290, [](Rgb c) { return Near(c, {1.0f, 0.54f, 0.24f}, 0.12f); });
+  EXPECT_GT(orange, 4000);
 }
 
 TEST_F(WindowScreenshotTest, ScriptedGameSceneShowsTheHudAndThePlayerInTheMiddle) {

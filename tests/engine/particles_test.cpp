@@ -69,6 +69,23 @@ TEST_F(ParticlesTest, ParticlesFlyOutFromTheObjectAtTheirSpeed) {
   }
 }
 
+// Confetti: colours taken in turn from the palette, falling back under gravity as they fly.
+TEST_F(ParticlesTest, PaletteColoursParticlesInTurnAndGravityPullsThemDown) {
+  ParticleSystem& effect = MakeEffect(false);
+  const std::vector<platform::Vec4> palette{{1, 0, 0, 1}, {0, 0, 1, 1}, {0, 1, 0, 1}};
+  effect.palette = palette;
+  effect.gravity = 10;
+  RunFor(0.3);
+  const auto live = Live(effect);
+  ASSERT_EQ(live.size(), 4u);
+  const float t = effect.time();
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    EXPECT_EQ(live[i].color, palette[i % palette.size()]) << i;
+    const platform::Vec3 unpulled = live[i].position + platform::Vec3(0, 0.5f * effect.gravity * t * t, 0);
+    EXPECT_NEAR(glm::length(unpulled - platform::Vec3(1, 2, 3)), effect.startSpeed * t, 1e-4f) << i;
+  }
+}
+
 TEST_F(ParticlesTest, InflowStreamsFromItsSourceIntoTheObjectAndSizeFollowsTheLife) {
   ParticleSystem& effect = MakeEffect(false);
   effect.inflow = true;

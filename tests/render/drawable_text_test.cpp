@@ -1,4 +1,4 @@
-// Every text the game can show is drawn from the embedded font: the boot screen, the game scene
+// Every text the game can show is drawn from either embedded face: the boot screen, the game scene
 // with every panel, hint and label (shown or not), the interlude, and the ad's card.
 #include <gtest/gtest.h>
 
@@ -46,7 +46,8 @@ TEST(FontAtlasDrawableTest, EveryTextTheGameCanShowIsInTheFont) {
   std::set<std::string> missing;
   for (const std::string& text : texts)
     for (char32_t c : render::DecodeUtf8(std::regex_replace(text, markup, "")))
-      if (c != '\n' && !font->Find(c)) missing.insert("U+" + std::to_string(static_cast<unsigned>(c)) + " in \"" + text + "\"");
+      for (const render::FontFace face : {render::FontFace::Body, render::FontFace::Display})
+        if (c != '\n' && !font->Find(c, face)) missing.insert("U+" + std::to_string(static_cast<unsigned>(c)) + " in \"" + text + "\"");
   EXPECT_TRUE(missing.empty()) << [&] {
     std::string list;
     for (const std::string& m : missing) list += m + "\n";

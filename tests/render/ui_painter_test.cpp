@@ -125,6 +125,15 @@ TEST_F(UiPainterTest, ShapesReachTheShaderAsQuadsWithTheirKindSizeAndCorner) {
       {Shape::Video, 0, UiShape::Video, {{320, 100}, {480, 260}}, {80, 80}, 0},
       {Shape::Gear, 0, UiShape::Gear, {{320, 100}, {480, 260}}, {80, 80}, 0},
       {Shape::Lock, 0, UiShape::Lock, {{320, 100}, {480, 260}}, {80, 80}, 0},
+      {Shape::Play, 0, UiShape::Play, {{320, 100}, {480, 260}}, {80, 80}, 0},
+      {Shape::Arrow, 0, UiShape::Arrow, {{320, 100}, {480, 260}}, {80, 80}, 0},
+      {Shape::Check, 0, UiShape::Check, {{320, 100}, {480, 260}}, {80, 80}, 0},
+      {Shape::Cross, 0, UiShape::Cross, {{320, 100}, {480, 260}}, {80, 80}, 0},
+      {Shape::Rays, 0, UiShape::Rays, {{200, 100}, {600, 260}}, {200, 80}, 0},
+      {Shape::Cleaner, 0, UiShape::Cleaner, {{320, 100}, {480, 260}}, {80, 80}, 0},
+      {Shape::Bolt, 0, UiShape::Bolt, {{320, 100}, {480, 260}}, {80, 80}, 0},
+      {Shape::Target, 0, UiShape::Target, {{320, 100}, {480, 260}}, {80, 80}, 0},
+      {Shape::Bag, 0, UiShape::Bag, {{320, 100}, {480, 260}}, {80, 80}, 0},
   };
   h_.world().SetScreenSize(2560, 1440);
   GameObject& canvas = MakeCanvas(0);
@@ -164,6 +173,29 @@ TEST_F(UiPainterTest, APanelsShadowIsDrawnUnderItAndReachesPastIt) {
   // A see-through panel casts a lighter shadow.
   EXPECT_LT(list.vertices()[0].color.a, 0.5f);
   EXPECT_EQ(list.vertices()[4].kind, static_cast<float>(render::UiShape::RoundedRect));
+}
+
+// The shower is drawn only while it falls, every piece inside the screen's width and fading
+// at the end rather than vanishing.
+TEST_F(UiPainterTest, ConfettiFallsThroughItsRectangleOnlyWhileItRuns) {
+  GameObject& canvas = MakeCanvas(0);
+  platform::Image& confetti = AddImage(canvas, {0, 0}, {1280, 720}, {1, 1, 1, 1});
+  confetti.shape = platform::Image::Shape::Confetti;
+  const struct {
+    float progress;
+    bool drawn;
+  } cases[] = {{0, false}, {0.3f, true}, {0.95f, true}, {1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.progress);
+    confetti.SetFillAmount(c.progress);
+    const render::UiDrawList list = Paint();
+    EXPECT_EQ(!list.vertices().empty(), c.drawn);
+    if (list.vertices().empty()) continue;
+    const Rect bounds = Bounds(list);
+    EXPECT_GT(bounds.min.x, -100.0f);
+    EXPECT_LT(bounds.max.x, 1380.0f);
+    for (const auto& v : list.vertices()) EXPECT_LE(v.color.a, c.progress > 0.9f ? 0.3f : 1.0f);
+  }
 }
 
 TEST_F(UiPainterTest, AWhollySeeThroughGraphicDrawsNothing) {
