@@ -54,11 +54,12 @@ GameObject& BuildCard(GameObject& canvas, DayResults& results, platform::Animato
   platform::Image& face = AddPanel(card, "Card", {0.5f, 0.5f}, {0, 0}, kWideSize, kCardColor);
   Stretch(face.gameObject());
   face.raycastTarget = false;
-  platform::Text& title = AddResultsLine(card, "Title", {-135, 118}, {0, 190}, "DAY COMPLETE!", 42);
-  title.color = kTitleColor;
   // Upright, the day shares the title's row, leaving room for the lines below.
+  platform::Text& title = AddText(card, "Title", {0.5f, 0.5f}, {-135, 118}, {kWideLine.x, 56}, "DAY COMPLETE!", 42);
+  title.color = kTitleColor;
   PlaceUpright(title.gameObject(), {-60, 190}, {360, 56});
-  day = &AddResultsLine(card, "DayText", {215, 118}, {170, 190}, "DAY 1", 32);
+  day = &AddText(card, "DayText", {0.5f, 0.5f}, {215, 118}, {250, 56}, "DAY 1", 32);
+  day->color = {1, 1, 1, 1};
   PlaceUpright(day->gameObject(), {170, 190}, {140, 56});
   results.rewards = &AddResultsLine(card, "Rewards", {-135, 72}, {0, 140}, "", 28);
   results.coins = &AddResultsLine(card, "Coins", {-135, 32}, {0, 104}, "", 28);

@@ -16,10 +16,11 @@ namespace {
 
 bool Shown(const platform::Ref<platform::GameObject>& object) { return object && object->activeSelf(); }
 
+// Writes only what changed, so an unchanged line is not laid out again each frame.
 void Show(const platform::Ref<platform::Text>& text, bool on, const std::string& words) {
   if (!text) return;
-  text->gameObject().SetActive(on);
-  if (on) text->text = words;
+  if (text->gameObject().activeSelf() != on) text->gameObject().SetActive(on);
+  if (on && text->text != words) text->text = words;
 }
 
 // The rewards taken today, at the amounts their labels show; held at the int limit.
