@@ -75,8 +75,8 @@ TEST_F(DayResultsTest, ShowsWhatThePlayedDayEarnedTheNextMapAndTheOfferInWords) 
   EXPECT_EQ(game.Quit(), 0);
 }
 
-// The day after map 9 is map 1 with power level 2: the screen says so, unless a power upgrade
-// bought since completing the day has stored a level of its own.
+// The day after map 9 is map 1 with power level 2: the screen says so with tomorrow's map, while
+// the cleaner still has the level he played the day with.
 TEST_F(DayResultsTest, SaysThePowerLevelStartsAgainAfterTheLastMap) {
   Store(keys::daytotal, 9);
   Store(keys::pumpLv, 5);
