@@ -25,7 +25,8 @@ protected:
 
   // Walks over the coins lying now; returns the state afterwards.
   static json PickUpCoins(e2e::GameProcess& game) {
-    for (const auto& coin : game.State()["coins"]) game.Send(e2e::WalkTo(coin));
+    const json lying = game.State()["coins"];
+    for (const auto& coin : lying) game.Send(e2e::WalkTo(coin));
     game.Send("wait 1");
     return game.State();
   }
