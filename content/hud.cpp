@@ -4,10 +4,9 @@
 #include <utility>
 
 #include "cleaning/Full.h"
-#include "content/day_complete_panel.h"
+#include "content/day_results_card.h"
 #include "content/follow_point.h"
 #include "content/goal_hud.h"
-#include "content/money_dialog.h"
 #include "content/screw_indicator.h"
 #include "content/ui_builders.h"
 #include "flow/AssetManeger.h"
@@ -124,41 +123,13 @@ void BuildDayLabel(GameObject& canvas, DayComplete& dayComplete) {
   BuildCleaningProgress(canvas);
 }
 
-// A strip at the top, over the HUD, so an open request panel's rewards stay in reach below it.
-GameObject& BuildNextDayPanel(GameObject& canvas, UIManeger& manager) {
-  platform::Image& panel = AddPanel(canvas, "NextDayPanel", {0.5f, 1}, {0, -126}, {700, 200}, kPanelColor);
-  GameObject& nextDay = panel.gameObject();
-  // Upright, left of the settings button.
-  Upright(nextDay, {0.5f, 1}, {-45, -126}, {520, 200});
-  GameObject& title = AddText(nextDay, "Title", {0.5f, 0.5f}, {-110, 40}, {440, 80}, "NEXT DAY", 52).gameObject();
-  title.GetComponent<platform::Text>()->color = kTextColor;
-  Upright(title, {0.5f, 0.5f}, {-85, 40}, {340, 80});
-  GameObject& explain =
-      AddText(nextDay, "Explain", {0.5f, 0.5f}, {-110, -40}, {440, 60}, "A new map is waiting", 28).gameObject();
-  explain.GetComponent<platform::Text>()->color = kTextColor;
-  Upright(explain, {0.5f, 0.5f}, {-85, -40}, {340, 60});
-  platform::Ref<UIManeger> self = &manager;
-  GameObject& go = AddControl(nextDay, "Continue", {0.5f, 0.5f}, {220, 0}, {240, 100}, {0.16f, 0.5f, 0.22f, 1},
-                              "CONTINUE", 36, [self] {
-                                if (self) self->OnDialog();
-                              });
-  Upright(go, {0.5f, 0.5f}, {155, 0}, {190, 100});
-  nextDay.SetActive(false);
-  return nextDay;
-}
-
-// The day's panels; the money dialog, drawn last, shows over the next-day panel it opens from.
+// The day's panels, as the sections of one results card.
 DayComplete& BuildUiManager(GameObject& canvas) {
   auto& manager = canvas.AddComponent<UIManeger>();
   manager.canvasRect = canvas.GetComponent<platform::RectTransform>();
   // Over the HUD and the tutorial's hints: the day's end is what the player looks at.
   GameObject& days = AddCanvas(*canvas.scene(), "DayPanels", 20, nullptr, 800);
-  GameObject& nextDay = BuildNextDayPanel(days, manager);
-  manager.Nextday = &nextDay;
-  GameObject& panel = BuildDayCompletePanel(days, nextDay);
-  manager.Daycomplete = &panel;
-  manager.DiaLog = &BuildMoneyDialog(days);
-  return *panel.GetComponent<DayComplete>();
+  return *BuildDayResults(days, manager).GetComponent<DayComplete>();
 }
 
 // Under every other HUD piece, and no target for taps, so the flash never blocks a control.

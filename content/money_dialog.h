@@ -1,4 +1,5 @@
-// The end-of-day money dialog: the offer, "take it for a video" and "no thanks".
+// The end-of-day money dialog, the last section of the results card: the offer in words, "collect
+// it for a video" and "no thanks".
 #pragma once
 
 #include "platform/scene.h"

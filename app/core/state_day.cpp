@@ -8,6 +8,7 @@
 #include "engine/ui_system.h"
 #include "flow/GameManager.h"
 #include "platform/physics.h"
+#include "presentation/DayResults.h"
 #include "presentation/UIManeger.h"
 #include "progression/Client.h"
 #include "progression/Dialog.h"
@@ -53,6 +54,31 @@ bool RequestPanelShown(const Request& panel) {
 
 bool Shown(const platform::Ref<platform::GameObject>& object) { return object && object->activeInHierarchy(); }
 
+void ShownLine(const char* name, const platform::Ref<platform::Text>& line, JsonOut& out) {
+  out.Key(name);
+  if (line && line->gameObject().activeInHierarchy())
+    out.String(line->text);
+  else
+    out.Null();
+}
+
+// The results screen's lines as the player reads them; null while the screen is not up.
+void Results(JsonOut& out) {
+  out.Key("results");
+  const DayResults* results = DayResults::ins.get();
+  if (!results || !Shown(results->card)) {
+    out.Null();
+    return;
+  }
+  out.BeginObject();
+  ShownLine("rewards", results->rewards, out);
+  ShownLine("coins", results->coins, out);
+  ShownLine("nextMap", results->nextMap, out);
+  ShownLine("power", results->powerNotice, out);
+  ShownLine("offer", results->offer, out);
+  out.EndObject();
+}
+
 }  // namespace
 
 void AddDayState(const StateSources& from, JsonOut& out) {
@@ -86,6 +112,7 @@ void AddDayState(const StateSources& from, JsonOut& out) {
     out.Member("nextDay", Shown(ui.Nextday));
     out.Member("moneyDialog", Shown(ui.DiaLog));
     out.EndObject();
+    Results(out);
     if (from.parts.Has(StatePart::Offer)) {
       const Dialog* dialog = Shown(ui.DiaLog) ? ui.DiaLog->GetComponent<Dialog>() : nullptr;
       out.Key("offer");

@@ -34,6 +34,7 @@
 #include "presentation/Setting.h"
 #include "presentation/SuctionStream.h"
 #include "presentation/VibrationSwitch.h"
+#include "presentation/DayResults.h"
 #include "presentation/UIManeger.h"
 #include "presentation/camerafix.h"
 #include "progression/Boost.h"
@@ -106,6 +107,20 @@ bool RequestPanelShown(const Request& panel) {
 
 bool Shown(const platform::Ref<platform::GameObject>& object) { return object && object->activeInHierarchy(); }
 
+nlohmann::json ShownLine(const platform::Ref<platform::Text>& line) {
+  return line && line->gameObject().activeInHierarchy() ? nlohmann::json(line->text) : nlohmann::json();
+}
+
+nlohmann::json Results() {
+  const DayResults* results = DayResults::ins.get();
+  if (!results || !Shown(results->card)) return nullptr;
+  return {{"rewards", ShownLine(results->rewards)},
+          {"coins", ShownLine(results->coins)},
+          {"nextMap", ShownLine(results->nextMap)},
+          {"power", ShownLine(results->powerNotice)},
+          {"offer", ShownLine(results->offer)}};
+}
+
 
 void AddDayState(platform::World& world, nlohmann::json& state) {
   if (ScrewManeger::Maneger) {
@@ -126,6 +141,7 @@ void AddDayState(platform::World& world, nlohmann::json& state) {
                        {"dayComplete", Shown(ui.Daycomplete)},
                        {"nextDay", Shown(ui.Nextday)},
                        {"moneyDialog", Shown(ui.DiaLog)}};
+    state["results"] = Results();
     const Dialog* dialog = Shown(ui.DiaLog) ? ui.DiaLog->GetComponent<Dialog>() : nullptr;
     state["offer"] = dialog && dialog->moneytxt ? nlohmann::json(dialog->moneytxt->text) : nlohmann::json();
   }

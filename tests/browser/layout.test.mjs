@@ -179,6 +179,9 @@ test("every control, text and HUD piece fits a thumb, reads and stays clear at f
     await command(page, "tap Continue");
     await until(page, () => window.sweepday_state().panels.moneyDialog, "the money dialog");
     await check("the money dialog");
+    const { results } = await state(page);
+    assert.match(results?.offer ?? "", /^(Watch a video to collect \d+ more|Every coin of the day is picked up)$/,
+      "the results card puts the money dialog's offer in words");
   } finally {
     await browser.close();
     browserTest.removeProfile(profile);
