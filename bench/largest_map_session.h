@@ -56,15 +56,17 @@ private:
   bool started_ = false;
 };
 
-// Bushes on a square grid well outside the map (it spans 66 units around the origin), so the
-// player never reaches them and the camera never sees them; the kinds take turns.
-inline void AddStaticBushes(platform::World& world, int count) {
+// Bushes on a square grid from corner, spacing apart, the kinds taking turns. By default well
+// outside the map (it spans 66 units around the origin), so the player never reaches them and
+// the camera never sees them.
+inline void AddStaticBushes(platform::World& world, int count, const platform::Vec3& corner = {100, 0, 100},
+                            float spacing = 1.5f) {
   const content::BushData bushes = content::LoadGameData().bushes;
   std::vector<platform::Template> kinds;
   for (const auto& [name, kind] : bushes.kinds) kinds.push_back(content::BushTemplate(name, bushes));
   const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
   for (int i = 0; i < count; ++i) {
-    const platform::Vec3 at(100 + (i % side) * 1.5f, 0, 100 + (i / side) * 1.5f);
+    const platform::Vec3 at = corner + platform::Vec3((i % side) * spacing, 0, (i / side) * spacing);
     platform::Instantiate(kinds[i % kinds.size()], at, platform::Quat(1, 0, 0, 0));
   }
   world.Tick(kFrame);

@@ -136,6 +136,129 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"rootDestroyed", [](auto&, GameObject& cart) { platform::Destroy(cart); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A field of still objects, some nested so that a child stands far from its parent or under a
+// scaled one, seen by a phone held upright from places across and beyond the field: the culled
+// walk must hand the passes every instance their own per-instance test keeps.
+TEST(SceneWalkCullTest, NeverDropsAnInstanceThePassesWouldDraw) {
+  testing_support::Harness h;
+  const auto look = platform::Material::Make("m", {0.4f, 0.6f, 0.2f, 1});
+  const auto addMesh = [&](GameObject& object, MeshShape shape) {
+    auto& renderer = object.AddComponent<platform::MeshRenderer>();
+    renderer.mesh = shape;
+    renderer.material = look;
+  };
+  for (int x = -12; x <= 12; ++x)
+    for (int z = -12; z <= 12; ++z)
+      h.Make("Still", [&](GameObject& root) {
+        root.transform.SetPosition({x * 5.0f, 0, z * 5.0f});
+        addMesh(root, static_cast<MeshShape>((x + z + 24) % render::kMeshShapeCount));
+        if ((x + z) % 3 != 0) return;
+        // A child well away from its parent, under a stretched middle object without a mesh.
+        GameObject& middle = h.scene().CreateObject("Middle", &root.transform);
+        middle.transform.SetLocalScale({3, 0.5f, 1});
+        GameObject& far = h.scene().CreateObject("Far", &middle.transform);
+        far.transform.SetLocalPosition({4, 6, -3});
+        addMesh(far, MeshShape::Cube);
+      });
+  for (int frame = 0; frame < 3; ++frame) h.Frame(1.0 / 60);
+
+  render::SceneWalk walk;
+  SceneDrawList kept, fresh;
+  platform::Camera camera;
+  camera.rotation = glm::angleAxis(glm::radians(40.0f), platform::Vec3(1, 0, 0));
+  struct Place {
+    platform::Vec3 position;
+    float turn;  // degrees about the vertical
+  };
+  const Place places[] = {{{0, 12, -20}, 0},   {{-55, 12, -70}, 0},  {{62, 8, 10}, -90},
+                          {{20, 30, 20}, 180}, {{-80, 12, 0}, 90},   {{0, 3, 0}, 45}};
+  for (const Place& place : places) {
+    camera.position = place.position;
+    camera.rotation = glm::angleAxis(glm::radians(place.turn), platform::Vec3(0, 1, 0)) *
+                      glm::angleAxis(glm::radians(40.0f), platform::Vec3(1, 0, 0));
+    const auto views = render::SceneRenderer::Views(camera, 390, 844);
+    walk.Collect(h.world(), camera.position, std::nullopt, views, kept);
+    render::CollectScene(h.world(), camera.position, fresh);
+    SCOPED_TRACE(testing::Message() << "camera at " << place.position.x << ", " << place.position.z);
+    ExpectSameDrawing(kept, fresh, views);
+  }
+}
+
+struct StillChange {
+  const char* name;
+  std::function<void(GameObject& inView, GameObject& outOfView)> make;
+  // Where the cubes the camera sees stand in the next frame.
+  std::vector<platform::Vec3> seen;
+};
+
+void PrintTo(const StillChange& change, std::ostream* out) { *out << change.name; }
+
+class SceneWalkStillChangeTest : public ::testing::TestWithParam<StillChange> {};
+
+// An object that has stood still long enough to be left alone by the walk and is then moved,
+// switched off or destroyed is drawn where it now is, or not at all, in the very next frame.
+TEST_P(SceneWalkStillChangeTest, IsDrawnAsItIsInTheNextFrame) {
+  testing_support::Harness h;
+  const auto look = platform::Material::Make("m", {1, 1, 1, 1});
+  const auto makeCube = [&](const char* name, const platform::Vec3& at) -> GameObject& {
+    return h.Make(name, [&](GameObject& root) {
+      GameObject& body = h.scene().CreateObject("Body", &root.transform);
+      body.transform.SetLocalPosition(at);
+      auto& renderer = body.AddComponent<platform::MeshRenderer>();
+      renderer.mesh = MeshShape::Cube;
+      renderer.material = look;
+    });
+  };
+  GameObject& inView = makeCube("InView", {0, 0.5f, 0});
+  GameObject& outOfView = makeCube("OutOfView", {200, 0.5f, 0});
+  platform::Camera camera;
+  camera.position = {0, 8, -12};
+  camera.rotation = glm::angleAxis(glm::radians(35.0f), platform::Vec3(1, 0, 0));
+  const auto views = render::SceneRenderer::Views(camera, 390, 844);
+  render::SceneWalk walk;
+  SceneDrawList list;
+  for (int frame = 0; frame < 4; ++frame) {
+    walk.Collect(h.world(), camera.position, std::nullopt, views, list);
+    h.Frame(1.0 / 60);
+  }
+  walk.Collect(h.world(), camera.position, std::nullopt, views, list);
+  // Changed by the game, as in play, between two drawings.
+  GetParam().make(inView, outOfView);
+  h.Frame(1.0 / 60);
+  walk.Collect(h.world(), camera.position, std::nullopt, views, list);
+
+  std::vector<platform::Vec3> seen;
+  for (const auto& instance : list.opaque[static_cast<std::size_t>(MeshShape::Cube)])
+    if (views[0].MayShow(instance.model)) seen.emplace_back(instance.model[3]);
+  EXPECT_EQ(seen, GetParam().seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SceneWalkStillChangeTest,
+    ::testing::Values(
+        StillChange{"untouched", [](GameObject&, GameObject&) {}, {{0, 0.5f, 0}}},
+        StillChange{"movedWithinView",
+                    [](GameObject& inView, GameObject&) { inView.transform.SetPosition({1, 0, 2}); },
+                    {{1, 0.5f, 2}}},
+        StillChange{"movedOutOfView",
+                    [](GameObject& inView, GameObject&) { inView.transform.SetPosition({-300, 0, 0}); },
+                    {}},
+        StillChange{"movedIntoView",
+                    [](GameObject&, GameObject& outOfView) { outOfView.transform.SetPosition({-198, 0, 3}); },
+                    {{0, 0.5f, 0}, {2, 0.5f, 3}}},
+        StillChange{"switchedOff", [](GameObject& inView, GameObject&) { inView.SetActive(false); }, {}},
+        StillChange{"partSwitchedOff",
+                    [](GameObject& inView, GameObject&) { Child(inView, 0).SetActive(false); },
+                    {}},
+        StillChange{"rendererDisabled",
+                    [](GameObject& inView, GameObject&) {
+                      Child(inView, 0).GetComponent<platform::MeshRenderer>()->SetEnabled(false);
+                    },
+                    {}},
+        StillChange{"destroyed", [](GameObject& inView, GameObject&) { platform::Destroy(inView); }, {}},
+        StillChange{"partDestroyed", [](GameObject& inView, GameObject&) { platform::Destroy(Child(inView, 0)); }, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The autopilot plays a day of the largest map in a 1280 x 720 frame; at every fifth frame the
 // kept, culled walk must give the passes what a fresh walk of the whole scene gives them.
 TEST(SceneWalkPlayTest, DrawsWhatAFreshWalkDrawsThroughADayOnTheLargestMap) {
