@@ -21,11 +21,13 @@ async function until(page, predicate, what, arg) {
   }
 }
 
+// The walk steers to within 0.5; on a slow machine a long last frame can carry the cleaner a
+// little past that, so arriving counts within one unit.
 async function walkTo(page, x, z) {
   await command(page, `walkto ${x} ${z}`);
   await until(page, ([tx, tz]) => {
     const p = window.sweepday_state().player;
-    return Math.hypot(p.x - tx, p.z - tz) < 0.6;
+    return Math.hypot(p.x - tx, p.z - tz) < 1;
   }, `the walk to ${x}, ${z}`, [x, z]);
 }
 
