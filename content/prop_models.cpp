@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "content/prop_palette.h"
 #include "content/shapes.h"
 #include "content/theme_props.h"
 #include "platform/physics.h"
@@ -16,16 +17,10 @@ using platform::Color;
 using platform::GameObject;
 using platform::MeshShape;
 using platform::Vec3;
+using namespace palette;
 
-const Color kWood{0.69f, 0.48f, 0.29f, 1};
-const Color kDarkWood{0.45f, 0.3f, 0.18f, 1};
-const Color kMetal{0.65f, 0.69f, 0.74f, 1};
 const Color kLeaves{0.42f, 0.72f, 0.3f, 1};
 const Color kPine{0.2f, 0.55f, 0.35f, 1};
-const Color kWhite{0.97f, 0.97f, 0.95f, 1};
-const Color kRed{0.94f, 0.32f, 0.31f, 1};
-const Color kYellow{1.0f, 0.8f, 0.25f, 1};
-const Color kBlue{0.3f, 0.55f, 0.9f, 1};
 
 // Props taller than this can hide the cleaner behind them and fade while they would.
 constexpr float kTallHeight = 1.8f;

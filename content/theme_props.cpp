@@ -1,6 +1,7 @@
 #include "content/theme_props.h"
 
 #include "content/shapes.h"
+#include "content/prop_palette.h"
 #include "platform/rendering.h"
 
 namespace content {
@@ -10,15 +11,9 @@ using platform::Color;
 using platform::GameObject;
 using platform::MeshShape;
 using platform::Vec3;
+using namespace palette;
 
-const Color kWood{0.69f, 0.48f, 0.29f, 1};
-const Color kDarkWood{0.45f, 0.3f, 0.18f, 1};
-const Color kMetal{0.65f, 0.69f, 0.74f, 1};
 const Color kDarkMetal{0.3f, 0.33f, 0.38f, 1};
-const Color kWhite{0.97f, 0.97f, 0.95f, 1};
-const Color kRed{0.94f, 0.32f, 0.31f, 1};
-const Color kYellow{1.0f, 0.8f, 0.25f, 1};
-const Color kBlue{0.3f, 0.55f, 0.9f, 1};
 const Color kWater{0.31f, 0.7f, 0.91f, 1};
 const Color kStone{0.78f, 0.76f, 0.72f, 1};
 const Color kPaint{0.98f, 0.96f, 0.86f, 1};
