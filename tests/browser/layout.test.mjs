@@ -88,11 +88,12 @@ function problems(rects, canvas, where) {
     for (const control of rects.filter((r) => r.kind === "control"))
       if (overlap(tip, control)) found.push(`${where}: the tip ${tip.name} covers ${control.name} (${control.canvas})`);
   // A reward button whose cover is gone can be taken: nothing of another panel is drawn over it
-  // (the ad and the settings window cover the whole game on purpose).
+  // (the ad and the settings window cover the whole game on purpose; the day's confetti falls over
+  // everything for a few seconds and takes no taps).
   rects.forEach((reward, at) => {
     if (!claimable(rects, reward)) return;
     for (const r of rects.slice(at + 1))
-      if (!["Requests", "Ad", "SettingsWindow"].includes(r.canvas) && overlap(r, reward))
+      if (!["Requests", "Ad", "SettingsWindow"].includes(r.canvas) && r.name !== "Confetti" && overlap(r, reward))
         found.push(`${where}: ${r.name} (${r.canvas}) covers ${reward.name}, which can still be taken`);
   });
   return found;
