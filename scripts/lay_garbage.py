@@ -22,9 +22,9 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 MAPS = ROOT / "content/data/maps"
 
 # Per map: the size (the square's side), the distance between the rows, the kinds of the field
-# with their weights. Map 0 is not among them: the store's crash tests replay a whole session on
-# it, so it keeps its small garbage groups.
+# with their weights.
 FIELDS = {
+    0: {"size": 70, "rows": 6, "kinds": {"leaves": 16, "junk": 1}},
     1: {"size": 106, "rows": 8, "kinds": {"leaves": 16, "junk": 1}},
     2: {"size": 104, "rows": 8, "kinds": {"leaves": 1}},
     3: {"size": 104, "rows": 8, "kinds": {"leaves": 16, "scrap": 1}},
@@ -36,7 +36,7 @@ FIELDS = {
     9: {"size": 108, "rows": 8.5, "kinds": {"leaves": 16, "sludge": 1}},
 }
 # How many of each map's first bushes were placed by hand; the rest are this script's.
-HAND_PLACED = {1: 7, 2: 8, 3: 9, 4: 10, 5: 11, 6: 12, 7: 13, 8: 14, 9: 15}
+HAND_PLACED = {0: 6, 1: 7, 2: 8, 3: 9, 4: 10, 5: 11, 6: 12, 7: 13, 8: 14, 9: 15}
 # Along a row the piles lie this far apart: walking at full speed, the next one comes into reach
 # as the last is drawn in (0.5 s), so the vacuum draws all the way along.
 STEP = 4.0

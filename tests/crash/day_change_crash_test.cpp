@@ -2,7 +2,9 @@
 // (at the next-day panel) or on the new one with every day-scoped key reset: never a skipped
 // map, never a day counted twice. A day is won once through the program's script interface;
 // its commands, replayed as a script, play the same run again, which is then killed just
-// before each of a spread of its file-system calls on the save and started again.
+// before each of a spread of its file-system calls on the save and started again. The day
+// starts a few cleans short of its first request, so that a replay is those cleans and the
+// change of day, however much garbage the map holds.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +21,7 @@
 #include "tests/crash/play_session_process.h"
 #include "tests/e2e/day_moves.h"
 #include "tests/e2e/game_process.h"
+#include "tests/e2e/near_the_request.h"
 
 namespace {
 
@@ -30,6 +33,9 @@ constexpr const char* kKillAtCall = SWEEPDAY_KILL_AT_CALL;
 #else
 constexpr const char* kKillAtCall = nullptr;
 #endif
+
+constexpr int kCleansBeforeTheRequest = 6;
+constexpr int kLeafMass = 3;
 
 struct DayPath {
   const char* name;
@@ -86,13 +92,15 @@ protected:
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  // A save on the path's map with the power level its garbage needs.
+  // A save on the path's map with the power level its garbage needs, a few cleans short of the
+  // day's first request.
   std::string FreshSave(const std::string& name) {
     const std::string data = (dir / name).string();
     fs::remove_all(data);
     auto store = platform::SqlitePrefs::Open(platform::SaveFilePath(data));
     store->Write(keys::daytotal, GetParam().map);
     store->Write(keys::pumpLv, GetParam().pumpLv);
+    e2e::RecordCleanedNearTheRequest(*store, bushes, kCleansBeforeTheRequest, kLeafMass);
     return data;
   }
   std::string WriteFile(const std::string& name, const std::string& text) {
@@ -102,17 +110,21 @@ protected:
   }
 
   fs::path dir;
+  int bushes = 0;
 };
 
 TEST_P(DayChangeCrashTest, EveryKillLeavesTheCompletedDayOrAWholeNewOne) {
   if (!kKillAtCall) GTEST_SKIP() << "the preload library is built in the optimised build only";
   const DayPath& path = GetParam();
+  bushes = e2e::BushesOnMap((dir / "probe").string(), path.map);
   std::string script;
   {
     e2e::GameProcess game(FreshSave("played"));
     game.Send("wait 1");
     e2e::TakeEveryScrew(game);
     ASSERT_TRUE(e2e::Achieved(e2e::CleanUntil(game, [](const json& s) { return e2e::Achieved(s, 1); }), 1));
+    // The last bushes may lie by the client, whose panel would cover the day-complete button.
+    e2e::LeaveClient(game);
     for (const char* move : {"tap Next", "tap Continue", "tap LostIt"}) game.Send(move);
     game.Send("wait " + std::to_string(path.afterSeconds));
     ASSERT_EQ(game.State()["map"], path.nextMap);

@@ -5,6 +5,9 @@
 //
 //   sweepday_play_session --data-dir DIR [--seed N] [--snapshots FILE] [--timings] [--frames N]
 //
+// It plays a small map of the tests' own (tests/crash/data/small_map.json) in place of map 0: the
+// crash tests run the session once for every file-system call it makes on the save.
+//
 // Standard output: `masses` and each bush id's mass on the map as JSON, then one `state` line
 // (as the script command prints it) after each frame that changed the cleaned count or the
 // money, then `done` and the final totals as JSON.
@@ -16,12 +19,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/core/game_session.h"
 #include "app/core/game_state.h"
 #include "cleaning/Bush.h"
+#include "content/content.h"
+#include "content/embedded_files.h"
 #include "engine/save_dump.h"
 #include "flow/GameManager.h"
 #include "platform/joystick.h"
@@ -116,6 +122,14 @@ void CollectMasses(const platform::GameObject& object, Json& out) {
     CollectMasses(object.transform.GetChild(i).gameObject, out);
 }
 
+// The small map's text; empty when it cannot be read.
+std::string ReadSmallMap() {
+  std::ifstream in(SWEEPDAY_SMALL_MAP);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return in ? text.str() : "";
+}
+
 struct Percentiles {
   double median = 0;
   double p99 = 0;
@@ -141,6 +155,17 @@ int main(int argc, char** argv) {
   }
   platform::Log::EchoTo(stderr);
   app::GameSession session({options.dataDir, options.seed, 1280, 720, true});
+  const std::string smallMap = ReadSmallMap();
+  auto files = content::EmbeddedFiles();
+  if (smallMap.empty() || !files.count("maps/map0.json")) {
+    std::cerr << "play_session: no small map at " << SWEEPDAY_SMALL_MAP << " or no map 0 to put it in place of\n";
+    return 2;
+  }
+  files["maps/map0.json"] = smallMap;
+  if (std::string error = content::RegisterContent(files); !error.empty()) {
+    std::cerr << "play_session: the small map: " << error << std::endl;
+    return 2;
+  }
   if (std::string error; !session.Start(error)) {
     std::cerr << "play_session: " << error << std::endl;
     return 2;

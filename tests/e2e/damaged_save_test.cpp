@@ -85,8 +85,8 @@ const std::string kRequestMet = " contradicts the map, where the request is met;
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedSaveTest,
     ::testing::Values(
-        // The count of cleaned bushes against the record of them (map 0 holds 60 bushes, so
-        // request 1 is met at the 48th).
+        // The count of cleaned bushes against the record of them (map 0 holds 221 bushes, so
+        // request 1 is met at the 176th).
         DamagedSave{"cleanedCountNegative", {Int("totalbushhadclean", -5)}, kCountMismatch + "-5 does not match the 0"},
         DamagedSave{"cleanedCountHuge", {Int("totalbushhadclean", 1000000)}, kCountMismatch + "1000000 does not match"},
         DamagedSave{"cleanedCountAtTheIntLimit", {Int("totalbushhadclean", 2147483647)}, kCountMismatch + "2147483647"},
@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {Float("totalbushhadclean", 50), Text("bushhadclean", Record(0, 3))},
                     kCountMismatch + "0 does not match the 3 bushes"},
         DamagedSave{"cleanedCountPastTheRequestWithAShortRecord",
-                    {Int("totalbushhadclean", 50), Text("bushhadclean", Record(0, 3))},
-                    kCountMismatch + "50 does not match the 3 bushes"},
+                    {Int("totalbushhadclean", 180), Text("bushhadclean", Record(0, 3))},
+                    kCountMismatch + "180 does not match the 3 bushes"},
         DamagedSave{"cleanedCountPastTheRequestOnMap5", OnMap(5, {Int("totalbushhadclean", 200)}),
                     kCountMismatch + "200 does not match the 0 bushes"},
         DamagedSave{"recordIdsBeyondTheMap",
@@ -121,10 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedSave{"screwCountPastTheLastScrew", {Int("totalscrewhadtake", 10)},
                     kScrewCountMismatch + "10 does not match the 0 screws"},
         DamagedSave{"bushRequestUnsetWithItsCountMet",
-                    {Text("bushhadclean", Record(0, 50)), Int("totalbushhadclean", 50), Int("isRequestChecked0", 0)},
+                    {Text("bushhadclean", Record(0, 180)), Int("totalbushhadclean", 180), Int("isRequestChecked0", 0)},
                     "Saved value isRequestChecked0 = 0" + kRequestMet},
         DamagedSave{"dayUnsetWithBothRequestsMet",
-                    {Text("bushhadclean", Record(0, 50)), Int("totalbushhadclean", 50), Int("isRequestChecked0", 1),
+                    {Text("bushhadclean", Record(0, 180)), Int("totalbushhadclean", 180), Int("isRequestChecked0", 1),
                      Text("screwhadtake", Record(0, 3)), Int("totalscrewhadtake", 3), Int("isRequestChecked1", 1)},
                     "Saved value isdaycomplete = 0 contradicts requests 1 and 2, both met; the day is complete"},
         // A range over the whole map, which no bush ever leaves again.

@@ -10,12 +10,16 @@
 #include "saved/SavedKeys.h"
 #include "tests/e2e/day_moves.h"
 #include "tests/e2e/game_process.h"
+#include "tests/e2e/near_the_request.h"
 #include "tests/e2e/run_dir_test.h"
 #include "tests/e2e/script_moves.h"
 
 namespace {
 
 using nlohmann::json;
+
+constexpr int kCleansBeforeTheRequest = 6;
+constexpr int kLeafMass = 3;
 
 class DayResultsTest : public e2e::RunDirTest {
 protected:
@@ -32,9 +36,13 @@ protected:
   }
 };
 
-// A first day won by play: the garbage unloaded so the truck throws coins, a few of them picked
-// up, the two button rewards taken; the rest of the coins are what the dialog offers.
+// A first day won by play from a few cleans short of its first request: the garbage unloaded so
+// the truck throws coins, a few of them picked up, the two button rewards taken; the rest of the
+// coins are what the dialog offers.
 TEST_F(DayResultsTest, ShowsWhatThePlayedDayEarnedTheNextMapAndTheOfferInWords) {
+  const int bushes = e2e::BushesOnMap((dir_ / "probe").string(), 0);
+  e2e::RecordCleanedNearTheRequest(*platform::SqlitePrefs::Open(platform::SaveFilePath(Data())), bushes,
+                                   kCleansBeforeTheRequest, kLeafMass);
   e2e::GameProcess game(Data());
   game.Send("wait 1");
   e2e::TakeEveryScrew(game);

@@ -114,12 +114,12 @@ TEST_F(HeadlessRunnerTest, BagsTakenToTheCartTurnIntoCoinsThatFillTheWalletAndSt
 TEST_F(HeadlessRunnerTest, TheFenceKeepsThePlayerOnTheMap) {
   e2e::GameProcess game(Data());
   game.Send("wait 1");
-  // Map 0's ground is 30 units wide, centred on the start.
-  for (const char* push : {"stick 1 0 8", "stick 0 1 8", "stick -1 0 16", "stick 0 -1 16"}) {
+  // Map 0's ground is 70 units wide, centred on the start; each push walks further than that.
+  for (const char* push : {"stick 1 0 20", "stick 0 1 20", "stick -1 0 40", "stick 0 -1 40"}) {
     game.Send(push);
     const nlohmann::json state = game.State();
-    EXPECT_LT(std::abs(state["player"]["x"].get<float>()), 15.0f) << push;
-    EXPECT_LT(std::abs(state["player"]["z"].get<float>()), 15.0f) << push;
+    EXPECT_LT(std::abs(state["player"]["x"].get<float>()), 35.0f) << push;
+    EXPECT_LT(std::abs(state["player"]["z"].get<float>()), 35.0f) << push;
   }
   EXPECT_EQ(game.Quit(), 0);
 }
