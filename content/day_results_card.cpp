@@ -75,10 +75,14 @@ GameObject& BuildNextDayPanel(GameObject& canvas, UIManeger& manager, DayResults
   power.color = kTitleColor;
   results.powerNotice = &power;
   platform::Ref<UIManeger> self = &manager;
-  GameObject& go = AddControl(nextDay, "Continue", {0.5f, 0.5f}, {215, -45}, {250, 100}, {0.16f, 0.5f, 0.22f, 1},
-                              "CONTINUE", 36, [self] {
-                                if (self) self->OnDialog();
-                              });
+  GameObject& go = AddControl(nextDay, {.name = "Continue",
+                                        .position = {215, -45},
+                                        .size = {250, 100},
+                                        .color = {0.16f, 0.5f, 0.22f, 1},
+                                        .label = "CONTINUE",
+                                        .onTap = [self] {
+                                          if (self) self->OnDialog();
+                                        }});
   PlaceUpright(go, {0, -170}, {300, 100});
   results.continueControl = &go;
   return nextDay;

@@ -18,9 +18,15 @@ constexpr platform::Color kOffColor{0.33f, 0.36f, 0.4f, 1};
 
 // The HUD's pause control: two white bars. The settings window it opens is its panel.
 void AddOpenButton(GameObject& hud, platform::Ref<Setting> setting) {
-  GameObject& button = AddControl(hud, "SettingsButton", {1, 1}, {-64, -56}, {90, 90}, kCardColor, "", 20, [setting] {
-    if (setting) setting->OnSetting();
-  });
+  GameObject& button = AddControl(hud, {.name = "SettingsButton",
+                                        .anchor = {1, 1},
+                                        .position = {-64, -56},
+                                        .size = {90, 90},
+                                        .color = kCardColor,
+                                        .fontSize = 20,
+                                        .onTap = [setting] {
+                                          if (setting) setting->OnSetting();
+                                        }});
   for (float x : {-12.0f, 12.0f}) {
     platform::Image& bar = AddImage(button, "PauseBar", kCentre, {x, 0}, {14, 44}, kWhite);
     bar.cornerRadius = 4;
@@ -37,8 +43,18 @@ struct Switch {
 Switch AddSwitch(GameObject& card, const std::string& name, const std::string& title, float y,
                  std::function<void()> turnOff, std::function<void()> turnOn) {
   AddText(card, name + "Title", kCentre, {-130, y}, {260, 70}, title, 36).color = kWhite;
-  GameObject& on = AddControl(card, name + "On", kCentre, {140, y}, {200, 90}, kOnColor, "ON", 36, std::move(turnOff));
-  GameObject& off = AddControl(card, name + "Off", kCentre, {140, y}, {200, 90}, kOffColor, "OFF", 36, std::move(turnOn));
+  GameObject& on = AddControl(card, {.name = name + "On",
+                                     .position = {140, y},
+                                     .size = {200, 90},
+                                     .color = kOnColor,
+                                     .label = "ON",
+                                     .onTap = std::move(turnOff)});
+  GameObject& off = AddControl(card, {.name = name + "Off",
+                                      .position = {140, y},
+                                      .size = {200, 90},
+                                      .color = kOffColor,
+                                      .label = "OFF",
+                                      .onTap = std::move(turnOn)});
   off.SetActive(false);
   return {on, off};
 }
@@ -72,9 +88,15 @@ void BuildSettingsWindow(platform::Scene& scene) {
                                      [shake] { if (shake) shake->TurnOn(); });
   vibration.on = &vibrating.on;
   vibration.off = &vibrating.off;
-  AddControl(card, "CloseSettings", {0.5f, 0}, {0, 60}, {260, 90}, {0.72f, 0.24f, 0.2f, 1}, "RESUME", 36, [self] {
-    if (self) self->OffSetting();
-  });
+  AddControl(card, {.name = "CloseSettings",
+                    .anchor = {0.5f, 0},
+                    .position = {0, 60},
+                    .size = {260, 90},
+                    .color = {0.72f, 0.24f, 0.2f, 1},
+                    .label = "RESUME",
+                    .onTap = [self] {
+                      if (self) self->OffSetting();
+                    }});
   window.SetActive(false);
 
   setting.CanvasSetting = &window;
