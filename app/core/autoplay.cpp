@@ -265,8 +265,8 @@ struct Autoplay::Situation {
 
   float Away(Point p) { return std::hypot(p.x - Number(state["player"]["x"]), p.z - Number(state["player"]["z"])); }
   bool Skipped(Point p) const {
-    return self.unreachable_.count(Key{static_cast<int>(std::lround(p.x * 10)), static_cast<int>(std::lround(p.z * 10))}) >
-           0;
+    const Key key{static_cast<int>(std::lround(p.x * 10)), static_cast<int>(std::lround(p.z * 10))};
+    return self.unreachable_.count(key) > 0;
   }
   // The closest of points that usable accepts and that has not been given up today.
   std::optional<Point> Nearest(const json& points, auto usable) {
@@ -323,13 +323,13 @@ const Autoplay::Rule Autoplay::kRules[] = {
        s.self.goal_ = "the game scene (the scene is " + s.state.value("scene", "") + ")";
        return std::string("wait 0.5");
      }},
-    {"a new day's values load over its first second",  //
+    {"a new day's values load over its first second",
      [](Situation& s) { return !s.self.settled_; },
      [](Situation& s) {
        s.self.goal_ = "the day to begin";
        return std::string("wait 0.25");
      }},
-    {"a video takes no taps",  //
+    {"a video takes no taps",
      [](Situation& s) { return Flag(s.state["ads"]["showing"]); },
      [](Situation& s) {
        s.self.goal_ = "the video to end";
@@ -371,7 +371,7 @@ const Autoplay::Rule Autoplay::kRules[] = {
     {"coins close by are picked up on the way",
      [](Situation& s) { return s.Coin() && s.Away(*s.Coin()) < kNearCoin; },
      [](Situation& s) { return s.Chase(); }},
-    {"the day's boost, while the pad offers one",  //
+    {"the day's boost, while none is held",
      [](Situation&) { return true; },
      [](Situation& s) { return s.self.BoostLine(s.state); }},
     {"the screws are gathered before the pad is visited: each one changes what it offers",
@@ -383,7 +383,7 @@ const Autoplay::Rule Autoplay::kRules[] = {
     {"the pad, while it offers something the wallet can pay",
      [](Situation&) { return true; },
      [](Situation& s) { return s.self.UpgradeLine(s.state); }},
-    {"the cleaning",  //
+    {"the cleaning",
      [](Situation& s) { return !s.CleaningDone(); },
      [](Situation& s) { return s.self.WalkTo(s.state, *s.Bush(), "a bush to be cleaned", true); }},
     {"the far coins last: the spawner throws one every five seconds, not worth a run each",
