@@ -8,7 +8,8 @@ namespace content {
 
 platform::GameObject& BuildMoneyDialog(platform::GameObject& canvas) {
   platform::GameObject& dialog = AddResultsSection(canvas, "MoneyDialog");
-  AddResultsLine(dialog, "OfferWords", {-135, -118}, {0, -52}, "", 28, true).color = kGoldColor;
+  AddResultsLine(dialog, {.name = "OfferWords", .wide = {-135, -118}, .upright = {0, -52}, .twoLines = true}).color =
+      kGoldColor;
   // The amount the video pays is read back from this label; the words above say it to the player.
   platform::Text& offer = AddText(dialog, "Offer", {0.5f, 0.5f}, {0, 0}, {10, 10}, "0", 28);
   offer.gameObject().SetActive(false);

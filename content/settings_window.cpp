@@ -39,22 +39,29 @@ struct Switch {
   GameObject& off;
 };
 
+struct SwitchLine {
+  std::string name;   // of its objects: NAMETitle, NAMEOn, NAMEOff
+  std::string title;  // the words beside it
+  float y = 0;
+  std::function<void()> turnOff;  // tapping the on look
+  std::function<void()> turnOn;   // tapping the off look
+};
+
 // A labelled switch: the on look and the off look share a place, one of them showing.
-Switch AddSwitch(GameObject& card, const std::string& name, const std::string& title, float y,
-                 std::function<void()> turnOff, std::function<void()> turnOn) {
-  AddText(card, name + "Title", kCentre, {-130, y}, {260, 70}, title, 36).color = kWhite;
-  GameObject& on = AddControl(card, {.name = name + "On",
-                                     .position = {140, y},
+Switch AddSwitch(GameObject& card, SwitchLine line) {
+  AddText(card, line.name + "Title", kCentre, {-130, line.y}, {260, 70}, line.title, 36).color = kWhite;
+  GameObject& on = AddControl(card, {.name = line.name + "On",
+                                     .position = {140, line.y},
                                      .size = {200, 90},
                                      .color = kOnColor,
                                      .label = "ON",
-                                     .onTap = std::move(turnOff)});
-  GameObject& off = AddControl(card, {.name = name + "Off",
-                                      .position = {140, y},
+                                     .onTap = std::move(line.turnOff)});
+  GameObject& off = AddControl(card, {.name = line.name + "Off",
+                                      .position = {140, line.y},
                                       .size = {200, 90},
                                       .color = kOffColor,
                                       .label = "OFF",
-                                      .onTap = std::move(turnOn)});
+                                      .onTap = std::move(line.turnOn)});
   off.SetActive(false);
   return {on, off};
 }
@@ -77,15 +84,24 @@ void BuildSettingsWindow(platform::Scene& scene) {
   backdrop.color = {0, 0, 0, 0.45f};
   GameObject& card = AddPanel(window, "SettingsCard", kCentre, {0, -20}, {620, 520}, kCardColor).gameObject();
   AddText(card, "Title", {0.5f, 1}, {0, -40}, {500, 60}, "PAUSED", 44).color = kWhite;
-  const Switch music = AddSwitch(card, "Music", "MUSIC", 120, [self] { if (self) self->OffSound(); },
-                                 [self] { if (self) self->OnSound(); });
-  const Switch effects = AddSwitch(card, "Effects", "EFFECTS", 20, [self] { if (self) self->OffSfx(); },
-                                   [self] { if (self) self->OnSfx(); });
+  const Switch music = AddSwitch(card, {.name = "Music",
+                                        .title = "MUSIC",
+                                        .y = 120,
+                                        .turnOff = [self] { if (self) self->OffSound(); },
+                                        .turnOn = [self] { if (self) self->OnSound(); }});
+  const Switch effects = AddSwitch(card, {.name = "Effects",
+                                          .title = "EFFECTS",
+                                          .y = 20,
+                                          .turnOff = [self] { if (self) self->OffSfx(); },
+                                          .turnOn = [self] { if (self) self->OnSfx(); }});
   // On the holder, which is always on, so the remembered look shows before the window first opens.
   auto& vibration = holder.AddComponent<VibrationSwitch>();
   platform::Ref<VibrationSwitch> shake = &vibration;
-  const Switch vibrating = AddSwitch(card, "Vibration", "VIBRATION", -80, [shake] { if (shake) shake->TurnOff(); },
-                                     [shake] { if (shake) shake->TurnOn(); });
+  const Switch vibrating = AddSwitch(card, {.name = "Vibration",
+                                            .title = "VIBRATION",
+                                            .y = -80,
+                                            .turnOff = [shake] { if (shake) shake->TurnOff(); },
+                                            .turnOn = [shake] { if (shake) shake->TurnOn(); }});
   vibration.on = &vibrating.on;
   vibration.off = &vibrating.off;
   AddControl(card, {.name = "CloseSettings",
