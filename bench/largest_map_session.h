@@ -64,11 +64,12 @@ inline void AddStaticBushes(platform::World& world, int count, const platform::V
   const content::BushData bushes = content::LoadGameData().bushes;
   std::vector<platform::Template> kinds;
   for (const auto& [name, kind] : bushes.kinds) kinds.push_back(content::BushTemplate(name, bushes));
-  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
-  for (int i = 0; i < count; ++i) {
-    const platform::Vec3 at = corner + platform::Vec3((i % side) * spacing, 0, (i / side) * spacing);
-    platform::Instantiate(kinds[i % kinds.size()], at, platform::Quat(1, 0, 0, 0));
-  }
+  const float side = std::ceil(std::sqrt(static_cast<float>(count)));
+  int made = 0;
+  for (float row = 0; made < count; ++row)
+    for (float column = 0; column < side && made < count; ++column, ++made)
+      platform::Instantiate(kinds[made % kinds.size()], corner + platform::Vec3(column, 0, row) * spacing,
+                            platform::Quat(1, 0, 0, 0));
   world.Tick(kFrame);
 }
 

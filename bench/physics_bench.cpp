@@ -43,7 +43,7 @@ void BuildField(platform::World& world, int statics) {
     trigger.isTrigger = true;
     trigger.radius = 1;
   }
-  for (int i = 0; i < 4; ++i) {
+  for (float i = 0; i < 4; ++i) {
     GameObject& mover = world.activeScene().CreateObject("Mover");
     mover.AddComponent<platform::Rigidbody>().isKinematic = true;
     mover.AddComponent<platform::SphereCollider>().radius = 2;

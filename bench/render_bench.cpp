@@ -38,15 +38,18 @@ void AddBushes(platform::World& world, int count) {
   using platform::MeshShape;
   const MeshShape shapes[] = {MeshShape::Sphere, MeshShape::Cube, MeshShape::Cone, MeshShape::Cylinder, MeshShape::Disc};
   const auto look = platform::Material::Make("bench bush", {0.35f, 0.6f, 0.25f, 1});
-  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
-  for (int i = 0; i < count; ++i) {
-    platform::GameObject& bush = world.activeScene().CreateObject("BenchBush");
-    bush.transform.SetPosition({(i % side - side / 2) * 0.5f, 0.2f, (i / side - side / 2) * 0.5f});
-    bush.transform.SetLocalScale(platform::Vec3(0.4f));
-    auto& renderer = bush.AddComponent<platform::MeshRenderer>();
-    renderer.mesh = shapes[i % 5];
-    renderer.material = look;
-  }
+  const float side = std::ceil(std::sqrt(static_cast<float>(count)));
+  const float middle = std::floor(side / 2);
+  int made = 0;
+  for (float row = 0; made < count; ++row)
+    for (float column = 0; column < side && made < count; ++column, ++made) {
+      platform::GameObject& bush = world.activeScene().CreateObject("BenchBush");
+      bush.transform.SetPosition({(column - middle) * 0.5f, 0.2f, (row - middle) * 0.5f});
+      bush.transform.SetLocalScale(platform::Vec3(0.4f));
+      auto& renderer = bush.AddComponent<platform::MeshRenderer>();
+      renderer.mesh = shapes[made % 5];
+      renderer.material = look;
+    }
 }
 
 double ThreadSeconds() {

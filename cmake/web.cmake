@@ -130,6 +130,8 @@ file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
 list(FILTER TEST_SOURCES EXCLUDE REGEX "tests/(e2e|desktop|crash|fuzz)/|tests/engine/sqlite_prefs_test\\.cpp$|tests/app/game_session_test\\.cpp$")
 add_executable(sweepday_tests ${TEST_SOURCES})
 target_link_libraries(sweepday_tests PRIVATE sweepday_web_checked web_gtest)
+# As in the native build: GoogleTest's name generators shadow info.
+target_compile_options(sweepday_tests PRIVATE -Wno-shadow)
 target_compile_definitions(sweepday_tests PRIVATE SWEEPDAY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 # Node with the real file system (the data-directory tests use it); Node's own fetch would
 # try to load the wasm by URL, which this Emscripten does not expect.

@@ -58,8 +58,12 @@ void BuildBoostPanel(platform::Scene& scene) {
     auto take = [self, grant = kTake[i]] {
       if (self) (self.get()->*grant)();
     };
-    GameObject& button = AddControl(card, choice.name, {0.5f, 0.5f}, {-280 + 280 * static_cast<float>(i), -30},
-                                   {260, 150}, choice.color, choice.title, 36, take);
+    GameObject& button = AddControl(card, {.name = choice.name,
+                                           .position = {-280 + 280 * static_cast<float>(i), -30},
+                                           .size = {260, 150},
+                                           .color = choice.color,
+                                           .label = choice.title,
+                                           .onTap = take});
     // The title above the middle leaves room for the video line under it.
     auto& label = *button.transform.Find("Label")->gameObject.GetComponent<platform::RectTransform>();
     label.sizeDelta.y = -48;

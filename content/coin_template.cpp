@@ -53,8 +53,11 @@ platform::Template CoinTemplate() {
             AddShape(look, "Rim", platform::MeshShape::Cylinder, {0.7f, 0.12f, 0.7f}, kRim);
             AddShape(look, "Face", platform::MeshShape::Cylinder, {0.56f, 0.15f, 0.56f}, kGold);
             AddShape(look, "Mark", platform::MeshShape::Cube, {0.1f, 0.18f, 0.32f}, kHighlight);
-            AddGlint(look, {0.33f, 0, 0.1f}, 0.45f, 2.4f, static_cast<float>(++*made) * 0.37f,
-                     GlintMotion::Turning);
+            AddGlint(look, {.at = {0.33f, 0, 0.1f},
+                            .size = 0.45f,
+                            .periodSeconds = 2.4f,
+                            .phase = static_cast<float>(++*made) * 0.37f,
+                            .motion = GlintMotion::Turning});
 
             auto& trigger = root.AddComponent<platform::SphereCollider>();
             trigger.isTrigger = true;

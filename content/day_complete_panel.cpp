@@ -41,10 +41,15 @@ platform::GameObject& BuildDayCompletePanel(platform::GameObject& canvas, platfo
   component.daytxt = &day;
   component.animRadiation = &rays;
   platform::Ref<DayComplete> self = &component;
-  platform::GameObject& next = AddControl(panel, "Next", {0.5f, 0.5f}, {215, -45}, {250, 100},
-                                          {0.16f, 0.5f, 0.22f, 1}, "NEXT", 44, [self] {
-                                            if (self) self->NextDay();
-                                          });
+  platform::GameObject& next = AddControl(panel, {.name = "Next",
+                                                  .position = {215, -45},
+                                                  .size = {250, 100},
+                                                  .color = {0.16f, 0.5f, 0.22f, 1},
+                                                  .label = "NEXT",
+                                                  .fontSize = 44,
+                                                  .onTap = [self] {
+                                                    if (self) self->NextDay();
+                                                  }});
   PlaceUpright(next, {0, -170}, {300, 100});
   return panel;
 }

@@ -61,8 +61,8 @@ GameObject& BuildCard(GameObject& canvas, DayResults& results, platform::Animato
   day = &AddText(card, "DayText", {0.5f, 0.5f}, {215, 118}, {250, 56}, "DAY 1", 32);
   day->color = {1, 1, 1, 1};
   PlaceUpright(day->gameObject(), {170, 190}, {140, 56});
-  results.rewards = &AddResultsLine(card, "Rewards", {-135, 72}, {0, 140}, "", 28);
-  results.coins = &AddResultsLine(card, "Coins", {-135, 32}, {0, 104}, "", 28);
+  results.rewards = &AddResultsLine(card, {.name = "Rewards", .wide = {-135, 72}, .upright = {0, 140}});
+  results.coins = &AddResultsLine(card, {.name = "Coins", .wide = {-135, 32}, .upright = {0, 104}});
   card.SetActive(false);
   return card;
 }
@@ -70,15 +70,20 @@ GameObject& BuildCard(GameObject& canvas, DayResults& results, platform::Animato
 // Tomorrow's map, a power level that starts again, and the way on to the money dialog.
 GameObject& BuildNextDayPanel(GameObject& canvas, UIManeger& manager, DayResults& results) {
   GameObject& nextDay = AddResultsSection(canvas, "NextDayPanel");
-  results.nextMap = &AddResultsLine(nextDay, "NextMap", {-135, -10}, {0, 68}, "", 28);
-  platform::Text& power = AddResultsLine(nextDay, "PowerNotice", {-135, -58}, {0, 20}, "", 26, true);
+  results.nextMap = &AddResultsLine(nextDay, {.name = "NextMap", .wide = {-135, -10}, .upright = {0, 68}});
+  platform::Text& power = AddResultsLine(
+      nextDay, {.name = "PowerNotice", .wide = {-135, -58}, .upright = {0, 20}, .fontSize = 26, .twoLines = true});
   power.color = kTitleColor;
   results.powerNotice = &power;
   platform::Ref<UIManeger> self = &manager;
-  GameObject& go = AddControl(nextDay, "Continue", {0.5f, 0.5f}, {215, -45}, {250, 100}, {0.16f, 0.5f, 0.22f, 1},
-                              "CONTINUE", 36, [self] {
-                                if (self) self->OnDialog();
-                              });
+  GameObject& go = AddControl(nextDay, {.name = "Continue",
+                                        .position = {215, -45},
+                                        .size = {250, 100},
+                                        .color = {0.16f, 0.5f, 0.22f, 1},
+                                        .label = "CONTINUE",
+                                        .onTap = [self] {
+                                          if (self) self->OnDialog();
+                                        }});
   PlaceUpright(go, {0, -170}, {300, 100});
   results.continueControl = &go;
   return nextDay;
@@ -86,13 +91,12 @@ GameObject& BuildNextDayPanel(GameObject& canvas, UIManeger& manager, DayResults
 
 }  // namespace
 
-platform::Text& AddResultsLine(GameObject& section, const std::string& name, Vec2 wide, Vec2 upright,
-                               const std::string& text, int fontSize, bool twoLines) {
-  const float height = twoLines ? 2 * kWideLine.y : kWideLine.y;
-  platform::Text& line = AddText(section, name, {0.5f, 0.5f}, wide, {kWideLine.x, height}, text, fontSize);
-  line.color = {1, 1, 1, 1};
-  PlaceUpright(line.gameObject(), upright, {kUprightLine.x, height});
-  return line;
+platform::Text& AddResultsLine(GameObject& section, const ResultsLine& line) {
+  const float height = line.twoLines ? 2 * kWideLine.y : kWideLine.y;
+  platform::Text& text = AddText(section, line.name, {0.5f, 0.5f}, line.wide, {kWideLine.x, height}, "", line.fontSize);
+  text.color = {1, 1, 1, 1};
+  PlaceUpright(text.gameObject(), line.upright, {kUprightLine.x, height});
+  return text;
 }
 
 void PlaceUpright(GameObject& piece, Vec2 upright, Vec2 size) { Upright(piece, {0.5f, 0.5f}, upright, size); }

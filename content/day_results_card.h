@@ -11,9 +11,15 @@
 
 namespace content {
 
-// A line of the card: centred words at a size that reads on a phone.
-platform::Text& AddResultsLine(platform::GameObject& section, const std::string& name, platform::Vec2 wide,
-                               platform::Vec2 upright, const std::string& text, int fontSize, bool twoLines = false);
+// A line of the card: centred words at a size that reads on a phone, filled in as the card shows.
+struct ResultsLine {
+  std::string name;
+  platform::Vec2 wide{0, 0};     // its place on a landscape screen
+  platform::Vec2 upright{0, 0};  // and on an upright one
+  int fontSize = 28;
+  bool twoLines = false;
+};
+platform::Text& AddResultsLine(platform::GameObject& section, const ResultsLine& line);
 // Puts piece, placed at its landscape spot, at its spot on an upright screen.
 void PlaceUpright(platform::GameObject& piece, platform::Vec2 upright, platform::Vec2 size);
 // A section: switched off, covering the card, taking no taps itself.

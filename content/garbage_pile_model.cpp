@@ -87,9 +87,9 @@ void AddPiece(MergedMesh& mesh, const PilePiece& piece, std::uint32_t seed) {
   const Color& c = piece.color;
   switch (piece.kind) {
     case PieceKind::Bag:
-      mesh.AddLump(Part(at, {0, -0.05f, 0}, {1, 0.9f, 1}), c, 8, 5, 0.08f, seed);
+      mesh.AddLump(Part(at, {0, -0.05f, 0}, {1, 0.9f, 1}), c, {.bumpiness = 0.08f, .seed = seed});
       // Tied at the top.
-      mesh.AddLump(Part(at, {0, 0.45f, 0}, {0.28f, 0.3f, 0.28f}), Darker(c, 0.85f), 5, 3);
+      mesh.AddLump(Part(at, {0, 0.45f, 0}, {0.28f, 0.3f, 0.28f}), Darker(c, 0.85f), {.around = 5, .rings = 3});
       break;
     case PieceKind::Bottle:
       mesh.AddCylinder(Part(at, {0, -0.12f, 0}, {1, 0.76f, 1}), c, 7);
@@ -104,13 +104,13 @@ void AddPiece(MergedMesh& mesh, const PilePiece& piece, std::uint32_t seed) {
       // Tape over the lid.
       mesh.AddBox(Part(at, {0, 0.02f, 0}, {0.22f, 1.0f, 1.02f}), Darker(c, 0.78f));
       break;
-    case PieceKind::Paper: mesh.AddLump(at, c, 5, 3, 0.35f, seed); break;
+    case PieceKind::Paper: mesh.AddLump(at, c, {.around = 5, .rings = 3, .bumpiness = 0.35f, .seed = seed}); break;
     case PieceKind::Cup:
       mesh.AddCylinder(Part(at, {0, -0.05f, 0}, {0.85f, 0.9f, 0.85f}), c, 6);
       mesh.AddCylinder(Part(at, {0, 0.44f, 0}, {1, 0.12f, 1}), {0.97f, 0.97f, 0.95f, 1}, 6);
       mesh.AddBox(Part(at, {0.15f, 0.75f, 0}, {0.12f, 0.6f, 0.12f}), {0.95f, 0.35f, 0.4f, 1});
       break;
-    case PieceKind::Ball: mesh.AddLump(at, c, 8, 5); break;
+    case PieceKind::Ball: mesh.AddLump(at, c); break;
     case PieceKind::Log:
       mesh.AddCylinder(at, c, 7);
       mesh.AddCylinder(Part(at, {0, 0, 0}, {0.8f, 1.02f, 0.8f}), {0.86f, 0.72f, 0.5f, 1}, 7);

@@ -64,17 +64,17 @@ void Glint::OnDisable() {
   if (GlintClock* clock = clock_.get()) clock->Unregister(*this);
 }
 
-void AddGlint(platform::GameObject& look, const platform::Vec3& sparkleAt, float sparkleSize, float periodSeconds,
-              float phase, GlintMotion motion) {
+void AddGlint(platform::GameObject& look, const Sparkle& glint) {
   platform::GameObject& sparkle = look.scene()->CreateObject("Sparkle", &look.transform);
-  sparkle.transform.SetLocalPosition(sparkleAt);
+  sparkle.transform.SetLocalPosition(glint.at);
   sparkle.transform.SetLocalScale({0, 0, 0});
   // Three thin bars across each other read as a star from any side.
-  const float thin = sparkleSize * 0.2f;
-  for (const platform::Vec3& size : {platform::Vec3{sparkleSize, thin, thin}, platform::Vec3{thin, sparkleSize, thin},
-                                     platform::Vec3{thin, thin, sparkleSize}})
+  const float thin = glint.size * 0.2f;
+  for (const platform::Vec3& size : {platform::Vec3{glint.size, thin, thin}, platform::Vec3{thin, glint.size, thin},
+                                     platform::Vec3{thin, thin, glint.size}})
     AddDetail(sparkle, "Ray", platform::MeshShape::Cube, size, kSparkle);
-  look.AddComponent<Glint>(sparkle.transform, periodSeconds, phase, motion, GlintClock::Of(*look.scene()));
+  look.AddComponent<Glint>(sparkle.transform, glint.periodSeconds, glint.phase, glint.motion,
+                           GlintClock::Of(*look.scene()));
 }
 
 }  // namespace content

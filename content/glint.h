@@ -42,9 +42,16 @@ private:
   bool registered_ = false;
 };
 
-// look is the object that turns; the sparkle sits at sparkleAt in its box. phase (0 to 1) sets
-// where in the period this one starts, so that pickups side by side do not flash together.
-void AddGlint(platform::GameObject& look, const platform::Vec3& sparkleAt, float sparkleSize, float periodSeconds,
-              float phase, GlintMotion motion);
+// How a pickup's sparkle looks and when it flashes.
+struct Sparkle {
+  platform::Vec3 at{0, 0, 0};  // in the look's box
+  float size = 0;
+  float periodSeconds = 0;
+  // 0 to 1: where in the period this one starts, so that pickups side by side do not flash together.
+  float phase = 0;
+  GlintMotion motion = GlintMotion::Still;
+};
+// look is the object that turns; the sparkle goes into it.
+void AddGlint(platform::GameObject& look, const Sparkle& glint);
 
 }  // namespace content

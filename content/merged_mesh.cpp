@@ -90,10 +90,11 @@ void MergedMesh::AddCylinder(const Placement& at, const platform::Color& color, 
   }
 }
 
-void MergedMesh::AddLump(const Placement& at, const platform::Color& color, int around, int rings, float bumpiness,
-                         std::uint32_t seed) {
-  around = std::max(3, around);
-  rings = std::max(2, rings);
+void MergedMesh::AddLump(const Placement& at, const platform::Color& color, Lump lump) {
+  const int around = std::max(3, lump.around);
+  const int rings = std::max(2, lump.rings);
+  const float bumpiness = lump.bumpiness;
+  const std::uint32_t seed = lump.seed;
   const auto first = static_cast<std::uint16_t>(mesh_.vertices.size());
   for (int r = 0; r <= rings; ++r) {
     const float phi = 3.1415927f * static_cast<float>(r) / static_cast<float>(rings);

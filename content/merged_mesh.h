@@ -17,15 +17,22 @@ struct Placement {
   platform::Vec3 size{1, 1, 1};
 };
 
+// A round lump of rings from pole to pole, each of points around; a bumpiness above 0 pushes its
+// points in and out by up to that share of its size, as crumpled paper or a stuffed bag.
+struct Lump {
+  int around = 8;
+  int rings = 5;
+  float bumpiness = 0;
+  std::uint32_t seed = 0;
+};
+
 class MergedMesh {
 public:
   void AddBox(const Placement& at, const platform::Color& color);
   // Standing along y; sides is at least 3.
   void AddCylinder(const Placement& at, const platform::Color& color, int sides = 8);
-  // A round lump; a bumpiness above 0 pushes its points in and out by up to that share of its
-  // size, as crumpled paper or a stuffed bag.
-  void AddLump(const Placement& at, const platform::Color& color, int around = 8, int rings = 5,
-               float bumpiness = 0, std::uint32_t seed = 0);
+  // A round lump (see Lump).
+  void AddLump(const Placement& at, const platform::Color& color, Lump lump = {});
 
   bool empty() const { return mesh_.vertices.empty(); }
   // The smallest box around everything added, in the space the shapes were placed in.

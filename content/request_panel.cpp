@@ -71,8 +71,12 @@ void AddRow(Request& panel, GameObject& card, int n, float y, const std::string&
   panel.Money[i] = &money;
 
   const bool video = n == 3;
-  GameObject& button = AddControl(line, "Reward" + std::to_string(n), {0.5f, 0.5f}, {kButtonX, 0}, kButtonSize,
-                                  video ? kVideo : kTake, video ? "VIDEO" : "TAKE", 36, std::move(reward));
+  GameObject& button = AddControl(line, {.name = "Reward" + std::to_string(n),
+                                        .position = {kButtonX, 0},
+                                        .size = kButtonSize,
+                                        .color = video ? kVideo : kTake,
+                                        .label = video ? "VIDEO" : "TAKE",
+                                        .onTap = std::move(reward)});
   if (video) AddLeadingIcon(button, kButtonSize, platform::Image::Shape::Video, kVideoIconColor);
   upright(button, {kUprightButtonX, -45}, kUprightButtonSize);
   platform::Image& buttonCover =

@@ -36,8 +36,11 @@ void BuildScrews(platform::GameObject& map, const std::vector<PlacedScrew>& scre
       AddShape(look, "Head", platform::MeshShape::Cube, {kHeadRadius, 0.14f, kHeadRadius * 1.732f}, kHead, {0, 0.66f, 0})
           .transform.SetLocalEulerAngles({0, degrees, 0});
     AddDetail(look, "Slot", platform::MeshShape::Cube, {0.36f, 0.04f, 0.07f}, kSlot, {0, 0.735f, 0});
-    AddGlint(look, {0.22f, 0.8f, 0}, 0.65f, 3.2f, static_cast<float>(placed.id) * 0.29f,
-             GlintMotion::Still);
+    AddGlint(look, {.at = {0.22f, 0.8f, 0},
+                    .size = 0.65f,
+                    .periodSeconds = 3.2f,
+                    .phase = static_cast<float>(placed.id) * 0.29f,
+                    .motion = GlintMotion::Still});
     auto& trigger = screw.AddComponent<platform::SphereCollider>();
     trigger.isTrigger = true;
     trigger.radius = kPickupRadius;

@@ -49,9 +49,10 @@ Vec3 Pond(GameObject& p) {
 }
 
 Vec3 PicnicBlanket(GameObject& p) {
-  for (int i = 0; i < 4; ++i)
-    AddDetail(p, "Check", MeshShape::Cube, {0.8f, 0.02f, 0.8f}, i % 3 ? kWhite : kRed,
-              {-0.4f + 0.8f * (i % 2), kFlat, -0.4f + 0.8f * (i / 2)});
+  for (float row = 0; row < 2; ++row)
+    for (float column = 0; column < 2; ++column)
+      AddDetail(p, "Check", MeshShape::Cube, {0.8f, 0.02f, 0.8f}, row == column ? kRed : kWhite,
+                {-0.4f + 0.8f * column, kFlat, -0.4f + 0.8f * row});
   AddDetail(p, "Basket", MeshShape::Cube, {0.4f, 0.25f, 0.3f}, kWood, {0.3f, 0.14f, 0.2f});
   return {1.6f, 0.3f, 1.6f};
 }
@@ -75,8 +76,8 @@ Vec3 Clothesline(GameObject& p) {
   for (float x : {-1.3f, 1.3f}) AddShape(p, "Post", MeshShape::Cylinder, {0.1f, 1.8f, 0.1f}, kMetal, {x, 0.9f, 0});
   AddDetail(p, "Line", MeshShape::Cube, {2.6f, 0.03f, 0.03f}, kWhite, {0, 1.7f, 0});
   const Color shirts[] = {kBlue, kYellow, kRed};
-  for (int i = 0; i < 3; ++i)
-    AddDetail(p, "Shirt", MeshShape::Cube, {0.5f, 0.6f, 0.04f}, shirts[i], {-0.7f + 0.7f * i, 1.38f, 0});
+  float along = 0;
+  for (const Color& shirt : shirts) AddDetail(p, "Shirt", MeshShape::Cube, {0.5f, 0.6f, 0.04f}, shirt, {-0.7f + 0.7f * along++, 1.38f, 0});
   return {2.7f, 1.8f, 0.2f};
 }
 
@@ -141,8 +142,9 @@ Vec3 Surfboard(GameObject& p) {
 
 // School yard
 Vec3 Hopscotch(GameObject& p) {
-  for (int i = 0; i < 5; ++i)
-    AddDetail(p, "Square", MeshShape::Cube, {0.7f, 0.02f, 0.7f}, i % 2 ? kYellow : kPaint, {0, kFlat, -1.6f + 0.8f * i});
+  bool yellow = false;
+  for (float i = 0; i < 5; ++i, yellow = !yellow)
+    AddDetail(p, "Square", MeshShape::Cube, {0.7f, 0.02f, 0.7f}, yellow ? kYellow : kPaint, {0, kFlat, -1.6f + 0.8f * i});
   AddDetail(p, "Square", MeshShape::Cube, {0.7f, 0.02f, 0.7f}, kYellow, {-0.4f, kFlat, 2.4f});
   AddDetail(p, "Square", MeshShape::Cube, {0.7f, 0.02f, 0.7f}, kPaint, {0.4f, kFlat, 2.4f});
   return {1.5f, 0.05f, 4.8f};
@@ -156,7 +158,7 @@ Vec3 FootballGoal(GameObject& p) {
 }
 
 Vec3 BikeRack(GameObject& p) {
-  for (int i = 0; i < 4; ++i)
+  for (float i = 0; i < 4; ++i)
     Turned(AddShape(p, "Loop", MeshShape::Capsule, {0.08f, 0.8f, 0.08f}, kMetal, {-0.9f + 0.6f * i, 0.4f, 0}), {0, 0, 0});
   AddShape(p, "Rail", MeshShape::Cube, {2.0f, 0.08f, 0.08f}, kMetal, {0, 0.78f, 0});
   AddDetail(p, "Wheel", MeshShape::Cylinder, {0.6f, 0.05f, 0.6f}, kDarkMetal, {-0.6f, 0.32f, 0.15f})
@@ -182,7 +184,8 @@ Vec3 CourtLines(GameObject& p) {
 Vec3 VegetableCrate(GameObject& p) {
   AddShape(p, "Crate", MeshShape::Cube, {1.0f, 0.5f, 0.7f}, kWood, {0, 0.25f, 0});
   const Color veg[] = {{0.95f, 0.45f, 0.15f, 1}, {0.4f, 0.75f, 0.25f, 1}, {0.8f, 0.2f, 0.25f, 1}};
-  for (int i = 0; i < 3; ++i) AddDetail(p, "Veg", MeshShape::Sphere, {0.32f, 0.22f, 0.55f}, veg[i], {-0.32f + 0.32f * i, 0.55f, 0});
+  float along = 0;
+  for (const Color& colour : veg) AddDetail(p, "Veg", MeshShape::Sphere, {0.32f, 0.22f, 0.55f}, colour, {-0.32f + 0.32f * along++, 0.55f, 0});
   return {1.0f, 0.65f, 0.7f};
 }
 
@@ -219,7 +222,7 @@ Vec3 MarketUmbrella(GameObject& p) {
 
 // Car park
 Vec3 ParkingLines(GameObject& p) {
-  for (int i = 0; i < 4; ++i) AddDetail(p, "Line", MeshShape::Cube, {0.12f, 0.02f, 3.0f}, kPaint, {-3.0f + 2.0f * i, kFlat, 0});
+  for (float i = 0; i < 4; ++i) AddDetail(p, "Line", MeshShape::Cube, {0.12f, 0.02f, 3.0f}, kPaint, {-3.0f + 2.0f * i, kFlat, 0});
   AddDetail(p, "Arrow", MeshShape::Cube, {0.3f, 0.02f, 1.0f}, kYellow, {0, kFlat, -2.3f});
   return {6.2f, 0.05f, 4.0f};
 }
@@ -240,8 +243,9 @@ Vec3 TrafficCone(GameObject& p) {
 
 Vec3 BarrierArm(GameObject& p) {
   AddShape(p, "Box", MeshShape::Cube, {0.5f, 1.0f, 0.5f}, kYellow, {0, 0.5f, 0});
-  for (int i = 0; i < 4; ++i)
-    AddDetail(p, "Arm", MeshShape::Cube, {0.7f, 0.12f, 0.1f}, i % 2 ? kWhite : kRed, {0.6f + 0.7f * i, 0.9f, 0});
+  bool white = false;
+  for (float i = 0; i < 4; ++i, white = !white)
+    AddDetail(p, "Arm", MeshShape::Cube, {0.7f, 0.12f, 0.1f}, white ? kWhite : kRed, {0.6f + 0.7f * i, 0.9f, 0});
   return {0.5f, 1.0f, 0.5f};
 }
 
@@ -286,7 +290,7 @@ Vec3 Buoy(GameObject& p) {
 Vec3 FishBox(GameObject& p) {
   AddShape(p, "Box", MeshShape::Cube, {0.9f, 0.35f, 0.6f}, {0.35f, 0.6f, 0.85f, 1}, {0, 0.17f, 0});
   AddDetail(p, "Ice", MeshShape::Cube, {0.8f, 0.02f, 0.5f}, {0.9f, 0.96f, 1.0f, 1}, {0, 0.35f, 0});
-  for (int i = 0; i < 2; ++i)
+  for (float i = 0; i < 2; ++i)
     AddDetail(p, "Fish", MeshShape::Capsule, {0.12f, 0.5f, 0.12f}, kMetal, {-0.2f + 0.4f * i, 0.38f, 0})
         .transform.SetLocalEulerAngles({90, 0, 0});
   return {0.9f, 0.45f, 0.6f};
@@ -324,9 +328,9 @@ Vec3 Canoe(GameObject& p) {
 }
 
 Vec3 Woodpile(GameObject& p) {
-  for (int row = 0; row < 3; ++row)
-    for (int i = 0; i < 3 - row; ++i)
-      AddShape(p, "Log", MeshShape::Cylinder, {0.35f, 1.3f, 0.35f}, row % 2 ? kWood : kDarkWood,
+  for (float row = 0; row < 3; ++row)
+    for (float i = 0; i < 3 - row; ++i)
+      AddShape(p, "Log", MeshShape::Cylinder, {0.35f, 1.3f, 0.35f}, row == 1 ? kWood : kDarkWood,
                {-0.35f + 0.35f * i + 0.17f * row, 0.18f + 0.3f * row, 0})
           .transform.SetLocalEulerAngles({90, 0, 0});
   return {1.1f, 0.9f, 1.3f};
@@ -335,7 +339,7 @@ Vec3 Woodpile(GameObject& p) {
 // Railway station
 Vec3 PlatformEdge(GameObject& p) {
   AddDetail(p, "Edge", MeshShape::Cube, {0.3f, 0.03f, 6.0f}, kYellow, {0, kFlat, 0});
-  for (int i = 0; i < 6; ++i)
+  for (float i = 0; i < 6; ++i)
     AddDetail(p, "Tile", MeshShape::Cube, {0.5f, 0.025f, 0.9f}, kStone, {0.5f, kFlat, -2.5f + 1.0f * i});
   return {1.0f, 0.05f, 6.0f};
 }
@@ -343,7 +347,7 @@ Vec3 PlatformEdge(GameObject& p) {
 Vec3 Timetable(GameObject& p) {
   for (float x : {-0.5f, 0.5f}) AddShape(p, "Leg", MeshShape::Cylinder, {0.08f, 1.6f, 0.08f}, kDarkMetal, {x, 0.8f, 0});
   AddShape(p, "Board", MeshShape::Cube, {1.3f, 0.8f, 0.08f}, {0.12f, 0.2f, 0.4f, 1}, {0, 1.7f, 0});
-  for (int i = 0; i < 3; ++i)
+  for (float i = 0; i < 3; ++i)
     AddDetail(p, "Line", MeshShape::Cube, {1.0f, 0.07f, 0.02f}, kYellow, {0, 1.9f - 0.2f * i, -0.05f});
   return {1.3f, 2.1f, 0.2f};
 }
@@ -351,8 +355,12 @@ Vec3 Timetable(GameObject& p) {
 Vec3 LuggageCart(GameObject& p) {
   AddShape(p, "Bed", MeshShape::Cube, {1.0f, 0.1f, 1.6f}, kDarkMetal, {0, 0.3f, 0});
   const Color cases[] = {kRed, {0.45f, 0.3f, 0.2f, 1}, kBlue};
-  for (int i = 0; i < 3; ++i)
-    AddShape(p, "Case", MeshShape::Cube, {0.8f, 0.3f, 0.45f}, cases[i], {0, 0.5f + 0.3f * (i % 2), -0.5f + 0.5f * i});
+  float along = 0;
+  for (const Color& colour : cases) {
+    // The middle case lies on the other two.
+    AddShape(p, "Case", MeshShape::Cube, {0.8f, 0.3f, 0.45f}, colour, {0, along == 1 ? 0.8f : 0.5f, -0.5f + 0.5f * along});
+    ++along;
+  }
   AddDetail(p, "Handle", MeshShape::Cube, {1.0f, 0.6f, 0.05f}, kDarkMetal, {0, 0.6f, -0.85f});
   return {1.0f, 1.0f, 1.7f};
 }
@@ -379,7 +387,7 @@ Vec3 Balloons(GameObject& p) {
   AddShape(p, "Weight", MeshShape::Cube, Vec3(0.3f), kDarkMetal, {0, 0.15f, 0});
   const Color colours[] = {kRed, kYellow, kBlue, {0.85f, 0.45f, 0.85f, 1}};
   for (int i = 0; i < 4; ++i) {
-    const Vec3 top{0.35f * (i % 2 ? 1.0f : -1.0f), 2.3f + 0.25f * (i / 2), 0.3f * (i < 2 ? 1.0f : -1.0f)};
+    const Vec3 top{0.35f * (i % 2 ? 1.0f : -1.0f), i < 2 ? 2.3f : 2.55f, 0.3f * (i < 2 ? 1.0f : -1.0f)};
     AddShapeBetween(p, "String", MeshShape::Cylinder, {0, 0.3f, 0}, top, 0.02f, kWhite);
     AddDetail(p, "Balloon", MeshShape::Sphere, {0.5f, 0.6f, 0.5f}, colours[i], top + Vec3(0, 0.3f, 0));
   }
@@ -389,8 +397,9 @@ Vec3 Balloons(GameObject& p) {
 Vec3 BuntingPole(GameObject& p) {
   AddShape(p, "Pole", MeshShape::Cylinder, {0.12f, 3.2f, 0.12f}, kWhite, {0, 1.6f, 0});
   const Color colours[] = {kRed, kYellow, kBlue, {0.3f, 0.8f, 0.45f, 1}};
-  for (int i = 0; i < 6; ++i)
-    Turned(AddDetail(p, "Pennant", MeshShape::Cone, {0.3f, 0.4f, 0.04f}, colours[i % 4], {0.3f + 0.35f * i, 2.9f - 0.06f * i, 0}),
+  float along = 0;
+  for (int i = 0; i < 6; ++i, ++along)
+    Turned(AddDetail(p, "Pennant", MeshShape::Cone, {0.3f, 0.4f, 0.04f}, colours[i % 4], {0.3f + 0.35f * along, 2.9f - 0.06f * along, 0}),
            {180, 0, 0});
   return {0.2f, 3.2f, 0.2f};
 }

@@ -134,17 +134,17 @@ void AddLeadingIcon(platform::GameObject& control, platform::Vec2 size, platform
   rect.SetAnchoredPosition({(left - kPadding / 2) / 2, rect.anchoredPosition().y});
 }
 
-platform::GameObject& AddControl(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
-                                 platform::Vec2 position, platform::Vec2 size, platform::Color color,
-                                 const std::string& label, int fontSize, std::function<void()> onTap) {
-  platform::Image& back = AddImage(parent, name, anchor, position, size, color);
+platform::GameObject& AddControl(platform::GameObject& parent, Control control) {
+  platform::Image& back = AddImage(parent, control.name, control.anchor, control.position, control.size, control.color);
   back.shape = platform::Image::Shape::Button;
   back.cornerRadius = kControlRadius;
-  AddText(back.gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, size, label, fontSize).color = {1, 1, 1, 1};
+  AddText(back.gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, control.size, control.label, control.fontSize).color = {
+      1, 1, 1, 1};
   // The label follows the control's size, which an upright screen may change.
   Stretch(back.transform().Find("Label")->gameObject);
-  back.gameObject().AddComponent<platform::Button>().onClick.push_back(std::move(onTap));
-  if (const auto icon = IconForLabel(label)) AddLeadingIcon(back.gameObject(), size, icon->shape, icon->color);
+  back.gameObject().AddComponent<platform::Button>().onClick.push_back(std::move(control.onTap));
+  if (const auto icon = IconForLabel(control.label))
+    AddLeadingIcon(back.gameObject(), control.size, icon->shape, icon->color);
   return back.gameObject();
 }
 

@@ -59,8 +59,16 @@ void AddLeadingIcon(platform::GameObject& control, platform::Vec2 size, platform
 
 // A control: a raised rounded button with a centred label, running onTap when tapped. A label
 // naming a common action (BUY, TAKE, NEXT, RESUME, ON, OFF) brings its icon at the left end.
-platform::GameObject& AddControl(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
-                                 platform::Vec2 position, platform::Vec2 size, platform::Color color,
-                                 const std::string& label, int fontSize, std::function<void()> onTap);
+struct Control {
+  std::string name;  // the object's name, which `tap NAME` reaches
+  platform::Vec2 anchor{0.5f, 0.5f};
+  platform::Vec2 position{0, 0};
+  platform::Vec2 size{0, 0};
+  platform::Color color{1, 1, 1, 1};
+  std::string label{};  // none on a control that draws its own sign
+  int fontSize = 36;
+  std::function<void()> onTap;
+};
+platform::GameObject& AddControl(platform::GameObject& parent, Control control);
 
 }  // namespace content

@@ -90,11 +90,21 @@ void AddRow(UpdateScript& panel, GameObject& card, int index, int length) {
     if (index == 1) self->RangeFree();
     if (index == 2) self->GarbageCapacityFree();
   };
-  GameObject& buyButton = AddControl(card, "Buy" + name, kCentre, {350, y}, kButtonSize, kBuyColor, "BUY", 36, buy);
+  GameObject& buyButton = AddControl(card, {.name = "Buy" + name,
+                                            .position = {350, y},
+                                            .size = kButtonSize,
+                                            .color = kBuyColor,
+                                            .label = "BUY",
+                                            .onTap = buy});
   buyButton.SetActive(false);
   Upright(buyButton, kCentre, {180, upY - 45}, kUprightButtonSize);
-  GameObject& freeButton =
-      AddControl(card, "Free" + name, kCentre, {350, y}, kButtonSize, kVideoColor, "WATCH AD", 35, free);
+  GameObject& freeButton = AddControl(card, {.name = "Free" + name,
+                                             .position = {350, y},
+                                             .size = kButtonSize,
+                                             .color = kVideoColor,
+                                             .label = "WATCH AD",
+                                             .fontSize = 35,
+                                             .onTap = free});
   AddLeadingIcon(freeButton, kButtonSize, platform::Image::Shape::Video, kVideoIconColor);
   Upright(freeButton, kCentre, {180, upY - 45}, kUprightButtonSize);
   panel.Updates[index] = &buyButton;

@@ -114,6 +114,8 @@ public:
     state_ ^= state_ << 5;
     return static_cast<float>(state_ % 10000) / 10000.0f;
   }
+  // One of count things, picked by the next fraction (a handful of colours: exact as a float).
+  std::size_t Pick(std::size_t count) { return static_cast<std::size_t>(Next() * static_cast<float>(count)) % count; }
 
 private:
   std::uint32_t state_;
@@ -183,7 +185,7 @@ void BuildBand(GameObject& beyond, float half, const ThemeData& theme, const Bey
       const float jitterAlong = (scatter.Next() - 0.5f) * band.spacing * 0.5f;
       const float jitterOut = scatter.Next() * band.spacing * 0.3f;
       const float scale = 0.8f + scatter.Next() * 0.4f;
-      const Color color = band.colors[static_cast<std::size_t>(scatter.Next() * band.colors.size()) % band.colors.size()];
+      const Color color = band.colors[scatter.Pick(band.colors.size())];
       const float distance = band.distance + jitterOut;
       const float turn = frame.facingIn + (scatter.Next() - 0.5f) * kAskew;
       if (frame.side == FenceSide::South && kind.height * scale > kNearSideSlope * distance) continue;

@@ -22,10 +22,10 @@ namespace render {
 glm::mat3 NormalMatrixOf(const platform::Mat4& model);
 
 struct MeshInstance {
-  MeshInstance(const platform::Mat4& model, const platform::Color& color)
-      : MeshInstance(model, NormalMatrixOf(model), color) {}
-  MeshInstance(const platform::Mat4& model, const glm::mat3& normalMatrix, const platform::Color& color)
-      : model(model), normalMatrix(normalMatrix), color(color) {}
+  MeshInstance(const platform::Mat4& placement, const platform::Color& tint)
+      : MeshInstance(placement, NormalMatrixOf(placement), tint) {}
+  MeshInstance(const platform::Mat4& placement, const glm::mat3& normals, const platform::Color& tint)
+      : model(placement), normalMatrix(normals), color(tint) {}
 
   platform::Mat4 model;
   glm::mat3 normalMatrix;

@@ -257,104 +257,163 @@ std::string Autoplay::WalkTo(json& state, Point target, const std::string& goal,
   return "stick " + Fixed((sx - px) / steer) + " " + Fixed((sz - pz) / steer) + " " + Fixed(seconds);
 }
 
-std::string Autoplay::Decide(json& state) {
-  const std::string scene = state.value("scene", "");
-  if (scene != "GameDay") {
-    goal_ = "the game scene (the scene is " + scene + ")";
-    return "wait 0.5";
+// What the rows weigh, worked out once a frame when a row first asks for it.
+struct Autoplay::Situation {
+  Situation(Autoplay& autoplay, json& line) : self(autoplay), state(line) {}
+  Autoplay& self;
+  json& state;
+
+  float Away(Point p) { return std::hypot(p.x - Number(state["player"]["x"]), p.z - Number(state["player"]["z"])); }
+  bool Skipped(Point p) const {
+    const Key key{static_cast<int>(std::lround(p.x * 10)), static_cast<int>(std::lround(p.z * 10))};
+    return self.unreachable_.count(key) > 0;
   }
-  if (!settled_) {
-    goal_ = "the day to begin";
-    return "wait 0.25";
-  }
-  if (Flag(state["ads"]["showing"])) {
-    goal_ = "the video to end";
-    return "wait 0.25";
-  }
-  json& panels = state["panels"];
-  if (Flag(panels["moneyDialog"])) {
-    goal_ = "the money dialog to close";
-    if (!offerAsked_ && Has(state, "TakeMoney")) {
-      offerAsked_ = true;
-      return "tap TakeMoney";
-    }
-    return Has(state, "LostIt") ? "tap LostIt" : "wait 0.25";
-  }
-  if (Flag(panels["nextDay"])) {
-    goal_ = "the next-day panel to close";
-    return Has(state, "Continue") ? "tap Continue" : "wait 0.25";
-  }
-  auto skipped = [&](float x, float z) {
-    return unreachable_.count(Key{static_cast<int>(std::lround(x * 10)), static_cast<int>(std::lround(z * 10))}) > 0;
-  };
-  auto nearest = [&](const json& points, auto usable) -> std::optional<Point> {
+  // The closest of points that usable accepts and that has not been given up today.
+  std::optional<Point> Nearest(const json& points, auto usable) {
     std::optional<Point> best;
     float bestDistance = std::numeric_limits<float>::max();
     for (const auto& p : points) {
       const Point at = p.is_array() ? Point{Number(p[0]), Number(p[1])} : Point{Number(p["x"]), Number(p["z"])};
-      if (!usable(p) || skipped(at.x, at.z)) continue;
-      const float d = std::hypot(at.x - Number(state["player"]["x"]), at.z - Number(state["player"]["z"]));
+      if (!usable(p) || Skipped(at)) continue;
+      const float d = Away(at);
       if (d < bestDistance) {
         bestDistance = d;
         best = at;
       }
     }
     return best;
-  };
-  auto any = [](const json&) { return true; };
+  }
+  std::optional<Point> NearestOf(const json& points) {
+    return Nearest(points, [](const json&) { return true; });
+  }
+  const std::optional<Point>& Screw() {
+    if (!screw_) screw_ = NearestOf(state["mapScrews"]["lying"]);
+    return *screw_;
+  }
+  // Coin chasing gets a bounded share of the day: the spawner keeps throwing while its budget
+  // lasts, and what is left on the ground is offered again at the end of the day.
+  const std::optional<Point>& Coin() {
+    if (!coin_)
+      coin_ = self.coinSeconds_ < kCoinSecondsPerDay ? NearestOf(state.value("coins", json::array())) : std::nullopt;
+    return *coin_;
+  }
+  std::string Chase() {
+    self.coinSeconds_ += 0.25;
+    return self.WalkTo(state, *Coin(), "a coin to be picked up", true);
+  }
+  int Power() { return Whole(state["levels"]["power"]); }
+  // The nearest bush the vacuum is strong enough for.
+  const std::optional<Point>& Bush() {
+    if (!bush_) bush_ = Nearest(state["bushes"]["lying"], [&](const json& b) { return Whole(b[2]) <= Power(); });
+    return *bush_;
+  }
+  bool CleaningDone() { return !Bush() || Whole(state["requests"][2]["checked"]); }
 
-  if (Flag(state["full"])) {
-    json zones = json::array({state["cartZone"]});
-    if (state["dropZone"].is_object()) zones.push_back(state["dropZone"]);
-    // The cart takes bags only while it is home; a drop zone always does.
-    const bool cartHome = state.value("cart", "") == "home";
-    const auto zone = nearest(zones, [&](const json& z) { return cartHome || z != state["cartZone"] || zones.size() == 1; });
-    if (zone) return WalkTo(state, *zone, "the pump to be emptied", false);
-  }
-  // On the pad, spend before chasing the coins that keep coming.
-  if (Flag(state["upgradePanel"]["shown"]))
-    if (std::string buy = UpgradeLine(state); buy.rfind("tap ", 0) == 0) return buy;
-  // Coins close by are picked up on the way; the rest wait until the cleaning is done, or the
-  // cleaner would run to the spawner for every coin it throws.
-  // The spawner keeps throwing while its budget lasts, and what is left on the ground is offered
-  // again at the end of the day, so coin chasing gets a bounded share of the day.
-  const auto coin = coinSeconds_ < kCoinSecondsPerDay ? nearest(state.value("coins", json::array()), any) : std::nullopt;
-  auto chase = [&](Point p) {
-    coinSeconds_ += 0.25;
-    return WalkTo(state, p, "a coin to be picked up", true);
-  };
-  auto away = [&](Point p) { return std::hypot(p.x - Number(state["player"]["x"]), p.z - Number(state["player"]["z"])); };
-  if (coin && away(*coin) < kNearCoin) return chase(*coin);
-  if (std::string boost = BoostLine(state); !boost.empty()) return boost;
-  if (const auto screw = nearest(state["mapScrews"]["lying"], any))
-    return WalkTo(state, *screw, "a screw to be picked up", true);
+private:
+  std::optional<std::optional<Point>> coin_;
+  std::optional<std::optional<Point>> screw_;
+  std::optional<std::optional<Point>> bush_;
+};
 
-  json& requests = state["requests"];
-  const int power = Whole(state["levels"]["power"]);
-  const auto bush = nearest(state["bushes"]["lying"],
-                            [&](const json& b) { return Whole(b[2]) <= power; });
-  const bool cleaningDone = !bush || Whole(requests[2]["checked"]);
-  // The screws are gathered before the pad is visited, and once the cleaning is done the rewards
-  // are taken before it: each screw and each reward changes what the pad offers, and going to it
-  // after every one would fill the day with walking.
-  if (cleaningDone)
-    if (std::string reward = RewardLine(state); !reward.empty()) return reward;
-  if (std::string upgrade = UpgradeLine(state); !upgrade.empty()) return upgrade;
-  if (!cleaningDone) return WalkTo(state, *bush, "a bush to be cleaned", true);
-  // The spawner throws a coin every five seconds: they are gathered last, not run for one by one.
-  if (coin) return chase(*coin);
-  if (Whole(state["isdaycomplete"])) {
-    goal_ = "the day-complete panel to close";
-    if (Has(state, "Next")) return "tap Next";
-    return WalkTo(state, Point{0, 0}, "the day-complete panel to show its button, away from the client", false);
-  }
-  // Perhaps the way is clear now (the cart has moved, a coin has landed): try the given-up targets again.
-  if (!unreachable_.empty()) {
-    unreachable_.clear();
-    headway_.clear();
-    return "wait 0.1";
-  }
+// The autopilot's priorities, highest first.
+const Autoplay::Rule Autoplay::kRules[] = {
+    {"nothing can be done until the game scene is up",
+     [](Situation& s) { return s.state.value("scene", "") != "GameDay"; },
+     [](Situation& s) {
+       s.self.goal_ = "the game scene (the scene is " + s.state.value("scene", "") + ")";
+       return std::string("wait 0.5");
+     }},
+    {"a new day's values load over its first second",
+     [](Situation& s) { return !s.self.settled_; },
+     [](Situation& s) {
+       s.self.goal_ = "the day to begin";
+       return std::string("wait 0.25");
+     }},
+    {"a video takes no taps",
+     [](Situation& s) { return Flag(s.state["ads"]["showing"]); },
+     [](Situation& s) {
+       s.self.goal_ = "the video to end";
+       return std::string("wait 0.25");
+     }},
+    {"the money dialog covers the game: its offer is taken once, then it is closed",
+     [](Situation& s) { return Flag(s.state["panels"]["moneyDialog"]); },
+     [](Situation& s) {
+       s.self.goal_ = "the money dialog to close";
+       if (!s.self.offerAsked_ && Has(s.state, "TakeMoney")) {
+         s.self.offerAsked_ = true;
+         return std::string("tap TakeMoney");
+       }
+       return std::string(Has(s.state, "LostIt") ? "tap LostIt" : "wait 0.25");
+     }},
+    {"the next-day panel covers the game",
+     [](Situation& s) { return Flag(s.state["panels"]["nextDay"]); },
+     [](Situation& s) {
+       s.self.goal_ = "the next-day panel to close";
+       return std::string(Has(s.state, "Continue") ? "tap Continue" : "wait 0.25");
+     }},
+    {"a full pump cleans nothing: empty it where bags are taken (the cart only while it is home)",
+     [](Situation& s) { return Flag(s.state["full"]); },
+     [](Situation& s) {
+       json& state = s.state;
+       json zones = json::array({state["cartZone"]});
+       if (state["dropZone"].is_object()) zones.push_back(state["dropZone"]);
+       const bool cartHome = state.value("cart", "") == "home";
+       const auto zone =
+           s.Nearest(zones, [&](const json& z) { return cartHome || z != state["cartZone"] || zones.size() == 1; });
+       return zone ? s.self.WalkTo(state, *zone, "the pump to be emptied", false) : std::string();
+     }},
+    {"on the pad, spend before chasing the coins that keep coming",
+     [](Situation& s) { return Flag(s.state["upgradePanel"]["shown"]); },
+     [](Situation& s) {
+       std::string buy = s.self.UpgradeLine(s.state);
+       return buy.rfind("tap ", 0) == 0 ? buy : std::string();
+     }},
+    {"coins close by are picked up on the way",
+     [](Situation& s) { return s.Coin() && s.Away(*s.Coin()) < kNearCoin; },
+     [](Situation& s) { return s.Chase(); }},
+    {"the day's boost, while none is held",
+     [](Situation&) { return true; },
+     [](Situation& s) { return s.self.BoostLine(s.state); }},
+    {"the screws are gathered before the pad is visited: each one changes what it offers",
+     [](Situation& s) { return s.Screw().has_value(); },
+     [](Situation& s) { return s.self.WalkTo(s.state, *s.Screw(), "a screw to be picked up", true); }},
+    {"once the cleaning is done, the rewards before the pad: each one changes what it offers",
+     [](Situation& s) { return s.CleaningDone(); },
+     [](Situation& s) { return s.self.RewardLine(s.state); }},
+    {"the pad, while it offers something the wallet can pay",
+     [](Situation&) { return true; },
+     [](Situation& s) { return s.self.UpgradeLine(s.state); }},
+    {"the cleaning",
+     [](Situation& s) { return !s.CleaningDone(); },
+     [](Situation& s) { return s.self.WalkTo(s.state, *s.Bush(), "a bush to be cleaned", true); }},
+    {"the far coins last: the spawner throws one every five seconds, not worth a run each",
+     [](Situation& s) { return s.Coin().has_value(); },
+     [](Situation& s) { return s.Chase(); }},
+    {"the day is won: close its panel, away from the client so that it shows its button",
+     [](Situation& s) { return Whole(s.state["isdaycomplete"]) != 0; },
+     [](Situation& s) {
+       s.self.goal_ = "the day-complete panel to close";
+       if (Has(s.state, "Next")) return std::string("tap Next");
+       return s.self.WalkTo(s.state, Point{0, 0}, "the day-complete panel to show its button, away from the client",
+                            false);
+     }},
+    {"perhaps the way is clear now (the cart has moved, a coin has landed): try the given-up targets again",
+     [](Situation& s) { return !s.self.unreachable_.empty(); },
+     [](Situation& s) {
+       s.self.unreachable_.clear();
+       s.self.headway_.clear();
+       return std::string("wait 0.1");
+     }},
+};
+
+std::string Autoplay::Decide(json& state) {
+  Situation now{*this, state};
+  for (const Rule& rule : kRules)
+    if (rule.applies(now))
+      if (std::string line = rule.line(now); !line.empty()) return line;
+  // Nothing to do: say what the day is waiting for.
   json& bushes = state["bushes"];
+  const int power = now.Power();
   int above = 0;
   for (const auto& b : bushes["lying"]) above += Whole(b[2]) > power;
   goal_ = "requests 1 and 2: " + std::to_string(Whole(bushes["cleaned"])) + " of " +

@@ -33,6 +33,15 @@ private:
     float x = 0;
     float z = 0;
   };
+  // The first rule that applies and gives a line decides; a rule may give none ("") and leave
+  // the choice to the rules below it.
+  struct Situation;
+  struct Rule {
+    const char* reason;
+    bool (*applies)(Situation&);
+    std::string (*line)(Situation&);
+  };
+  static const Rule kRules[];
   std::string Decide(nlohmann::json& state);
   std::string BoostLine(nlohmann::json& state);
   std::string UpgradeLine(nlohmann::json& state);

@@ -125,7 +125,7 @@ TEST_F(VacuumContactTest, HeldBackBushesAreTakenInTurnAsThePumpEmpties) {
   w.h.Step();
   w.vacuum().canClean = false;
   WalkOnto();
-  auto shaking = [](GameObject& bush) { return bush.GetComponent<platform::Animator>()->enabled(); };
+  auto shaking = [](GameObject& pile) { return pile.GetComponent<platform::Animator>()->enabled(); };
   ASSERT_TRUE(shaking(*bush) && shaking(heavy) && shaking(last));
 
   w.vacuum().canClean = true;

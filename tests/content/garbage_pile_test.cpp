@@ -106,8 +106,8 @@ TEST(MergedMeshTest, EveryShapeFacesOutwardAndTheMeshFillsTheUnitBox) {
   const MeshCase cases[] = {
       {"box", [](content::MergedMesh& m) { m.AddBox({{0, 0, 0}, platform::kIdentity, {1, 2, 3}}, {1, 0, 0, 1}); }},
       {"cylinder", [](content::MergedMesh& m) { m.AddCylinder({{0, 0, 0}, platform::kIdentity, {1, 2, 1}}, {}); }},
-      {"lump", [](content::MergedMesh& m) { m.AddLump({{1, 1, 1}, platform::kIdentity, {2, 1, 1}}, {}, 8, 5); }},
-      {"crumpled lump", [](content::MergedMesh& m) { m.AddLump({}, {}, 5, 3, 0.35f, 9); }},
+      {"lump", [](content::MergedMesh& m) { m.AddLump({{1, 1, 1}, platform::kIdentity, {2, 1, 1}}, {}); }},
+      {"crumpled lump", [](content::MergedMesh& m) { m.AddLump({}, {}, {.around = 5, .rings = 3, .bumpiness = 0.35f, .seed = 9}); }},
   };
   for (const MeshCase& c : cases) {
     content::MergedMesh mesh;

@@ -22,7 +22,7 @@ TEST_P(GlintTest, FlashesOnceAPeriodByGameTime) {
     testing_support::Harness h;
     constexpr float kPeriod = 2;
     platform::GameObject& look = h.Make(
-        "Look", [&](platform::GameObject& o) { content::AddGlint(o, {0.3f, 0, 0}, 0.4f, kPeriod, 0, motion); });
+        "Look", [&](platform::GameObject& o) { content::AddGlint(o, {.at = {0.3f, 0, 0}, .size = 0.4f, .periodSeconds = kPeriod, .motion = motion}); });
     const platform::Transform& sparkle = *look.transform.Find("Sparkle");
     h.RunFor(GetParam().at * kPeriod);
     EXPECT_EQ(sparkle.localScale().x > 0.5f, GetParam().flashing) << GetParam().name;
@@ -50,7 +50,7 @@ TEST(GlintClockTest, SwitchedOffGlintWaitsAndDestroyedOneLeavesTheRest) {
   constexpr float kPeriod = 2;
   auto make = [&](const char* name) -> platform::GameObject& {
     return h.Make(name, [&](platform::GameObject& o) {
-      content::AddGlint(o, {0.3f, 0, 0}, 0.4f, kPeriod, 0, content::GlintMotion::Still);
+      content::AddGlint(o, {.at = {0.3f, 0, 0}, .size = 0.4f, .periodSeconds = kPeriod});
     });
   };
   platform::GameObject& waiting = make("Waiting");

@@ -34,7 +34,7 @@ TEST(ControlIconTest, ALabelBringsItsIconAndAnIconGivenLaterReplacesIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     platform::GameObject& control =
-        content::AddControl(canvas, c.label, {0.5f, 0.5f}, {0, 0}, {240, 90}, {0, 0.5f, 0, 1}, c.label, 36, [] {});
+        content::AddControl(canvas, {.name = c.label, .size = {240, 90}, .color = {0, 0.5f, 0, 1}, .label = c.label, .onTap = [] {}});
     ASSERT_EQ(IconsOn(control), c.icons);
     if (c.icons) {
       EXPECT_EQ(control.transform.Find("Icon")->gameObject.GetComponent<platform::Image>()->shape, c.shape);

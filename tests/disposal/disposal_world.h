@@ -51,7 +51,7 @@ public:
   explicit DisposalWorld(Saved saved = {}) {
     platform::PrefsStore::SetInt(keys::totalmassbush, saved.totalmassbush);
     if (saved.moneyhadtake) platform::PrefsStore::SetInt(keys::moneyhadtake, saved.moneyhadtake);
-    if (saved.moneycanspawn) platform::PrefsStore::SetFloat(keys::moneycanspawn, saved.moneycanspawn);
+    if (saved.moneycanspawn != 0) platform::PrefsStore::SetFloat(keys::moneycanspawn, saved.moneycanspawn);
     h.Make("Game", [&](platform::GameObject& o) { BuildGame(o); });
     h.Make("Spawner", [&](platform::GameObject& o) { content::BuildMoneySpawner(o, kSpawner); });
     h.Make("Map", [&](platform::GameObject& o) {

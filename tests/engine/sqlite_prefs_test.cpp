@@ -65,7 +65,7 @@ bool LogHas(const std::string& part) {
 // A forked child that is killed and reaped however the test ends.
 class Child {
 public:
-  explicit Child(pid_t pid) : pid(pid) {}
+  explicit Child(pid_t child) : pid(child) {}
   ~Child() {
     if (pid > 0) Kill();
   }

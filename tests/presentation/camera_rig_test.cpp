@@ -36,9 +36,9 @@ protected:
       animator.controller =
           States({"cam_up", "cam_left", "cam_right", "cam_down", "cam_leftdown", "cam_rightdown"});
       animator.SetEnabled(false);
-      auto& rig = o.AddComponent<camerafix>();
-      rig.virtualCamera = &vcam;
-      rig.animator = &animator;
+      auto& fix = o.AddComponent<camerafix>();
+      fix.virtualCamera = &vcam;
+      fix.animator = &animator;
     });
     h.Step();
     rig = camerafix::CameraManager.get();

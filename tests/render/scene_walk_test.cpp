@@ -150,7 +150,7 @@ TEST(SceneWalkCullTest, NeverDropsAnInstanceThePassesWouldDraw) {
   for (int x = -12; x <= 12; ++x)
     for (int z = -12; z <= 12; ++z)
       h.Make("Still", [&](GameObject& root) {
-        root.transform.SetPosition({x * 5.0f, 0, z * 5.0f});
+        root.transform.SetPosition(platform::Vec3(x, 0, z) * 5.0f);
         addMesh(root, static_cast<MeshShape>((x + z + 24) % render::kMeshShapeCount));
         if ((x + z) % 3 != 0) return;
         // A child well away from its parent, under a stretched middle object without a mesh.
