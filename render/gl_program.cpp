@@ -41,10 +41,6 @@ std::unique_ptr<GlProgram> GlProgram::Build(const char* name, const char* vertex
   glAttachShader(program, vertex);
   glAttachShader(program, fragment);
   glLinkProgram(program);
-  // Detached, the stages are freed now: attached, the driver keeps each one's compiled form for
-  // as long as the program lives, several megabytes with a software rasteriser.
-  glDetachShader(program, vertex);
-  glDetachShader(program, fragment);
   glDeleteShader(vertex);
   glDeleteShader(fragment);
   GLint ok = GL_FALSE;
