@@ -54,6 +54,8 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   if (!r->scene_) return nullptr;
   r->ui_ = UiRenderer::Create(r->font_.get(), error);
   if (!r->ui_) return nullptr;
+  // Every program is built: the driver may now drop its compiler's built-in library.
+  glReleaseShaderCompiler();
   if (r->font_) r->font_->ReleasePixels();
   r->uiList_ = std::make_unique<UiDrawList>(r->font_.get());
   return r;
