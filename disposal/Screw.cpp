@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cleaning/BushManeger.h"
+#include "cleaning/SuctionMessages.h"
 #include "disposal/ScrewManeger.h"
 #include "flow/AssetManeger.h"
 #include "saved/SavedKeys.h"
@@ -10,6 +11,12 @@
 #include "platform/prefs_store.h"
 #include "platform/tween.h"
 #include "presentation/SoundManeger.h"
+
+void Screw::Awake() {
+  reached_ = platform::Channel<ScrewReached>::Subscribe([this](const ScrewReached& reached) {
+    if (&reached.screw == &gameObject()) TakeScrew(reached.center);
+  });
+}
 
 void Screw::Start() {
   const auto taken = BushManeger::ParseRecord(platform::PrefsStore::GetString(keys::screwhadtake));
