@@ -36,8 +36,7 @@ struct Edge {
 };
 const Edge kAllowedEdges[] = {
     {"flow", "cleaning", "the game's start resets the player and the pump"},
-    {"flow", "disposal", "a screw paid into the wallet lights the screw indicator"},
-    {"flow", "progression", "the wallet rechecks the upgrade prices; the start opens the boost and request panels"},
+    {"flow", "progression", "the start opens the boost and request panels"},
     {"flow", "presentation", "the day's steps play sounds, show panels and move the camera"},
     {"cleaning", "progression", "bushes too strong for the power listen to the upgrade's CheckBush event"},
     {"disposal", "flow", "coins and screws are paid into the wallet"},
