@@ -41,7 +41,6 @@ const Edge kAllowedEdges[] = {
     {"cleaning", "progression", "bushes too strong for the power listen to the upgrade's CheckBush event"},
     {"disposal", "flow", "coins and screws are paid into the wallet"},
     {"disposal", "cleaning", "the cart and the dustbox empty the pump"},
-    {"disposal", "presentation", "pickups and bags play sounds; the cart holds the camera"},
     {"progression", "flow", "rewards are paid into the wallet and complete the day"},
     {"progression", "cleaning", "upgrades and boosts change the player, the pump and the vacuum"},
     {"progression", "disposal", "the money dialog offers the coins left; requests count the screws"},
