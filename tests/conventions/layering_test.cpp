@@ -35,20 +35,20 @@ struct Edge {
   const char* why;
 };
 const Edge kAllowedEdges[] = {
-    {"flow", "cleaning", "the game's start resets the player and the pump"},
-    {"flow", "progression", "the start opens the boost and request panels"},
+    {"flow", "cleaning", "a new day in place puts the player at its start and sets the pump's bags and power"},
+    {"flow", "progression", "the change of day resets the requests and the boost panel"},
     {"flow", "presentation", "the day's steps play sounds, show panels and move the camera"},
     {"cleaning", "progression", "bushes too strong for the power listen to the upgrade's CheckBush event"},
-    {"disposal", "flow", "coins and screws are paid into the wallet"},
-    {"disposal", "cleaning", "the cart and the dustbox empty the pump"},
-    {"progression", "flow", "rewards are paid into the wallet and complete the day"},
-    {"progression", "cleaning", "upgrades and boosts change the player, the pump and the vacuum"},
-    {"progression", "disposal", "the money dialog offers the coins left; requests count the screws"},
+    {"disposal", "flow", "coins and screws are paid into the wallet; the screw indicator hears the wallet"},
+    {"disposal", "cleaning", "the cart and the dustbox empty the pump; the screws hear the suction reach them"},
+    {"progression", "flow", "rewards are paid and complete the day; the upgrade panel hears the wallet"},
+    {"progression", "cleaning", "upgrades and boosts change player, pump and vacuum; requests hear the cleaning"},
+    {"progression", "disposal", "the money dialog offers the coins left; the requests count and hear the screws"},
     {"progression", "ads", "rewards, boosts and free upgrades are paid for with videos"},
     {"progression", "presentation", "the panels play sounds, slide in and move the camera"},
     {"presentation", "flow", "the HUD shows the wallet and the game's state"},
-    {"presentation", "cleaning", "the HUD shows the pump's FULL state and the day's cleaning"},
-    {"presentation", "disposal", "the goal card counts the screws taken; the goal arrow points to the cart"},
+    {"presentation", "cleaning", "the HUD shows the FULL state and the cleaning; the suction stream hears the suction"},
+    {"presentation", "disposal", "the goal card and arrow show screws and cart; sounds and camera hear the pickups"},
     {"presentation", "progression", "the UI manager opens and closes the panels"},
 };
 
