@@ -3,10 +3,11 @@
 #include "cleaning/BushManeger.h"
 #include "cleaning/PlayerManeger.h"
 #include "cleaning/Pump.h"
+#include "cleaning/SuctionMessages.h"
 #include "platform/animation.h"
+#include "platform/channel.h"
 #include "platform/physics.h"
 #include "platform/tween.h"
-#include "presentation/SuctionStream.h"
 #include "progression/UpdateScript.h"
 
 void Bush::Start() {
@@ -55,7 +56,7 @@ void Bush::CleanBush(const platform::Vec3& center, bool canclean) {
     gameObject().GetComponent<platform::Collider>()->SetEnabled(false);
     BushManeger::Maneger->CleanBush(mass, id);
     Pump::PumpManeger->AddMass(static_cast<float>(mass), id);
-    if (SuctionStream::stream) SuctionStream::stream->DrawIn(transform(), bush ? bush->transform.parent() : nullptr);
+    platform::Channel<PileDrawnIn>::Publish({transform(), bush ? bush->transform.parent() : nullptr});
     platform::Tweens::Move(transform(), center, 0.5f);
     platform::Ref<platform::GameObject> self = &gameObject();
     platform::Tweens::Scale(transform(), platform::Vec3(0, 0, 0), 0.5f).OnComplete([self] {

@@ -4,10 +4,11 @@
 #include <charconv>
 #include <string_view>
 
+#include "cleaning/BushMessages.h"
 #include "saved/SavedKeys.h"
 #include "saved/SavedValues.h"
+#include "platform/channel.h"
 #include "platform/prefs_store.h"
-#include "progression/Request.h"
 
 using platform::PrefsStore;
 
@@ -33,9 +34,8 @@ platform::Routine BushManeger::FollowRecord() {
   saved::ReportCount(keys::totalbushhadclean, storedCount_, recorded_, "bushes", keys::bushhadclean);
   // Met is what the equality tests would have seen on the way up: a threshold of no bush is never met.
   auto met = [this](int percent) { return ShareOfBushes(percent) > 0 && totalbushhadclean >= ShareOfBushes(percent); };
-  if (!Request::RequestManager) co_return;
-  Request::RequestManager->Follow(0, met(80));
-  Request::RequestManager->Follow(2, met(90));
+  platform::Channel<BushRequestFollowed>::Publish({0, met(80)});
+  platform::Channel<BushRequestFollowed>::Publish({2, met(90)});
 }
 
 namespace {
@@ -88,10 +88,9 @@ void BushManeger::CleanBush(int mass, float id) {
   PrefsStore::SetString(keys::bushhadclean, stringBuilder);
 }
 
-// Equality tests: each request fires once, at the clean that reaches its threshold. A scene
-// without the request panel simply has no requests to report to.
+// Equality tests: each request fires once, at the clean that reaches its threshold. In a scene
+// without the request panel nobody listens.
 void BushManeger::Check() {
-  if (!Request::RequestManager) return;
-  if (totalbushhadclean == ShareOfBushes(80)) Request::RequestManager->Request1Complete();
-  if (totalbushhadclean == ShareOfBushes(90)) Request::RequestManager->Request3Complete();
+  if (totalbushhadclean == ShareOfBushes(80)) platform::Channel<BushRequestMet>::Publish({0});
+  if (totalbushhadclean == ShareOfBushes(90)) platform::Channel<BushRequestMet>::Publish({2});
 }

@@ -3,12 +3,12 @@
 #include "cleaning/Bush.h"
 #include "cleaning/Full.h"
 #include "cleaning/PlayerManeger.h"
-#include "disposal/Screw.h"
+#include "cleaning/SuctionMessages.h"
 #include "saved/SavedKeys.h"
 #include "saved/SavedValues.h"
 #include "platform/animation.h"
+#include "platform/channel.h"
 #include "platform/prefs_store.h"
-#include "presentation/SuctionStream.h"
 
 float Vacuum::CalculateValue(int n) {
   if (n == 0) return 1.0f;
@@ -82,7 +82,7 @@ void Vacuum::OnTriggerEnter(platform::Collider& other) {
   }
   // Screws are taken whether or not the pump is full.
   if (other.gameObject().CompareTag("Screw"))
-    other.gameObject().GetComponent<Screw>()->TakeScrew(collider->bounds().center);
+    platform::Channel<ScrewReached>::Publish({other.gameObject(), collider->bounds().center});
 }
 
 void Vacuum::OnTriggerExit(platform::Collider& other) {
@@ -95,6 +95,6 @@ void Vacuum::OnTriggerExit(platform::Collider& other) {
   animator->SetEnabled(false);
   // Let go, a pile that was shaking wobbles to rest instead of stopping dead.
   const auto* bush = other.gameObject().GetComponent<Bush>();
-  if (wasShaking && SuctionStream::stream && bush && bush->bush && bush->bush->transform.parent())
-    SuctionStream::stream->Wobble(*bush->bush->transform.parent(), platform::Vec3(1, 1, 1));
+  if (wasShaking && bush && bush->bush && bush->bush->transform.parent())
+    platform::Channel<PileLetGo>::Publish({*bush->bush->transform.parent()});
 }

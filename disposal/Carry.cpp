@@ -4,12 +4,12 @@
 
 #include "cleaning/BushManeger.h"
 #include "cleaning/Pump.h"
+#include "disposal/DisposalMessages.h"
 #include "disposal/MoveCart.h"
 #include "disposal/Throwpoint.h"
+#include "platform/channel.h"
 #include "platform/time.h"
 #include "platform/tween.h"
-#include "presentation/SoundManeger.h"
-#include "presentation/camerafix.h"
 
 using platform::Random;
 using platform::Vec3;
@@ -27,7 +27,7 @@ void Carry::OnTriggerStay(platform::Collider& other) {
 }
 
 void Carry::OnTriggerExit(platform::Collider& other) {
-  if (other.gameObject().CompareTag("Player")) camerafix::CameraManager->OffFixOnce();
+  if (other.gameObject().CompareTag("Player")) platform::Channel<CartZoneLeft>::Publish({});
 }
 
 void Carry::CleanBag() {
@@ -68,6 +68,6 @@ void Carry::CleanBag() {
 
 void Carry::BagLanded(bool firstOfUnloading) {
   particle->Play();
-  SoundManeger::Maneger->PlayEffect(SoundManeger::Maneger->DropGarbage);
+  platform::Channel<BagDropped>::Publish({});
   if (firstOfUnloading) moveCart->Move();
 }

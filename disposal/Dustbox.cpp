@@ -2,11 +2,12 @@
 
 #include "cleaning/BushManeger.h"
 #include "cleaning/Pump.h"
+#include "disposal/DisposalMessages.h"
 #include "disposal/Throwpoint.h"
+#include "platform/channel.h"
 #include "platform/particles.h"
 #include "platform/time.h"
 #include "platform/tween.h"
-#include "presentation/SoundManeger.h"
 
 using platform::Random;
 using platform::Vec3;
@@ -37,7 +38,7 @@ void Dustbox::OnTriggerEnter(platform::Collider& other) {
           if (!bag) return;
           // The bag template may come without a dust effect; the drop still counts.
           if (auto* dust = bag->GetComponentInChildren<platform::ParticleSystem>()) dust->Play();
-          SoundManeger::Maneger->PlayEffect(SoundManeger::Maneger->DropGarbage);
+          platform::Channel<BagDropped>::Publish({});
           Pump::PumpManeger->ReturnBag(*bag, kDeactivateDelay);
         });
   }

@@ -1,8 +1,14 @@
 #include "disposal/Getscrew.h"
 
+#include "flow/WalletMessages.h"
 #include "platform/tween.h"
 
-void Getscrew::Start() { getscrew = this; }
+void Getscrew::Start() {
+  getscrew = this;
+  paidIn_ = platform::Channel<ScrewPaidIn>::Subscribe([this](const ScrewPaidIn&) {
+    if (getscrew.get() == this) TurnOn();
+  });
+}
 
 void Getscrew::TurnOn() {
   animator->SetEnabled(true);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/animation.h"
+#include "platform/channel.h"
 #include "platform/component.h"
 
 class Getscrew : public platform::Component {
@@ -15,4 +16,7 @@ public:
   void TurnOff();
 
   void Start() override;
+
+private:
+  platform::Subscription paidIn_;
 };

@@ -1,10 +1,11 @@
 #include "disposal/Money.h"
 
+#include "disposal/DisposalMessages.h"
 #include "disposal/Throwpoint.h"
 #include "flow/AssetManeger.h"
+#include "platform/channel.h"
 #include "platform/time.h"
 #include "platform/tween.h"
-#include "presentation/SoundManeger.h"
 
 using platform::RotateMode;
 using platform::Tweens;
@@ -37,7 +38,7 @@ void Money::OnTriggerEnter(platform::Collider& other) {
   Draw(center);
   Throwpoint::throwpoint->count -= 1;
   Throwpoint::throwpoint->ThrowPoint();
-  SoundManeger::Maneger->PlayEffect(SoundManeger::Maneger->MoneyPickup);
+  platform::Channel<CoinTaken>::Publish({});
 }
 
 void Money::Draw(const Vec3& center) {

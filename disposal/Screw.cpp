@@ -3,13 +3,20 @@
 #include <algorithm>
 
 #include "cleaning/BushManeger.h"
+#include "cleaning/SuctionMessages.h"
+#include "disposal/DisposalMessages.h"
 #include "disposal/ScrewManeger.h"
 #include "flow/AssetManeger.h"
 #include "saved/SavedKeys.h"
 #include "platform/physics.h"
 #include "platform/prefs_store.h"
 #include "platform/tween.h"
-#include "presentation/SoundManeger.h"
+
+void Screw::Awake() {
+  reached_ = platform::Channel<ScrewReached>::Subscribe([this](const ScrewReached& reached) {
+    if (&reached.screw == &gameObject()) TakeScrew(reached.center);
+  });
+}
 
 void Screw::Start() {
   const auto taken = BushManeger::ParseRecord(platform::PrefsStore::GetString(keys::screwhadtake));
@@ -22,7 +29,7 @@ void Screw::TakeScrew(const platform::Vec3& center) {
   gameObject().GetComponent<platform::Collider>()->SetEnabled(false);
   ScrewManeger::Maneger->TakeScrew(static_cast<float>(id));
   AssetManeger::Maneger->AddScrew();
-  SoundManeger::Maneger->PlayEffect(SoundManeger::Maneger->ScrewPickup);
+  platform::Channel<ScrewTaken>::Publish({});
   platform::Tweens::Move(transform(), center, 0.5f);
   platform::Ref<platform::GameObject> self = &gameObject();
   platform::Tweens::Scale(transform(), platform::Vec3(0, 0, 0), 0.5f).OnComplete([self] {

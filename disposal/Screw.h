@@ -2,6 +2,7 @@
 // gone when the map is made again.
 #pragma once
 
+#include "platform/channel.h"
 #include "platform/component.h"
 #include "platform/math.h"
 
@@ -11,5 +12,9 @@ public:
 
   void TakeScrew(const platform::Vec3& center);
 
+  void Awake() override;
   void Start() override;
+
+private:
+  platform::Subscription reached_;
 };

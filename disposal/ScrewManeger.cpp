@@ -1,9 +1,10 @@
 #include "disposal/ScrewManeger.h"
 
+#include "disposal/ScrewMessages.h"
 #include "saved/SavedKeys.h"
 #include "saved/SavedValues.h"
+#include "platform/channel.h"
 #include "platform/prefs_store.h"
-#include "progression/Request.h"
 
 using platform::PrefsStore;
 
@@ -27,7 +28,7 @@ void ScrewManeger::CountRecorded() {
 platform::Routine ScrewManeger::FollowRecord() {
   co_await platform::NextFrame{};
   saved::ReportCount(keys::totalscrewhadtake, storedCount_, recorded_, "screws", keys::screwhadtake);
-  if (Request::RequestManager) Request::RequestManager->Follow(1, sumscrew > 0 && totalscrewhadtake >= sumscrew);
+  platform::Channel<ScrewRequestFollowed>::Publish({sumscrew > 0 && totalscrewhadtake >= sumscrew});
 }
 
 void ScrewManeger::TakeScrew(float id) {
@@ -37,5 +38,5 @@ void ScrewManeger::TakeScrew(float id) {
   totalscrewhadtake = saved::Add(totalscrewhadtake, 1);
   PrefsStore::SetInt(keys::totalscrewhadtake, totalscrewhadtake);
   // Only the exact count reports: screws beyond it complete nothing more.
-  if (totalscrewhadtake == sumscrew && Request::RequestManager) Request::RequestManager->Request2Complete();
+  if (totalscrewhadtake == sumscrew) platform::Channel<ScrewRequestMet>::Publish({});
 }

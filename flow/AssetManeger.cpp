@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "disposal/Getscrew.h"
+#include "flow/WalletMessages.h"
 #include "saved/SavedKeys.h"
 #include "saved/SavedValues.h"
+#include "platform/channel.h"
 #include "platform/prefs_store.h"
-#include "progression/UpdateScript.h"
 
 void AssetManeger::Awake() { Maneger = this; }
 
@@ -23,7 +23,7 @@ void AssetManeger::AddMoney(int value) {
   moneytxt->text = std::to_string(money);
   // Coins are counted at their face value, whatever the caller paid.
   moneyhadtake = saved::Add(moneyhadtake, 100);
-  if (UpdateScript::UpdateManager) UpdateScript::UpdateManager->CheckUpdate();
+  platform::Channel<PaidIn>::Publish({});
   platform::PrefsStore::SetInt(keys::moneyhadtake, moneyhadtake);
   platform::PrefsStore::SetInt(keys::money, money);
 }
@@ -31,8 +31,8 @@ void AssetManeger::AddMoney(int value) {
 void AssetManeger::AddScrew() {
   screw = saved::Add(screw, 1);
   screwtxt->text = std::to_string(screw);
-  if (Getscrew::getscrew) Getscrew::getscrew->TurnOn();
-  if (UpdateScript::UpdateManager) UpdateScript::UpdateManager->CheckUpdate();
+  platform::Channel<ScrewPaidIn>::Publish({});
+  platform::Channel<PaidIn>::Publish({});
   platform::PrefsStore::SetInt(keys::screw, screw);
 }
 

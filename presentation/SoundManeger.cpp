@@ -1,8 +1,23 @@
 #include "presentation/SoundManeger.h"
 
+#include "disposal/DisposalMessages.h"
 #include "platform/log.h"
 
-void SoundManeger::Start() { Maneger = this; }
+void SoundManeger::Start() {
+  Maneger = this;
+  using platform::Channel;
+  cues_ = {
+      Channel<BagDropped>::Subscribe([this](const BagDropped&) {
+        if (Maneger.get() == this) PlayEffect(DropGarbage);
+      }),
+      Channel<CoinTaken>::Subscribe([this](const CoinTaken&) {
+        if (Maneger.get() == this) PlayEffect(MoneyPickup);
+      }),
+      Channel<ScrewTaken>::Subscribe([this](const ScrewTaken&) {
+        if (Maneger.get() == this) PlayEffect(ScrewPickup);
+      }),
+  };
+}
 
 void SoundManeger::PlayTap() { Tap->Play(); }
 

@@ -3,9 +3,11 @@
 // pop have their own sources.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "platform/audio.h"
+#include "platform/channel.h"
 #include "platform/component.h"
 
 class SoundManeger : public platform::Component {
@@ -33,4 +35,8 @@ public:
   void PlaySuction(const std::shared_ptr<const platform::AudioClip>& clip);
 
   void Start() override;
+
+private:
+  // The game's happenings that sound, heard while this holds the effects.
+  std::array<platform::Subscription, 3> cues_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cleaning/SuctionMessages.h"
 #include "platform/time.h"
 #include "presentation/PileBreakUp.h"
 #include "presentation/SoundManeger.h"
@@ -22,6 +23,13 @@ void SuctionStream::Awake() {
     drawingUntil_ = stream->drawingUntil_;
   }
   stream = this;
+  // Only the stream of the vacuum worn now shows the suction; one being replaced stays still.
+  drawnIn_ = platform::Channel<PileDrawnIn>::Subscribe([this](const PileDrawnIn& drawn) {
+    if (stream.get() == this) DrawIn(drawn.pile, drawn.visual);
+  });
+  letGo_ = platform::Channel<PileLetGo>::Subscribe([this](const PileLetGo& letGo) {
+    if (stream.get() == this) Wobble(letGo.visual, platform::Vec3(1, 1, 1));
+  });
 }
 
 double SuctionStream::DrawingSeconds() const {

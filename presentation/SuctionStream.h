@@ -1,11 +1,13 @@
 // SuctionStream: the look of the vacuum drawing a pile in - a stream of garbage bits flying
 // from the pile into the nozzle, the pile squashing and stretching as it goes, a whoosh and a
 // pop. It only shows what the cleaning already does and changes nothing in it. The wobbles
-// are kept in a fixed pool moved on here, so that cleaning allocates nothing for them.
+// are kept in a fixed pool moved on here, so that cleaning allocates nothing for them. It
+// follows the suction through its messages, so the cleaning does not know it.
 #pragma once
 
 #include <array>
 
+#include "platform/channel.h"
 #include "platform/component.h"
 #include "platform/particles.h"
 
@@ -45,6 +47,9 @@ private:
     bool breaking = false;
   };
   void MoveWobbles(float seconds);
+
+  platform::Subscription drawnIn_;
+  platform::Subscription letGo_;
 
   float streaming_ = 0;
   // The count runs ahead to the end of the flight under way, which ends at drawingUntil_.

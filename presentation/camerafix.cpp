@@ -1,8 +1,14 @@
 #include "presentation/camerafix.h"
 
+#include "disposal/DisposalMessages.h"
 #include "platform/tween.h"
 
-void camerafix::Start() { CameraManager = this; }
+void camerafix::Start() {
+  CameraManager = this;
+  cartZoneLeft_ = platform::Channel<CartZoneLeft>::Subscribe([this](const CartZoneLeft&) {
+    if (CameraManager.get() == this) OffFixOnce();
+  });
+}
 
 platform::FramingTransposer* camerafix::framing() const {
   return virtualCamera ? virtualCamera->GetFramingTransposer() : nullptr;

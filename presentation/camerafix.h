@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/animation.h"
+#include "platform/channel.h"
 #include "platform/component.h"
 #include "platform/virtual_camera.h"
 
@@ -28,6 +29,7 @@ public:
   void Start() override;
 
 private:
+  platform::Subscription cartZoneLeft_;
   bool releasedOnce_ = false;
   void FrameTo(float screenY, float cameraDistance);
   // The follower is part of the virtual camera, so it is reached through it each time.

@@ -7,7 +7,9 @@
 
 #include "ads/ManagerAds.h"
 #include "cleaning/BushManeger.h"
+#include "cleaning/BushMessages.h"
 #include "disposal/ScrewManeger.h"
+#include "disposal/ScrewMessages.h"
 #include "flow/AssetManeger.h"
 #include "flow/Day.h"
 #include "flow/GameManager.h"
@@ -47,6 +49,21 @@ void PlayRewardSounds() {
 void Request::Start() {
   RequestManager = this;
   for (int i = 0; i < 3; ++i) CheckRequest(i);
+  using platform::Channel;
+  reports_ = {
+      Channel<BushRequestMet>::Subscribe([this](const BushRequestMet& met) {
+        if (RequestManager.get() == this) Complete(met.request);
+      }),
+      Channel<BushRequestFollowed>::Subscribe([this](const BushRequestFollowed& followed) {
+        if (RequestManager.get() == this) Follow(followed.request, followed.met);
+      }),
+      Channel<ScrewRequestMet>::Subscribe([this](const ScrewRequestMet&) {
+        if (RequestManager.get() == this) Request2Complete();
+      }),
+      Channel<ScrewRequestFollowed>::Subscribe([this](const ScrewRequestFollowed& followed) {
+        if (RequestManager.get() == this) Follow(1, followed.met);
+      }),
+  };
 }
 
 void Request::CheckRequest(int i) {
@@ -124,6 +141,12 @@ void Request::Request2Complete() {
 
 void Request::Request3Complete() { Achieve(2); }
 
+void Request::Complete(int i) {
+  if (i == 0) Request1Complete();
+  if (i == 1) Request2Complete();
+  if (i == 2) Request3Complete();
+}
+
 void Request::CheckAllRequestsCompleted() {
   if (isRequestChecked[0] == 1 && isRequestChecked[1] == 1) GameManager::Maneger->DayComplete();
 }
@@ -136,9 +159,7 @@ void Request::Follow(int i, bool met) {
     platform::Log::Write("Saved value " + keys::isRequestChecked(i) + " = " +
                          std::to_string(PrefsStore::GetInt(keys::isRequestChecked(i))) +
                          " contradicts the map, where the request is met; the game counts it as met");
-    if (i == 0) Request1Complete();
-    if (i == 1) Request2Complete();
-    if (i == 2) Request3Complete();
+    Complete(i);
     if (isRequestTake[i] == 1) ShowTaken(i);
     return;
   }

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "platform/channel.h"
 #include "platform/component.h"
 #include "platform/ui.h"
 
@@ -44,8 +45,13 @@ public:
   void Start() override;
 
 private:
+  // Request i (0 to 2) completed: RequestiComplete.
+  void Complete(int i);
   void Achieve(int i);
   void Pay(int i);
   void ShowTaken(int i);
   void WriteTexts();
+
+  // What the cleaning and the screws report, heard while this is the request manager.
+  std::array<platform::Subscription, 4> reports_;
 };

@@ -10,6 +10,7 @@
 #include "cleaning/Pump.h"
 #include "cleaning/Vacuum.h"
 #include "flow/AssetManeger.h"
+#include "flow/WalletMessages.h"
 #include "saved/SavedKeys.h"
 #include "saved/SavedValues.h"
 #include "platform/prefs_store.h"
@@ -36,7 +37,13 @@ std::string MoneyPrice(int level) { return level == 0 ? "200" : std::to_string(5
 
 }  // namespace
 
-void UpdateScript::Start() { UpdateManager = this; }
+// Whatever is paid into the wallet may make an upgrade affordable.
+void UpdateScript::Start() {
+  UpdateManager = this;
+  paidIn_ = platform::Channel<PaidIn>::Subscribe([this](const PaidIn&) {
+    if (UpdateManager.get() == this) CheckUpdate();
+  });
+}
 
 void UpdateScript::MoveTo(const platform::Vec3& position) {
   platform::Tweens::Move(transform(), position, kSlideSeconds);

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "platform/channel.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/ui.h"
@@ -53,4 +54,6 @@ public:
 private:
   void ApplyUpgrade(int index);
   void MoveTo(const platform::Vec3& position);
+
+  platform::Subscription paidIn_;
 };

@@ -91,46 +91,32 @@ test("a tap on a HUD control works, and a second tab of the game is refused", as
 });
 
 test("cleaned bushes stay cleaned after the whole browser is killed", async () => {
-  const profile = browserTest.newProfile();
-  try {
-    let cleanedBefore;
-    let browser = await browserTest.launchBrowser(profile);
-    try {
-      const { page } = await browserTest.openGame(browser.context, server.url);
-      await browserTest.waitForScene(page, "GameDay");
-      const start = await state(page);
-      const near = start.bushes.lying
-        .filter(([, , level]) => level === 0)
-        .sort((a, b) => Math.hypot(a[0] - start.player.x, a[1] - start.player.z) -
-                        Math.hypot(b[0] - start.player.x, b[1] - start.player.z))
-        .slice(0, 3);
-      // One walk at a time, so the player stands still once the last one has arrived.
-      for (const [x, z] of near) {
-        await page.evaluate((line) => window.sweepday_command(line), `walkto ${x} ${z}`);
-        await page.waitForFunction(([tx, tz]) => {
-          const { player } = window.sweepday_state();
-          return Math.hypot(player.x - tx, player.z - tz) <= 0.6;
-        }, [x, z]);
-      }
-      await page.waitForFunction(() => window.sweepday_state().bushes.cleaned >= 3);
-      // Everything sent has reached the disk: what a kill may take is only what is still on its way.
-      await page.waitForFunction(() => window.sweepday_saving() === 0);
-      cleanedBefore = (await state(page)).bushes;
-    } finally {
-      await browser.kill();
+  await browserTest.acrossAKill(async (browser) => {
+    const { page } = await browserTest.openGame(browser.context, server.url);
+    await browserTest.waitForScene(page, "GameDay");
+    const start = await state(page);
+    const near = start.bushes.lying
+      .filter(([, , level]) => level === 0)
+      .sort((a, b) => Math.hypot(a[0] - start.player.x, a[1] - start.player.z) -
+                      Math.hypot(b[0] - start.player.x, b[1] - start.player.z))
+      .slice(0, 3);
+    // One walk at a time, so the player stands still once the last one has arrived.
+    for (const [x, z] of near) {
+      await page.evaluate((line) => window.sweepday_command(line), `walkto ${x} ${z}`);
+      await page.waitForFunction(([tx, tz]) => {
+        const { player } = window.sweepday_state();
+        return Math.hypot(player.x - tx, player.z - tz) <= 0.6;
+      }, [x, z]);
     }
-
-    browser = await browserTest.launchBrowser(profile);
-    try {
-      const { page } = await browserTest.openGame(browser.context, server.url);
-      await browserTest.waitForScene(page, "GameDay");
-      const bushes = (await state(page)).bushes;
-      assert.equal(bushes.cleaned, cleanedBefore.cleaned);
-      assert.equal(bushes.lying.length, cleanedBefore.lying.length);
-    } finally {
-      await browser.close();
-    }
-  } finally {
-    browserTest.removeProfile(profile);
-  }
+    await page.waitForFunction(() => window.sweepday_state().bushes.cleaned >= 3);
+    // Everything sent has reached the disk: what a kill may take is only what is still on its way.
+    await page.waitForFunction(() => window.sweepday_saving() === 0);
+    return (await state(page)).bushes;
+  }, async (browser, cleanedBefore) => {
+    const { page } = await browserTest.openGame(browser.context, server.url);
+    await browserTest.waitForScene(page, "GameDay");
+    const bushes = (await state(page)).bushes;
+    assert.equal(bushes.cleaned, cleanedBefore.cleaned);
+    assert.equal(bushes.lying.length, cleanedBefore.lying.length);
+  });
 });

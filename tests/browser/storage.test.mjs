@@ -124,49 +124,35 @@ async function cleanNearestBushes(page, count) {
 const progress = ({ bushes, pump, money }) => ({ cleaned: bushes.cleaned, lying: bushes.lying.length, mass: pump.mass, money });
 
 test("saves that abort are sent again until they land, the player is told meanwhile, and nothing shown is lost", async () => {
-  const profile = browserTest.newProfile();
-  try {
-    let shown;
-    let browser = await browserTest.launchBrowser(profile);
-    try {
-      const { page } = await browserTest.openGame(browser.context);
-      await page.addInitScript(failSaves);
-      await page.goto(server.url);
-      await browserTest.waitForScene(page, "GameDay");
-      await page.waitForFunction(() => window.sweepday_saving() === 0);
+  await browserTest.acrossAKill(async (browser) => {
+    const { page } = await browserTest.openGame(browser.context);
+    await page.addInitScript(failSaves);
+    await page.goto(server.url);
+    await browserTest.waitForScene(page, "GameDay");
+    await page.waitForFunction(() => window.sweepday_saving() === 0);
 
-      // A couple of aborts are retried without troubling the player.
-      await page.evaluate(() => { window.sweepdayFailSaves = 2; });
-      await cleanNearestBushes(page, 1);
-      await page.waitForFunction(() => window.sweepdayFailSaves === 0 && window.sweepday_saving() === 0);
-      assert.equal(await shownMessage(page), "");
+    // A couple of aborts are retried without troubling the player.
+    await page.evaluate(() => { window.sweepdayFailSaves = 2; });
+    await cleanNearestBushes(page, 1);
+    await page.waitForFunction(() => window.sweepdayFailSaves === 0 && window.sweepday_saving() === 0);
+    assert.equal(await shownMessage(page), "");
 
-      // Saving that keeps failing: the frames wait, counted, and the player sees why.
-      await page.evaluate(() => { window.sweepdayFailSaves = Infinity; });
-      await cleanNearestBushes(page, 2);
-      await page.waitForFunction(() => document.getElementById("message").textContent.startsWith("Progress is not being saved"));
-      assert.ok(await page.evaluate(() => window.sweepday_saving()) > 0, "the unsaved frames are counted");
+    // Saving that keeps failing: the frames wait, counted, and the player sees why.
+    await page.evaluate(() => { window.sweepdayFailSaves = Infinity; });
+    await cleanNearestBushes(page, 2);
+    await page.waitForFunction(() => document.getElementById("message").textContent.startsWith("Progress is not being saved"));
+    assert.ok(await page.evaluate(() => window.sweepday_saving()) > 0, "the unsaved frames are counted");
 
-      // The storage takes writes again: everything waiting lands and the notice goes.
-      await page.evaluate(() => { window.sweepdayFailSaves = 0; });
-      await page.waitForFunction(() => window.sweepday_saving() === 0);
-      assert.equal(await shownMessage(page), "");
-      shown = progress(await state(page));
-    } finally {
-      await browser.kill();
-    }
-
-    browser = await browserTest.launchBrowser(profile);
-    try {
-      const { page } = await browserTest.openGame(browser.context, server.url);
-      await browserTest.waitForScene(page, "GameDay");
-      assert.deepEqual(progress(await state(page)), shown);
-    } finally {
-      await browser.close();
-    }
-  } finally {
-    browserTest.removeProfile(profile);
-  }
+    // The storage takes writes again: everything waiting lands and the notice goes.
+    await page.evaluate(() => { window.sweepdayFailSaves = 0; });
+    await page.waitForFunction(() => window.sweepday_saving() === 0);
+    assert.equal(await shownMessage(page), "");
+    return progress(await state(page));
+  }, async (browser, shown) => {
+    const { page } = await browserTest.openGame(browser.context, server.url);
+    await browserTest.waitForScene(page, "GameDay");
+    assert.deepEqual(progress(await state(page)), shown);
+  });
 });
 
 // Over plain http on a network address, as a phone opens the game from `./run.sh --web`.

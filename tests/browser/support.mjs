@@ -119,6 +119,29 @@ export async function withBrowser(body, prepare = async () => {}) {
   }
 }
 
+// Runs before with a browser on a fresh profile, kills the whole browser as a crash would, then
+// runs after with a new browser on the same profile, handing it what before returned.
+export async function acrossAKill(before, after) {
+  const profile = newProfile();
+  try {
+    let kept;
+    let browser = await launchBrowser(profile);
+    try {
+      kept = await before(browser);
+    } finally {
+      await browser.kill();
+    }
+    browser = await launchBrowser(profile);
+    try {
+      await after(browser, kept);
+    } finally {
+      await browser.close();
+    }
+  } finally {
+    removeProfile(profile);
+  }
+}
+
 // The game's `state` line, as an object.
 export const state = (page) => page.evaluate(() => window.sweepday_state());
 

@@ -4,6 +4,7 @@
 
 #include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
+#include "presentation/SuctionStream.h"
 #include "tests/cleaning/cleaning_world.h"
 
 using platform::GameObject;
@@ -66,6 +67,8 @@ TEST_F(VacuumContactTest, ABushEnteringTheRangeIsCleaned) {
   WalkOnto();
   EXPECT_FLOAT_EQ(w.pump().mass, 5);
   EXPECT_EQ(w.bushes().totalbushhadclean, 1);
+  ASSERT_TRUE(SuctionStream::stream);
+  EXPECT_TRUE(SuctionStream::stream->particle->isPlaying()) << "the nozzle's stream shows the pile flying in";
 }
 
 TEST_F(VacuumContactTest, WhileFullABushShakesInRangeAndRestsWhenLeft) {

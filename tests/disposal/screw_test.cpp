@@ -66,4 +66,14 @@ TEST(ScrewTest, EachScrewIsBookedOnceAndTheLastOneAchievesRequestTwo) {
   EXPECT_FALSE(ScrewObject(1).activeSelf()) << "gone once it has flown into the nozzle";
 }
 
+TEST(ScrewTest, TheVacuumTakesAScrewItReaches) {
+  testing_support::BootedGame game;
+  ASSERT_TRUE(game.RunUntilGameDay());
+  platform::GameObject& screw = ScrewObject(0);
+  platform::SceneManager::FindWithTag("Player")->transform.SetPosition(screw.transform.position());
+  game.h.Step(3);
+  EXPECT_FALSE(screw.GetComponent<platform::Collider>()->enabled());
+  EXPECT_EQ(PrefsStore::GetString(keys::screwhadtake), "0/");
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "disposal/DisposalMessages.h"
 #include "saved/SavedKeys.h"
 #include "platform/audio.h"
+#include "platform/channel.h"
 #include "platform/prefs_store.h"
 #include "presentation/Setting.h"
 #include "presentation/SoundBMG.h"
@@ -31,6 +33,7 @@ protected:
       sounds.Suction = &add(0.1f);
       sounds.MoneyPickup = platform::SynthesizeTone("MoneyPickup", 880, 0.5f);
       sounds.DropGarbage = platform::SynthesizeTone("DropGarbage", 220, 0.5f);
+      sounds.ScrewPickup = platform::SynthesizeTone("ScrewPickup", 660, 0.5f);
     });
     h.Step();
     return *SoundManeger::Maneger;
@@ -98,6 +101,25 @@ TEST_F(SoundManegerTest, TheSecondOfTwoEffectsReplacesTheFirst) {
   sounds.PlaySuction(sounds.MoneyPickup);
   EXPECT_EQ(sounds.audioSource->clip, sounds.DropGarbage) << "the vacuum's sounds cut off no other effect";
   EXPECT_TRUE(sounds.Suction->isPlaying());
+}
+
+TEST_F(SoundManegerTest, EachPickupAndLandingPlaysItsOwnEffect) {
+  SoundManeger& sounds = MakeHolder();
+  using platform::Channel;
+  const struct {
+    void (*publish)();
+    std::shared_ptr<const platform::AudioClip> SoundManeger::*clip;
+  } cases[] = {
+      {[] { Channel<BagDropped>::Publish({}); }, &SoundManeger::DropGarbage},
+      {[] { Channel<CoinTaken>::Publish({}); }, &SoundManeger::MoneyPickup},
+      {[] { Channel<ScrewTaken>::Publish({}); }, &SoundManeger::ScrewPickup},
+  };
+  for (const auto& c : cases) {
+    sounds.audioSource->Stop();
+    c.publish();
+    EXPECT_EQ(sounds.audioSource->clip, sounds.*c.clip) << (sounds.*c.clip)->name;
+    EXPECT_TRUE(sounds.audioSource->isPlaying());
+  }
 }
 
 }  // namespace
