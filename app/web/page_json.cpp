@@ -166,26 +166,33 @@ private:
     std::uint64_t digits = 0;
     int significant = 0;
     int exponent = 0;
-    bool overflow = false;
     const auto addDigit = [&](int digit, bool fraction) {
       if (significant < 19) {
         digits = digits * 10 + static_cast<std::uint64_t>(digit);
         if (digits != 0) ++significant;
         if (fraction) --exponent;
-      } else {
-        overflow = true;
-        if (!fraction) ++exponent;
+      } else if (!fraction) {
+        ++exponent;
       }
     };
-    while (Digit()) addDigit(text_[at_++] - '0', false);
-    bool whole = true;
+    // The whole number as well, to the top of 64 bits, for the integers.
+    std::uint64_t whole = 0;
+    bool wholeFits = true;
+    while (Digit()) {
+      const int digit = text_[at_++] - '0';
+      addDigit(digit, false);
+      constexpr std::uint64_t kTop = std::numeric_limits<std::uint64_t>::max();
+      if (whole > (kTop - static_cast<std::uint64_t>(digit)) / 10) wholeFits = false;
+      else whole = whole * 10 + static_cast<std::uint64_t>(digit);
+    }
+    bool integral = true;
     if (Word(".")) {
-      whole = false;
+      integral = false;
       if (!Digit()) return false;
       while (Digit()) addDigit(text_[at_++] - '0', true);
     }
     if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
-      whole = false;
+      integral = false;
       ++at_;
       const bool down = Word("-");
       if (!down) Word("+");
@@ -198,12 +205,12 @@ private:
       exponent += down ? -written : written;
     }
     constexpr auto kHighest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    if (whole && !overflow && (negative ? digits <= kHighest + 1 : true)) {
+    if (integral && wholeFits && (!negative || whole <= kHighest + 1)) {
       node.kind = Kind::Integer;
-      node.integer = negative ? (digits == kHighest + 1 ? std::numeric_limits<std::int64_t>::min()
-                                                         : -static_cast<std::int64_t>(digits))
-                              : static_cast<std::int64_t>(digits > kHighest ? kHighest : digits);
-      node.number = negative ? -static_cast<double>(digits) : static_cast<double>(digits);
+      node.integer = negative ? (whole == kHighest + 1 ? std::numeric_limits<std::int64_t>::min()
+                                                        : -static_cast<std::int64_t>(whole))
+                              : static_cast<std::int64_t>(whole > kHighest ? kHighest : whole);
+      node.number = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
       return true;
     }
     node.kind = Kind::Number;
