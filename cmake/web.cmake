@@ -59,7 +59,8 @@ set_source_files_properties(${STB_IMPLEMENTATION} PROPERTIES COMPILE_OPTIONS "-w
 # The engine, game, renderer and browser side as libraries, built twice. The tests check that
 # broken content is reported through exceptions, so their build has them (native wasm
 # exceptions, suffix "_checked"). The game's build has none: its content is the embedded
-# content those tests load, and exception support costs the download about 25 KB.
+# content those tests load, packed (`content` names the generated source of each), and
+# exception support costs the download about 25 KB.
 function(add_web_libraries suffix content)
   add_library(sweepday_engine${suffix} STATIC ${ENGINE_SOURCES})
   sweepday_include_root(sweepday_engine${suffix} PRIVATE engine engine platform)

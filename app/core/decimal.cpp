@@ -24,13 +24,13 @@ double ScaledDecimal(std::uint64_t digits, int exponent) {
   static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   double value = static_cast<double>(digits);
-  while (exponent > 22 && value < std::numeric_limits<double>::infinity()) {
+  for (; exponent > 22; exponent -= 22) {
     value *= 1e22;
-    exponent -= 22;
+    if (std::isinf(value)) return value;
   }
-  while (exponent < -22 && value > 0) {
+  for (; exponent < -22; exponent += 22) {
     value /= 1e22;
-    exponent += 22;
+    if (value == 0) return value;
   }
   return exponent >= 0 ? value * kPowers[exponent] : value / kPowers[-exponent];
 }
