@@ -41,6 +41,14 @@ add_link_options(-sALLOW_MEMORY_GROWTH=1 -Oz -flto -sBINARYEN_EXTRA_PASSES=--con
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
 list(FILTER ENGINE_SOURCES EXCLUDE REGEX "engine/sqlite_prefs\\.cpp$")
 include(cmake/game_sources.cmake)
+# The game's content packed at build time (content/content_pack.h), so the browser's game
+# carries no JSON parser; the unit tests read the same files as JSON text, as the desktop does.
+set(PACKED_CONTENT ${CMAKE_BINARY_DIR}/generated/packed_content.cpp)
+add_custom_command(
+  OUTPUT ${PACKED_CONTENT}
+  COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/content/pack_content.mjs ${CMAKE_SOURCE_DIR}/content/data ${PACKED_CONTENT}
+  DEPENDS ${CONTENT_DATA} ${CMAKE_SOURCE_DIR}/content/pack_content.mjs
+  COMMENT "Packing content data")
 file(GLOB APP_CORE_SOURCES CONFIGURE_DEPENDS app/core/*.cpp)
 list(FILTER APP_CORE_SOURCES EXCLUDE REGEX "app/core/(device_store|headless|window_module)\\.cpp$")
 file(GLOB RENDER_SOURCES CONFIGURE_DEPENDS render/*.cpp)
@@ -51,8 +59,9 @@ set_source_files_properties(${STB_IMPLEMENTATION} PROPERTIES COMPILE_OPTIONS "-w
 # The engine, game, renderer and browser side as libraries, built twice. The tests check that
 # broken content is reported through exceptions, so their build has them (native wasm
 # exceptions, suffix "_checked"). The game's build has none: its content is the embedded
-# content those tests load, and exception support costs the download about 25 KB.
-function(add_web_libraries suffix)
+# content those tests load, packed (`content` names the generated source of each), and
+# exception support costs the download about 25 KB.
+function(add_web_libraries suffix content)
   add_library(sweepday_engine${suffix} STATIC ${ENGINE_SOURCES})
   sweepday_include_root(sweepday_engine${suffix} PRIVATE engine engine platform)
   sweepday_include_root(sweepday_engine${suffix} INTERFACE platform platform)
@@ -61,7 +70,10 @@ function(add_web_libraries suffix)
   target_compile_options(sweepday_engine${suffix} PUBLIC ${ARGN})
   target_link_options(sweepday_engine${suffix} PUBLIC ${ARGN})
 
-  add_library(sweepday_game${suffix} STATIC ${GAME_SOURCES} ${EMBEDDED_CONTENT})
+  add_library(sweepday_game${suffix} STATIC ${GAME_SOURCES} ${content})
+  if("${content}" STREQUAL "${PACKED_CONTENT}")
+    target_compile_definitions(sweepday_game${suffix} PRIVATE SWEEPDAY_PACKED_CONTENT)
+  endif()
   target_link_libraries(sweepday_game${suffix} PUBLIC sweepday_engine${suffix})
   sweepday_include_root(sweepday_game${suffix} PRIVATE game platform ${SWEEPDAY_GAME_FOLDERS})
 
@@ -78,13 +90,13 @@ function(add_web_libraries suffix)
 
   # The browser's side of the game: input, sound and the save.
   add_library(sweepday_web${suffix} STATIC app/web/web_input.cpp app/web/web_audio_output.cpp
-                                           app/web/web_store.cpp app/web/web_store_page.cpp)
+                                           app/web/web_store.cpp app/web/web_store_page.cpp app/web/page_json.cpp)
   target_link_libraries(sweepday_web${suffix} PUBLIC sweepday_frontend${suffix})
 endfunction()
 # The game's build has no RTTI either (type names and casts, 7.8 KB of the download):
 # components are found by their own type chain (platform/scene.h).
-add_web_libraries("" -fno-rtti)
-add_web_libraries(_checked -fwasm-exceptions)
+add_web_libraries("" ${PACKED_CONTENT} -fno-rtti)
+add_web_libraries(_checked ${EMBEDDED_CONTENT} -fwasm-exceptions)
 
 # The program itself.
 add_executable(sweepday app/web/web_game.cpp)
@@ -97,6 +109,8 @@ target_link_options(sweepday PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sM
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0 -sTEXTDECODER=2
   # Nor does it read errno from the glue, or GL errors other than WebGL's own.
   -sSUPPORT_ERRNO=0 -sGL_TRACK_ERRORS=0
+  # The page hands the loader only these (app/web/page/index.html); the rest of its reading goes.
+  -sINCOMING_MODULE_JS_API=[instantiateWasm,print,printErr,onRuntimeInitialized]
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_sweepday_start,_sweepday_state,_sweepday_command,_sweepday_ui_point,_sweepday_ui_rects,_sweepday_frame_costs,_sweepday_saving,_sweepday_save_settled,_sweepday_save_retry
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   # The page's side of the save, which the program calls.

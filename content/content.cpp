@@ -2,6 +2,7 @@
 
 #include "content/boot_scene.h"
 #include "content/content_file.h"
+#include "content/content_pack.h"
 #include "content/embedded_files.h"
 #include "content/equipment_models.h"
 #include "content/game_data.h"
@@ -15,6 +16,12 @@ namespace content {
 std::string RegisterContent() { return RegisterContent(EmbeddedFiles()); }
 
 std::string RegisterContent(const std::map<std::string, std::string_view>& files) {
+#ifdef SWEEPDAY_PACKED_CONTENT
+  // The browser's game runs without exceptions: a damaged file is named before it is read.
+  for (const auto& [name, bytes] : files)
+    if (std::string problem = UnpackContent(bytes).problem; !problem.empty())
+      return name + ": damaged packed content (" + problem + ")";
+#endif
   try {
     const GameData data = LoadGameData(files);
     RegisterSounds();

@@ -9,8 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "content/content_node.h"
 #include "platform/color.h"
 #include "platform/math.h"
 
@@ -21,15 +20,15 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-// A JSON value and where it sits, for error messages.
+// A value of a content file and where it sits, for error messages.
 class Field {
 public:
-  Field(const nlohmann::json& value, std::string file, std::string path)
+  Field(const ContentNode& value, std::string file, std::string path)
       : value_(value), file_(std::move(file)), path_(std::move(path)) {}
 
   Field operator[](const std::string& key) const;
   Field operator[](std::size_t index) const;
-  bool Has(const std::string& key) const { return value_.is_object() && value_.contains(key); }
+  bool Has(const std::string& key) const { return value_.Find(key) != nullptr; }
   std::size_t Size() const;  // of an array
 
   // Numbers are refused when they do not fit the type they are read into.
@@ -52,7 +51,7 @@ public:
   [[noreturn]] void Fail(const std::string& problem) const;
 
 private:
-  const nlohmann::json& value_;
+  const ContentNode& value_;
   std::string file_;
   std::string path_;
 };
@@ -61,17 +60,19 @@ class ContentFile {
 public:
   using Files = std::map<std::string, std::string_view>;
   // Reads a file of the set (the embedded files by default); a missing or malformed file is a
-  // ContentError.
+  // ContentError. The browser build's embedded files are packed (content_pack.h), the others
+  // JSON text.
   static ContentFile Load(const std::string& name, const Files& files);
   static ContentFile Load(const std::string& name);
   // Parses text as if it were the named file (tests give broken files this way).
   static ContentFile Parse(const std::string& name, std::string_view text);
-  Field root() const { return Field(json_, name_, ""); }
+  static ContentFile Unpack(const std::string& name, std::string_view bytes);
+  Field root() const { return Field(root_, name_, ""); }
 
 private:
-  ContentFile(std::string name, nlohmann::json json) : name_(std::move(name)), json_(std::move(json)) {}
+  ContentFile(std::string name, ContentNode root) : name_(std::move(name)), root_(std::move(root)) {}
   std::string name_;
-  nlohmann::json json_;
+  ContentNode root_;
 };
 
 }  // namespace content

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "content/content_file.h"
 #include "content/embedded_files.h"
+#include "platform/number_text.h"
 
 namespace content {
 namespace {
@@ -114,9 +114,7 @@ platform::Vec3 PointOnMap(const Field& field, float size) {
   constexpr float kMargin = 1;
   const float reach = size * 0.5f - kMargin;
   if (!(std::abs(point.x) <= reach && std::abs(point.z) <= reach)) {
-    char reachText[32];
-    std::snprintf(reachText, sizeof reachText, "%g", reach);
-    field.Fail(std::string("must lie inside the fence: x and z within ") + reachText + " of the centre");
+    field.Fail("must lie inside the fence: x and z within " + platform::NumberText(reach) + " of the centre");
   }
   return point;
 }

@@ -25,7 +25,8 @@ void Log::Write(std::string_view line) {
   if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + kMaxLines / 2);
   lines.emplace_back(line);
   if (Echo()) {
-    std::fprintf(Echo(), "%.*s\n", static_cast<int>(line.size()), line.data());
+    std::fwrite(line.data(), 1, line.size(), Echo());
+    std::fputc('\n', Echo());
     std::fflush(Echo());
   }
 }

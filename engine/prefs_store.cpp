@@ -40,7 +40,7 @@ void PrefsStore::Attach(PrefsBackend* backend) { attached = backend; }
 PrefsBackend& PrefsStore::Backend() {
   // Running without a store would silently lose progress, so this is a hard stop in every build.
   if (attached == nullptr) {
-    std::fprintf(stderr, "PrefsStore used before a backend was attached (call PrefsStore::Attach first)\n");
+    std::fputs("PrefsStore used before a backend was attached (call PrefsStore::Attach first)\n", stderr);
     std::abort();
   }
   return *attached;

@@ -1,7 +1,6 @@
 #include "engine/shown_text.h"
 
 #include <cstdint>
-#include <cstdio>
 
 namespace platform {
 namespace {
@@ -40,9 +39,8 @@ std::size_t Utf8Length(std::string_view text, std::size_t i, std::uint32_t& code
 }
 
 void AppendEscaped(std::string& out, unsigned char c) {
-  char code[5];
-  std::snprintf(code, sizeof code, "\\x%02x", c);
-  out += code;
+  static constexpr char kHex[] = "0123456789abcdef";
+  out.append("\\x").append(1, kHex[c >> 4]).append(1, kHex[c & 15]);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "saved/SavedValues.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "platform/log.h"
+#include "platform/number_text.h"
 #include "platform/prefs_store.h"
 
 namespace saved {
@@ -16,11 +16,7 @@ void Report(const std::string& key, const std::string& value, const std::string&
   if (!platform::Log::Contains(line)) platform::Log::Write(line);
 }
 
-std::string Show(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-  return text;
-}
+std::string Show(float value) { return platform::NumberText(static_cast<double>(value)); }
 
 }  // namespace
 

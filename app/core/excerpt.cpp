@@ -1,6 +1,5 @@
 #include "app/core/excerpt.h"
 
-#include <cstdio>
 
 namespace app {
 
@@ -11,9 +10,8 @@ std::string Escaped(std::string_view text, std::size_t most) {
     if (c >= 0x20 && c < 0x7f && c != '\\' && c != '\'') {
       out += static_cast<char>(c);
     } else {
-      char code[5];
-      std::snprintf(code, sizeof code, "\\x%02x", c);
-      out += code;
+      static constexpr char kHex[] = "0123456789abcdef";
+      out.append("\\x").append(1, kHex[c >> 4]).append(1, kHex[c & 15]);
     }
   }
   if (text.size() > most) out += "...";

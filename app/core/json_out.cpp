@@ -61,7 +61,7 @@ void JsonText::Key(std::string_view name) {
   text_ += "\":";
 }
 
-std::string_view JsonText::NameOf(const Member& member) const {
+std::string_view JsonText::NameOf(const WrittenMember& member) const {
   return std::string_view(text_).substr(member.start + 1, member.nameLength);
 }
 
@@ -69,7 +69,7 @@ std::string_view JsonText::NameOf(const Member& member) const {
 // the members came, so it is put in that order here, a closed object at a time.
 void JsonText::SortMembers(const Open& object) {
   const auto first = members_.begin() + static_cast<std::ptrdiff_t>(object.firstMember);
-  const auto byName = [&](const Member& a, const Member& b) { return NameOf(a) < NameOf(b); };
+  const auto byName = [&](const WrittenMember& a, const WrittenMember& b) { return NameOf(a) < NameOf(b); };
   if (std::is_sorted(first, members_.end(), byName)) return;
   std::sort(first, members_.end(), byName);
   scratch_.clear();
@@ -120,8 +120,30 @@ void JsonText::Bool(bool value) {
 
 void JsonText::String(std::string_view value) {
   BeforeValue();
-  // The game's texts are short; the library escapes them as dump() does.
-  text_ += nlohmann::json(value).dump();
+  // Escaped as dump() escapes them: the short forms, other control characters as \u00xx, and
+  // everything else (UTF-8 included) as it is.
+  static constexpr char kHex[] = "0123456789abcdef";
+  text_ += '"';
+  for (const char c : value) {
+    switch (c) {
+      case '"': text_ += "\\\""; break;
+      case '\\': text_ += "\\\\"; break;
+      case '\b': text_ += "\\b"; break;
+      case '\f': text_ += "\\f"; break;
+      case '\n': text_ += "\\n"; break;
+      case '\r': text_ += "\\r"; break;
+      case '\t': text_ += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          text_ += "\\u00";
+          text_ += kHex[static_cast<unsigned char>(c) >> 4];
+          text_ += kHex[static_cast<unsigned char>(c) & 15];
+        } else {
+          text_ += c;
+        }
+    }
+  }
+  text_ += '"';
 }
 
 void JsonText::Null() {

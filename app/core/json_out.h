@@ -70,7 +70,7 @@ public:
   void Null() override;
 
 private:
-  struct Member {
+  struct WrittenMember {
     std::size_t start;  // of its quoted name
     std::size_t end;
     std::size_t nameLength;
@@ -84,7 +84,7 @@ private:
   // Before a value: the comma between array elements.
   void BeforeValue();
   void SortMembers(const Open& object);
-  std::string_view NameOf(const Member& member) const;
+  std::string_view NameOf(const WrittenMember& member) const;
 
   // The shortest form of a number is the dearest part of the line, and most of its numbers (the
   // lying bushes' places) are the same from one line to the next: the forms last written, by value.
@@ -99,7 +99,7 @@ private:
   std::string scratch_;
   std::vector<Written> written_ = std::vector<Written>(kWrittenSlots);
   std::vector<Open> open_;
-  std::vector<Member> members_;
+  std::vector<WrittenMember> members_;
 };
 
 // The same value as a tree.

@@ -3,20 +3,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "app/core/decimal.h"
 #include "app/core/excerpt.h"
+#include "platform/number_text.h"
 
 namespace app {
 namespace {
 
-std::string Show(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
-}
+std::string Show(double value) { return platform::NumberText(value); }
 
 // Empty when text is a finite decimal number, else what is wrong with it.
 std::string ParseNumber(const std::string& text, double& out) {

@@ -7,6 +7,7 @@
 
 #include "engine/ui_system.h"
 #include "platform/joystick.h"
+#include "platform/number_text.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 
@@ -96,8 +97,9 @@ bool ScriptRunner::ContinueActive(GameSession& session) {
   if (distance <= kArrivalDistance) return finish();
   if (elapsed >= kWalkTimeout) {
     finish();
-    Fail(1, "walkto " + std::to_string(walk.x) + " " + std::to_string(walk.z) + ": not reached after 60 s (player at " +
-                std::to_string(at.x) + " " + std::to_string(at.z) + ")");
+    Fail(1, "walkto " + platform::FixedText(walk.x, 6) + " " + platform::FixedText(walk.z, 6) +
+                ": not reached after 60 s (player at " + platform::FixedText(at.x, 6) + " " +
+                platform::FixedText(at.z, 6) + ")");
     return false;
   }
   world.joystick().SetAxes(toTarget.x / distance, toTarget.y / distance);

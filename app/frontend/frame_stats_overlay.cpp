@@ -1,7 +1,9 @@
 #include "app/frontend/frame_stats_overlay.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
+
+#include "platform/number_text.h"
 
 namespace app {
 namespace {
@@ -25,9 +27,8 @@ double FrameStatsOverlay::meanFrameSeconds() const { return frames_.empty() ? 0 
 void FrameStatsOverlay::Paint(render::UiDrawList& out, int width, int height) const {
   if (!shown_) return;
   const float unit = static_cast<float>(std::min(width, height)) / 720.0f;
-  char line[128];
-  std::snprintf(line, sizeof line, "%.2f ms  %d draw calls  %zu meshes", meanFrameSeconds() * 1000.0, last_.drawCalls,
-                last_.meshes);
+  const std::string line = platform::FixedText(meanFrameSeconds() * 1000.0, 2) + " ms  " +
+                           std::to_string(last_.drawCalls) + " draw calls  " + std::to_string(last_.meshes) + " meshes";
   const platform::Rect box{{0, 0}, {560 * unit, 44 * unit}};
   out.AddRect(box, {0, 0, 0, 0.6f});
   out.AddText(line, {26 * unit, {1, 1, 0.6f, 1}, platform::Text::Alignment::MiddleCenter}, box);

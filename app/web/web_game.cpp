@@ -64,31 +64,51 @@ public:
   std::string Command(const std::string& line);
   std::string State() { return state_.Line(loop_.session().world()); }
   // Frames run and what they cost together (game and drawing), for the frame-cost benchmark.
-  std::string FrameCosts() const { return nlohmann::json{{"frames", framesRun_}, {"seconds", frameCostSeconds_}}.dump(); }
+  std::string FrameCosts() const {
+    JsonText out;
+    out.BeginObject();
+    out.Member("frames", framesRun_);
+    out.Member("seconds", frameCostSeconds_);
+    out.EndObject();
+    return out.text();
+  }
   // Where the named UI object shows on the page, for a test's finger: {x, y} or null.
   std::string UiPoint(const std::string& name) {
     const auto centre = loop_.session().world().ui().ScreenCentre(name);
     if (!centre) return "null";
     const platform::Vec2 page = input_.ToPage(*centre);
-    return nlohmann::json{{"x", page.x}, {"y", page.y}}.dump();
+    JsonText out;
+    out.BeginObject();
+    out.Member("x", page.x);
+    out.Member("y", page.y);
+    out.EndObject();
+    return out.text();
   }
 
   // What the UI shows, in CSS pixels of the page (see app/frontend/ui_rects.h).
   std::string UiRects() {
-    nlohmann::json list = nlohmann::json::array();
+    JsonText out;
+    out.BeginArray();
     const float cssPerPixel = input_.ToPage({1, 0}).x - input_.ToPage({0, 0}).x;
     for (const UiRect& r : ShownUiRects(loop_.session().world().ui(), loop_.adOverlay(), loop_.pixelWidth(),
                                         loop_.pixelHeight())) {
       const platform::Vec2 min = input_.ToPage(r.box.min);
       const platform::Vec2 max = input_.ToPage(r.box.max);
-      nlohmann::json item{{"name", r.name},       {"kind", r.kind},         {"canvas", r.canvas},
-                          {"piece", r.piece},     {"x", min.x},             {"y", min.y},
-                          {"width", max.x - min.x}, {"height", max.y - min.y}};
-      if (r.kind == "text") item["fontSize"] = r.fontPixels * cssPerPixel;
-      if (r.kind == "control") item["reachable"] = r.reachable;
-      list.push_back(std::move(item));
+      out.BeginObject();
+      out.Member("name", r.name);
+      out.Member("kind", r.kind);
+      out.Member("canvas", r.canvas);
+      out.Member("piece", r.piece);
+      out.Member("x", min.x);
+      out.Member("y", min.y);
+      out.Member("width", max.x - min.x);
+      out.Member("height", max.y - min.y);
+      if (r.kind == "text") out.Member("fontSize", r.fontPixels * cssPerPixel);
+      if (r.kind == "control") out.Member("reachable", r.reachable);
+      out.EndObject();
     }
-    return list.dump();
+    out.EndArray();
+    return out.text();
   }
 
 private:
@@ -242,8 +262,13 @@ std::string WebGame::Command(const std::string& line) {
     loop_.script()->BeforeFrame(loop_.session());
     if (loop_.script()->finished()) Finish();
   }
-  nlohmann::json reply{{"output", commandOut_}, {"errors", commandErr_}, {"running", running_}};
-  return reply.dump();
+  JsonText reply;
+  reply.BeginObject();
+  reply.Member("output", commandOut_);
+  reply.Member("errors", commandErr_);
+  reply.Member("running", running_);
+  reply.EndObject();
+  return reply.text();
 }
 
 EM_BOOL WebGame::OnFrame(double, void* self) {

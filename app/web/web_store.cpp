@@ -3,61 +3,78 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <nlohmann/json.hpp>
 
+#include "app/core/json_out.h"
+#include "app/web/page_json.h"
 #include "engine/shown_text.h"
 #include "platform/log.h"
 
 namespace app {
 namespace {
 
-using Json = nlohmann::json;
+using content::ContentNode;
+using Kind = ContentNode::Kind;
 
-std::optional<platform::PrefsValue> FromJson(const std::string& key, const Json& type, const Json& value) {
+std::optional<platform::PrefsValue> FromNode(const std::string& key, const ContentNode& type, const ContentNode& value) {
+  const auto typeIs = [&](std::string_view name) { return type.kind == Kind::Text && type.text == name; };
   // An int beyond 32 bits stops at the nearer limit, as in the desktop's save.
-  if (type == "i" && value.is_number_integer()) {
+  if (typeIs("i") && value.kind == Kind::Integer) {
     constexpr std::int32_t kLow = std::numeric_limits<std::int32_t>::min();
     constexpr std::int32_t kHigh = std::numeric_limits<std::int32_t>::max();
-    const bool unsignedValue = value.is_number_unsigned();
-    const bool tooHigh = unsignedValue ? value.get<std::uint64_t>() > static_cast<std::uint64_t>(kHigh)
-                                       : value.get<std::int64_t>() > kHigh;
-    const bool tooLow = !unsignedValue && value.get<std::int64_t>() < kLow;
-    const std::int32_t used = tooHigh ? kHigh : tooLow ? kLow : static_cast<std::int32_t>(value.get<std::int64_t>());
+    const bool tooHigh = value.integer > kHigh;
+    const bool tooLow = value.integer < kLow;
+    const std::int32_t used = tooHigh ? kHigh : tooLow ? kLow : static_cast<std::int32_t>(value.integer);
     if (tooHigh || tooLow)
-      platform::Log::Write("Saved value " + platform::ShownText(key) + " = " + value.dump() +
+      platform::Log::Write("Saved value " + platform::ShownText(key) + " = " + std::to_string(value.integer) +
                            " is outside the 32-bit range; the game uses " + std::to_string(used));
     return platform::PrefsValue(std::in_place_type<std::int32_t>, used);
   }
   // JSON has no infinities or NaN; they travel as text, as the save dump writes them.
-  if (type == "f" && value.is_number())
-    return platform::PrefsValue(std::in_place_type<float>, static_cast<float>(value.get<double>()));
-  if (type == "f" && value.is_string()) {
-    const auto& text = value.get_ref<const std::string&>();
+  if (typeIs("f") && value.IsNumber())
+    return platform::PrefsValue(std::in_place_type<float>, static_cast<float>(value.number));
+  if (typeIs("f") && value.kind == Kind::Text) {
     const float inf = std::numeric_limits<float>::infinity();
-    if (text == "inf") return platform::PrefsValue(std::in_place_type<float>, inf);
-    if (text == "-inf") return platform::PrefsValue(std::in_place_type<float>, -inf);
-    if (text == "nan") return platform::PrefsValue(std::in_place_type<float>, std::numeric_limits<float>::quiet_NaN());
+    if (value.text == "inf") return platform::PrefsValue(std::in_place_type<float>, inf);
+    if (value.text == "-inf") return platform::PrefsValue(std::in_place_type<float>, -inf);
+    if (value.text == "nan") return platform::PrefsValue(std::in_place_type<float>, std::numeric_limits<float>::quiet_NaN());
     return std::nullopt;
   }
-  if (type == "s" && value.is_string()) return platform::PrefsValue(value.get<std::string>());
+  if (typeIs("s") && value.kind == Kind::Text) return platform::PrefsValue(value.text);
   return std::nullopt;
 }
 
-Json EntryJson(const std::string& key, const platform::PrefsValue& value) {
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return Json::array({key, "i", *i});
-  if (const auto* s = std::get_if<std::string>(&value)) return Json::array({key, "s", *s});
-  const float f = std::get<float>(value);
-  if (std::isnan(f)) return Json::array({key, "f", "nan"});
-  if (std::isinf(f)) return Json::array({key, "f", f > 0 ? "inf" : "-inf"});
-  return Json::array({key, "f", f});
+void WriteEntry(JsonText& out, const std::string& key, const platform::PrefsValue& value) {
+  out.String(key);
+  if (const auto* i = std::get_if<std::int32_t>(&value)) {
+    out.String("i");
+    out.Integer(*i);
+  } else if (const auto* s = std::get_if<std::string>(&value)) {
+    out.String("s");
+    out.String(*s);
+  } else {
+    const float f = std::get<float>(value);
+    out.String("f");
+    if (std::isnan(f)) out.String("nan");
+    else if (std::isinf(f)) out.String(f > 0 ? "inf" : "-inf");
+    else out.Double(f);
+  }
 }
 
 template <typename Changes>
 std::string ChangesJson(const Changes& changes) {
   if (changes.empty()) return {};
-  Json list = Json::array();
-  for (const auto& [key, value] : changes) list.push_back(value ? EntryJson(key, *value) : Json::array({key}));
-  return list.dump();
+  // Kept from one frame's changes to the next, with its number forms.
+  static JsonText out;
+  out.Clear();
+  out.BeginArray();
+  for (const auto& [key, value] : changes) {
+    out.BeginArray();
+    if (value) WriteEntry(out, key, *value);
+    else out.String(key);
+    out.EndArray();
+  }
+  out.EndArray();
+  return out.text();
 }
 
 // Later changes of a key replace earlier ones.
@@ -71,19 +88,18 @@ void MergeOnto(Changes& earlier, Changes&& later) {
 
 WebStore::WebStore(const std::string& entriesJson, std::unique_ptr<SaveChannel> channel)
     : channel_(std::move(channel)) {
-  // Read as a view, the one JSON reader the content also uses: a second would be downloaded too.
-  const Json entries = Json::parse(std::string_view(entriesJson), nullptr, false);
-  if (!entries.is_array()) {
+  const std::optional<ContentNode> entries = ReadPageJson(entriesJson);
+  if (!entries || entries->kind != Kind::Array) {
     if (!entriesJson.empty()) platform::Log::Write("The browser save could not be read; starting afresh");
     return;
   }
-  for (const Json& entry : entries) {
-    if (!entry.is_array() || entry.size() != 3 || !entry[0].is_string()) {
+  for (const ContentNode& entry : entries->items) {
+    if (entry.kind != Kind::Array || entry.items.size() != 3 || entry.items[0].kind != Kind::Text) {
       platform::Log::Write("Skipped a stored entry that is not a key, a type and a value");
       continue;
     }
-    const std::string key = entry[0].get<std::string>();
-    if (auto value = FromJson(key, entry[1], entry[2]))
+    const std::string& key = entry.items[0].text;
+    if (auto value = FromNode(key, entry.items[1], entry.items[2]))
       values_.insert_or_assign(key, std::move(*value));
     else
       platform::Log::Write("Skipped the stored value of \"" + key + "\": not a value of its type");
