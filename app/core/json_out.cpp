@@ -96,6 +96,8 @@ void JsonText::Double(double value) {
   }
   std::uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
+  // Taken on the first number, so a short reply without one costs no cache.
+  if (written_.empty()) written_.resize(kWrittenSlots);
   Written& slot = written_[(bits ^ (bits >> 29) ^ (bits >> 47)) % kWrittenSlots];
   if (slot.length == 0 || slot.bits != bits) {
     // The library's own shortest form, so the text is the one dump() prints.

@@ -97,7 +97,7 @@ private:
 
   std::string text_;
   std::string scratch_;
-  std::vector<Written> written_ = std::vector<Written>(kWrittenSlots);
+  std::vector<Written> written_;
   std::vector<Open> open_;
   std::vector<WrittenMember> members_;
 };
