@@ -218,10 +218,11 @@ void WebGame::Frame() {
   if (lastFrame_ > 0 && target > 0 && seconds + kFrameSlackSeconds < 1.0 / target) return;
   lastFrame_ = now;
   if (!loop_.focused()) return;
-  // The first frame that draws a scene (the game's) does so at the device's pixel ratio.
+  // The first frame that draws a scene (the game's) does so at the device's pixel ratio. (A
+  // canvas given its own size again would still make its buffers anew.)
   if (!fullSize_ && loop_.session().world().cameras().Live()) {
     fullSize_ = true;
-    Resize();
+    if (emscripten_get_device_pixel_ratio() > 1) Resize();
   }
   if (!loop_.Frame(seconds)) return Finish();
   ++framesRun_;
