@@ -29,14 +29,20 @@ GlStreamBuffer::~GlStreamBuffer() { glDeleteBuffers(1, &id_); }
 void GlStreamBuffer::Bind() const { glBindBuffer(target_, id_); }
 
 void GlStreamBuffer::Fill(const void* data, std::size_t bytes) {
-  Bind();
   const auto* from = static_cast<const unsigned char*>(data);
-  if (bytes > capacity_) {
+  const bool grows = bytes > capacity_;
+  if (grows) held_.clear();
+  const ChangedBytes changed = ChangedStretch(held_, from, bytes);
+  // A buffer that keeps what it holds is not even bound: its vertex array reads it already.
+  if (!grows && changed.first == changed.last) {
+    held_.resize(bytes);
+    return;
+  }
+  Bind();
+  if (grows) {
     capacity_ = std::max(std::max(bytes, capacity_ * 2), kFirstCapacity);
     glBufferData(target_, static_cast<GLsizeiptr>(capacity_), nullptr, GL_DYNAMIC_DRAW);
-    held_.clear();
   }
-  const ChangedBytes changed = ChangedStretch(held_, from, bytes);
   if (changed.first < changed.last)
     glBufferSubData(target_, static_cast<GLintptr>(changed.first), static_cast<GLsizeiptr>(changed.last - changed.first),
                     from + changed.first);

@@ -20,7 +20,8 @@ public:
 
   // Binds the buffer (for an element buffer, to the bound vertex array).
   void Bind() const;
-  // Binds the buffer and makes its start hold the bytes, growing the store first if they do not fit.
+  // Makes the store's start hold the bytes, growing it first if they do not fit. The buffer is
+  // left bound when it was written to, and not bound at all when it already held them.
   void Fill(const void* data, std::size_t bytes);
 
 private:

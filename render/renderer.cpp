@@ -58,6 +58,9 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   glReleaseShaderCompiler();
   if (r->font_) r->font_->ReleasePixels();
   r->uiList_ = std::make_unique<UiDrawList>(r->font_.get());
+  r->DrawEveryStateOnce();
+  // Handed to the driver now rather than with the first frame's calls.
+  glFlush();
   return r;
 }
 
@@ -72,10 +75,6 @@ void Renderer::DrawEveryStateOnce() {
 
 FrameStats Renderer::Draw(const WorldView& world, int width, int height, const UiDrawList& overlay) {
   FrameStats stats;
-  if (!drewEveryState_) {
-    DrawEveryStateOnce();
-    drewEveryState_ = true;
-  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   glDepthMask(GL_TRUE);

@@ -41,7 +41,8 @@ private:
   Renderer() = default;
   // A software rasteriser compiles code for each combination of drawing state the first time it
   // meets it, and holds the compiler's memory meanwhile. Drawing them all into a one-pixel corner
-  // that the first frame then clears does that at the boot instead of in the middle of play.
+  // that the first frame then clears does that when the renderer is made instead of in the
+  // middle of play; a browser's GPU process does it while the page goes on reading the content.
   void DrawEveryStateOnce();
 
   std::unique_ptr<FontAtlas> font_;
@@ -50,7 +51,6 @@ private:
   SceneWalk sceneWalk_;
   SceneDrawList sceneList_;
   std::unique_ptr<UiDrawList> uiList_;
-  bool drewEveryState_ = false;
 };
 
 }  // namespace render

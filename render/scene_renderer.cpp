@@ -43,12 +43,11 @@ bool NoGlErrors() {
 
 std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
   std::unique_ptr<SceneRenderer> r(new SceneRenderer());
-  r->lit_ = GlProgram::Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error);
-  if (r->lit_) r->depth_ = GlProgram::Build("shadow", shaders::kDepthVertex, shaders::kDepthFragment, error);
-  if (r->depth_)
-    r->particle_ = GlProgram::Build("particle", shaders::kParticleVertex, shaders::kParticleFragment, error);
-  if (r->particle_) r->sky_ = GlProgram::Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error);
-  if (!r->sky_) return nullptr;
+  r->lit_ = GlProgram::Start("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
+  r->depth_ = GlProgram::Start("shadow", shaders::kDepthVertex, shaders::kDepthFragment);
+  r->particle_ = GlProgram::Start("particle", shaders::kParticleVertex, shaders::kParticleFragment);
+  r->sky_ = GlProgram::Start("sky", shaders::kSkyVertex, shaders::kSkyFragment);
+  if (!FinishAll({r->lit_.get(), r->depth_.get(), r->particle_.get(), r->sky_.get()}, error)) return nullptr;
   r->SetFixedUniforms();
   glGenVertexArrays(1, &r->skyArray_);
   r->meshes_ = std::make_unique<GlMeshSet>();

@@ -198,15 +198,24 @@ void SceneWalk::Collect(const WorldView& world, const platform::Vec3& cameraPosi
   const auto draw = [&](const Node& root) { emitter.Visit(root); };
   RefreshRoots(surviving_, world.surviving, seen, draw);
   RefreshRoots(active_, world.active, seen, draw);
-  // Each merged mesh's instances side by side, to be drawn in one go.
-  std::stable_sort(out.merged.begin(), out.merged.end(), [](const MergedInstance& a, const MergedInstance& b) {
-    return a.geometry->get() < b.geometry->get();
-  });
+  GroupMerged(out.merged);
   std::stable_sort(out.seeThrough.begin(), out.seeThrough.end(),
                    [](const SeeThroughInstance& a, const SeeThroughInstance& b) {
                      if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
                      return a.distance > b.distance;
                    });
+}
+
+void SceneWalk::GroupMerged(std::vector<MergedInstance>& merged) {
+  // Sorted as small keys (the mesh, then the order the walk met them) and gathered once, rather
+  // than by moving whole instances about.
+  mergedOrder_.clear();
+  for (std::size_t i = 0; i < merged.size(); ++i)
+    mergedOrder_.emplace_back(reinterpret_cast<std::uintptr_t>(merged[i].geometry->get()), i);
+  std::sort(mergedOrder_.begin(), mergedOrder_.end());
+  mergedScratch_.clear();
+  for (const auto& [geometry, at] : mergedOrder_) mergedScratch_.push_back(merged[at]);
+  merged.swap(mergedScratch_);
 }
 
 }  // namespace render

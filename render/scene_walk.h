@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "render/frustum.h"
@@ -73,8 +74,15 @@ private:
   void RefreshList(std::vector<Node>& nodes, std::size_t count, ObjectAt objectAt, const platform::Mat4& parentMatrix,
                    bool parentMoved, std::uint64_t seen, Then then);
 
+  // Puts each merged mesh's instances side by side, to be drawn in one go, each mesh's in the
+  // order the walk met them.
+  void GroupMerged(std::vector<MergedInstance>& merged);
+
   SceneNodes surviving_;
   SceneNodes active_;
+  // Kept from frame to frame for their storage.
+  std::vector<std::pair<std::uintptr_t, std::size_t>> mergedOrder_;
+  std::vector<MergedInstance> mergedScratch_;
 };
 
 }  // namespace render

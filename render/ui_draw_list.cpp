@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace render {
 namespace {
@@ -28,6 +29,29 @@ Vec2 EdgePoint(const Rect& box, float angle) {
 void UiDrawList::Clear() {
   vertices_.clear();
   indices_.clear();
+  previousTexts_.swap(texts_);
+  texts_.clear();
+  nextPrevious_ = 0;
+}
+
+const std::vector<GlyphQuad>& UiDrawList::Layout(std::string_view markup, const TextStyle& style, const Rect& box) {
+  const auto same = [&](const LaidOutText& text) {
+    return !text.taken && text.style.pixelSize == style.pixelSize && text.style.color == style.color &&
+           text.style.alignment == style.alignment && text.style.face == style.face && text.box.min == box.min &&
+           text.box.max == box.max && text.markup == markup;
+  };
+  const std::size_t count = previousTexts_.size();
+  for (std::size_t n = 0; n < count; ++n) {
+    LaidOutText& kept = previousTexts_[(nextPrevious_ + n) % count];
+    if (!same(kept)) continue;
+    kept.taken = true;
+    nextPrevious_ = (nextPrevious_ + n + 1) % count;
+    texts_.push_back(std::move(kept));
+    texts_.back().taken = false;
+    return texts_.back().glyphs;
+  }
+  texts_.push_back({std::string(markup), style, box, LayoutText(*font_, markup, style, box)});
+  return texts_.back().glyphs;
 }
 
 Vec2 UiDrawList::SolidUv() const { return font_ ? font_->solidUv() : Vec2(0, 0); }
@@ -119,7 +143,7 @@ void UiDrawList::AddIcon(const Rect& box, UiShape icon, platform::Color color) {
 
 void UiDrawList::AddText(std::string_view markup, const TextStyle& style, const Rect& box) {
   if (!font_ || style.pixelSize <= 0) return;
-  const std::vector<GlyphQuad> glyphs = LayoutText(*font_, markup, style, box);
+  const std::vector<GlyphQuad>& glyphs = Layout(markup, style, box);
   // Four copies a little way out diagonally, in dark under the glyphs, make the outline: as
   // round as eight at this width, for half the triangles.
   const float width = std::max(1.0f, style.pixelSize * 0.04f);

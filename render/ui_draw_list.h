@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -79,9 +80,25 @@ private:
                     UiShape kind, platform::Color color);
   platform::Vec2 SolidUv() const;
 
+  // A text as last laid out. A HUD's texts rarely change from frame to frame, and laying one out
+  // (decoding, breaking lines, placing glyphs) costs more than adding its quads.
+  struct LaidOutText {
+    std::string markup;
+    TextStyle style;
+    platform::Rect box;
+    std::vector<GlyphQuad> glyphs;
+    bool taken = false;
+  };
+  const std::vector<GlyphQuad>& Layout(std::string_view markup, const TextStyle& style, const platform::Rect& box);
+
   const FontAtlas* font_;
   std::vector<UiVertex> vertices_;
   std::vector<std::uint32_t> indices_;
+  // The texts of the list before the last Clear, and those of this one.
+  std::vector<LaidOutText> previousTexts_;
+  std::vector<LaidOutText> texts_;
+  // Where the next text is looked for first: they come in the same order each frame.
+  std::size_t nextPrevious_ = 0;
 };
 
 }  // namespace render

@@ -9,8 +9,12 @@ namespace render {
 
 std::unique_ptr<UiRenderer> UiRenderer::Create(const FontAtlas* font, std::string& error) {
   std::unique_ptr<UiRenderer> r(new UiRenderer());
-  r->program_ = GlProgram::Build("ui", shaders::kUiVertex, shaders::kUiFragment, error);
-  if (!r->program_) return nullptr;
+  r->program_ = GlProgram::Start("ui", shaders::kUiVertex, shaders::kUiFragment);
+  if (!r->program_->Finish(error)) return nullptr;
+  // The atlas is always on the first unit.
+  glUseProgram(r->program_->id());
+  glUniform1i(r->program_->Uniform("uAtlas"), 0);
+  glUseProgram(0);
 
   glGenTextures(1, &r->texture_);
   glBindTexture(GL_TEXTURE_2D, r->texture_);
@@ -65,7 +69,6 @@ int UiRenderer::Draw(const UiDrawList& list, int width, int height) {
   glUniform2f(program_->Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  glUniform1i(program_->Uniform("uAtlas"), 0);
   glBindVertexArray(vertexArray_);
   vertices_->Fill(list.vertices().data(), list.vertices().size() * sizeof(UiVertex));
   indices_->Fill(list.indices().data(), list.indices().size() * sizeof(std::uint32_t));

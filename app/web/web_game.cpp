@@ -5,6 +5,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "app/web/web_store.h"
 #include "engine/audio_system.h"
 #include "engine/ui_system.h"
+#include "engine/virtual_camera_system.h"
 #include "platform/log.h"
 #include "render/renderer.h"
 
@@ -143,6 +145,7 @@ private:
   std::string commandErr_;
   double lastFrame_ = 0;
   bool firstFrameShown_ = false;
+  bool fullSize_ = false;
   long framesRun_ = 0;
   double frameCostSeconds_ = 0;
   bool running_ = true;
@@ -167,7 +170,10 @@ void WebGame::Resize() {
   double cssWidth = 1;
   double cssHeight = 1;
   emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-  const double ratio = emscripten_get_device_pixel_ratio();
+  // The boot screen is only a loading bar: drawn at one pixel a CSS pixel, a phone's software
+  // rasteriser fills a ninth of the pixels, without the full-size buffers made yet.
+  const double deviceRatio = emscripten_get_device_pixel_ratio();
+  const double ratio = fullSize_ ? deviceRatio : std::min(deviceRatio, 1.0);
   const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
   const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
   emscripten_set_canvas_element_size(kCanvas, width, height);
@@ -179,7 +185,7 @@ void WebGame::Resize() {
 bool WebGame::Start() {
   platform::Log::EchoTo(stderr);
   // The canvas takes its size before the context exists: sized after, its drawing buffers
-  // would be made twice, and at a phone's pixel count that costs a frame or more.
+  // would be made twice. (The boot's size is small; the game's come with its first frame.)
   Resize();
   if (!CreateContext()) {
     PageShowMessage("This browser cannot show the game: WebGL2 is not available.");
@@ -232,6 +238,12 @@ void WebGame::Frame() {
   if (lastFrame_ > 0 && target > 0 && seconds + kFrameSlackSeconds < 1.0 / target) return;
   lastFrame_ = now;
   if (!loop_.focused()) return;
+  // The first frame that draws a scene (the game's) does so at the device's pixel ratio. (A
+  // canvas given its own size again would still make its buffers anew.)
+  if (!fullSize_ && loop_.session().world().cameras().Live()) {
+    fullSize_ = true;
+    if (emscripten_get_device_pixel_ratio() > 1) Resize();
+  }
   if (!loop_.Frame(seconds)) return Finish();
   ++framesRun_;
   frameCostSeconds_ += loop_.lastFrameCost();

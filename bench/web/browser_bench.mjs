@@ -3,11 +3,12 @@
 // played, and what a frame costs the page's main thread on the largest map. Needs the web
 // build and tests/browser's driver (see docs/performance.md):
 //   node bench/web/browser_bench.mjs [--loads N] [--site DIR] [--server SCRIPT] [--visits-at ADDRESS]
-//                                    [--frames-only] [--cpu-profile FILE] [--count-calls]
+//                                    [--frames-only] [--start-only] [--cpu-profile FILE] [--count-calls]
 // --site and --server measure another build or server (an older release, for a before figure).
 // --visits-at makes the two visits on another address of this machine, for example its network
 // address, which is not a secure origin (no service worker), as a phone sees ./run.sh --web.
-// --frames-only measures only the frame on the walk; --cpu-profile writes the page's CPU profile of
+// --frames-only measures only the frame on the walk, --start-only only the first frame and
+// playable of the fresh loads (for before and after runs in turns); --cpu-profile writes the page's CPU profile of
 // the walk at 390 x 844 (open it in Chromium's DevTools); --count-calls counts the WebGL calls and
 // the bytes written into buffers in each frame of the walk (the counting itself slows the frame).
 import { spawn, execFileSync } from "node:child_process";
@@ -28,6 +29,7 @@ const site = resolve(option("--site", browserTest.site));
 const serverScript = resolve(option("--server", join(browserTest.repo, "scripts/serve_web.mjs")));
 const visitsAt = option("--visits-at", "127.0.0.1");
 const framesOnly = process.argv.includes("--frames-only");
+const startOnly = process.argv.includes("--start-only");
 const cpuProfile = option("--cpu-profile", null);
 const countCalls = process.argv.includes("--count-calls");
 // The largest map, and a walk over it past three bushes the first pump can take.
@@ -118,15 +120,19 @@ async function launch(profile) {
   const exited = new Promise((r) => child.on("exit", r));
   const endpoint = await new Promise((resolvePromise, reject) => {
     let text = "";
+    // Only for the start: a browser that started runs as long as its measurement takes.
+    const giveUp = setTimeout(() => {
+      try { process.kill(-child.pid, "SIGKILL"); } catch {}
+      reject(new Error(`chromium did not start: ${text}`));
+    }, 30000);
     child.stderr.on("data", (part) => {
       text += part;
       const match = text.match(/DevTools listening on (ws:\S+)/);
-      if (match) resolvePromise(match[1]);
+      if (match) {
+        clearTimeout(giveUp);
+        resolvePromise(match[1]);
+      }
     });
-    setTimeout(() => {
-      try { process.kill(-child.pid, "SIGKILL"); } catch {}
-      reject(new Error(`chromium did not start: ${text}`));
-    }, 30000).unref();
   });
   let browser;
   try {
@@ -285,11 +291,21 @@ async function frameCost(url, viewport, profileTo) {
   }
 }
 
+async function printStartTimes(url) {
+  const times = await startTimes(url);
+  const round = (list) => list.map((t) => Math.round(t));
+  console.log(`first frame: median ${Math.round(median(times.firstFrames))} ms (${round(times.firstFrames).join(", ")})`);
+  console.log(`playable:    median ${Math.round(median(times.playable))} ms (${round(times.playable).join(", ")})`);
+  return times;
+}
+
 const server = await startSiteServer();
 const proxy = await startCountingProxy(server.port);
 try {
   const url = `http://127.0.0.1:${server.port}/`;
-  if (framesOnly) {
+  if (startOnly) {
+    await printStartTimes(url);
+  } else if (framesOnly) {
     for (const viewport of viewports) {
       const cost = await frameCost(url, viewport, viewport === viewports[0] ? cpuProfile : null);
       const counted = countCalls ? `; per frame (median) ${cost.glCalls} WebGL calls, ${cost.bufferBytes} bytes written into buffers` : "";
@@ -305,10 +321,7 @@ try {
   const moved = await visits(proxy);
   console.log(`bytes moved at ${visitsAt}: first visit ${moved.first} (${(moved.first / total.gzip).toFixed(3)} x the gzip download, ${(moved.first / total.brotli).toFixed(3)} x the brotli), second visit ${moved.second}`);
 
-  const times = await startTimes(url);
-  const round = (list) => list.map((t) => Math.round(t));
-  console.log(`first frame: median ${Math.round(median(times.firstFrames))} ms (${round(times.firstFrames).join(", ")})`);
-  console.log(`playable:    median ${Math.round(median(times.playable))} ms (${round(times.playable).join(", ")})`);
+  const times = await printStartTimes(url);
 
   const costs = [];
   for (const viewport of viewports) {

@@ -15,6 +15,13 @@ test("the game boots, a touch drag moves the player, a hidden page pauses, and t
   await withBrowser(async ({ context }) => {
     const { page, cdp, log } = await browserTest.openGame(context, server.url);
     await browserTest.waitForScene(page, "GameDay");
+    // The boot's loading screen draws at one pixel a CSS pixel; the game at the device's ratio.
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById("canvas");
+      return { pixels: [c.width, c.height], css: [c.clientWidth, c.clientHeight] };
+    });
+    assert.deepEqual(canvas.pixels, canvas.css.map((size) => Math.round(size * browserTest.phone.scale)),
+                     `the game's canvas is ${canvas.pixels} pixels for ${canvas.css} CSS pixels`);
     // Past the map's camera presentation, with the player standing.
     await page.waitForFunction(() => window.sweepday_state().time > 3);
     const before = (await state(page)).player;
