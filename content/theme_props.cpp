@@ -49,9 +49,11 @@ Vec3 Pond(GameObject& p) {
 }
 
 Vec3 PicnicBlanket(GameObject& p) {
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < 4; ++i) {
+    const int row = i / 2;
     AddDetail(p, "Check", MeshShape::Cube, {0.8f, 0.02f, 0.8f}, i % 3 ? kWhite : kRed,
-              {-0.4f + 0.8f * (i % 2), kFlat, -0.4f + 0.8f * (i / 2)});
+              {-0.4f + 0.8f * (i % 2), kFlat, -0.4f + 0.8f * row});
+  }
   AddDetail(p, "Basket", MeshShape::Cube, {0.4f, 0.25f, 0.3f}, kWood, {0.3f, 0.14f, 0.2f});
   return {1.6f, 0.3f, 1.6f};
 }
@@ -379,7 +381,8 @@ Vec3 Balloons(GameObject& p) {
   AddShape(p, "Weight", MeshShape::Cube, Vec3(0.3f), kDarkMetal, {0, 0.15f, 0});
   const Color colours[] = {kRed, kYellow, kBlue, {0.85f, 0.45f, 0.85f, 1}};
   for (int i = 0; i < 4; ++i) {
-    const Vec3 top{0.35f * (i % 2 ? 1.0f : -1.0f), 2.3f + 0.25f * (i / 2), 0.3f * (i < 2 ? 1.0f : -1.0f)};
+    const int row = i / 2;
+    const Vec3 top{0.35f * (i % 2 ? 1.0f : -1.0f), 2.3f + 0.25f * row, 0.3f * (i < 2 ? 1.0f : -1.0f)};
     AddShapeBetween(p, "String", MeshShape::Cylinder, {0, 0.3f, 0}, top, 0.02f, kWhite);
     AddDetail(p, "Balloon", MeshShape::Sphere, {0.5f, 0.6f, 0.5f}, colours[i], top + Vec3(0, 0.3f, 0));
   }
