@@ -66,7 +66,8 @@ inline void AddStaticBushes(platform::World& world, int count, const platform::V
   for (const auto& [name, kind] : bushes.kinds) kinds.push_back(content::BushTemplate(name, bushes));
   const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
   for (int i = 0; i < count; ++i) {
-    const platform::Vec3 at = corner + platform::Vec3((i % side) * spacing, 0, (i / side) * spacing);
+    const int row = i / side;
+    const platform::Vec3 at = corner + platform::Vec3((i % side) * spacing, 0, row * spacing);
     platform::Instantiate(kinds[i % kinds.size()], at, platform::Quat(1, 0, 0, 0));
   }
   world.Tick(kFrame);

@@ -41,7 +41,9 @@ void AddBushes(platform::World& world, int count) {
   const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
   for (int i = 0; i < count; ++i) {
     platform::GameObject& bush = world.activeScene().CreateObject("BenchBush");
-    bush.transform.SetPosition({(i % side - side / 2) * 0.5f, 0.2f, (i / side - side / 2) * 0.5f});
+    const int half = side / 2;
+    const int row = i / side;
+    bush.transform.SetPosition({(i % side - half) * 0.5f, 0.2f, (row - half) * 0.5f});
     bush.transform.SetLocalScale(platform::Vec3(0.4f));
     auto& renderer = bush.AddComponent<platform::MeshRenderer>();
     renderer.mesh = shapes[i % 5];
