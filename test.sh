@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the optimised build, then the sanitizer build, then a short
+# Builds and runs every test: the style check (clang-format and clang-tidy, on the configured
+# optimised build's compile database), the optimised build, then the sanitizer build, then a short
 # run of each fuzz target, then the browser build. JOBS=N caps the compilers and tests that
 # run at once (default: the number of cores).
 set -euo pipefail
@@ -8,6 +9,10 @@ source scripts/deps.sh
 ensure_packages
 jobs=$(build_jobs)
 limit_tool_threads "$jobs"
+
+echo "== style check =="
+cmake --preset default >/dev/null
+scripts/check_style.sh build/default
 
 for preset in default asan; do
   echo "== $preset build =="

@@ -26,7 +26,8 @@ void BM_CollectScene(benchmark::State& state) {
   platform::GameObject& map = world.activeScene().CreateObject("Map");
   for (int i = 0; i < state.range(0); ++i) {
     platform::GameObject& bush = world.activeScene().CreateObject("Bush", &map.transform);
-    bush.transform.SetPosition({static_cast<float>(i % 100), 0, static_cast<float>(i / 100)});
+    const int row = i / 100;
+    bush.transform.SetPosition({static_cast<float>(i % 100), 0, static_cast<float>(row)});
     auto& renderer = bush.AddComponent<platform::MeshRenderer>();
     renderer.mesh = platform::MeshShape::Sphere;
     renderer.material = look;

@@ -37,7 +37,9 @@ function(sweepday_register_tests target)
     math(EXPR number "${index} + 1")
     set(name "${target}.batch${number}of${SWEEPDAY_TEST_BATCHES}")
     add_test(NAME ${name} COMMAND ${target} "--gtest_filter=-${filter}")
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${SWEEPDAY_TEST_HANG_LIMIT} ENVIRONMENT
+    # COST starts the batches first: under the sanitizers one of them runs for minutes, and begun
+    # last it would leave the other cores idle at the end.
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${SWEEPDAY_TEST_HANG_LIMIT} COST 100 ENVIRONMENT
                          "GTEST_TOTAL_SHARDS=${SWEEPDAY_TEST_BATCHES};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()

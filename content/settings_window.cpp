@@ -17,7 +17,7 @@ constexpr platform::Color kOnColor{0.16f, 0.5f, 0.22f, 1};
 constexpr platform::Color kOffColor{0.33f, 0.36f, 0.4f, 1};
 
 // The HUD's pause control: two white bars. The settings window it opens is its panel.
-void AddOpenButton(GameObject& hud, platform::Ref<Setting> setting) {
+void AddOpenButton(GameObject& hud, const platform::Ref<Setting>& setting) {
   GameObject& button = AddControl(hud, {.name = "SettingsButton",
                                         .anchor = {1, 1},
                                         .position = {-64, -56},

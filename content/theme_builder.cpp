@@ -109,7 +109,8 @@ void BuildTheme(platform::GameObject& root, const MapData& map, const ThemeData&
     // with none, just outside the fence, where it still dresses the map and blocks nothing.
     std::optional<Vec3> free;
     for (int step = 0; step <= 2 * static_cast<int>(kSlideReach / kSlideStep) && !free; ++step) {
-      const float slide = static_cast<float>((step + 1) / 2) * kSlideStep * (step % 2 ? 1.0f : -1.0f);
+      const int slideSteps = (step + 1) / 2;  // 0, 1, 1, 2, 2, ...: a whole step further each other try
+      const float slide = static_cast<float>(slideSteps) * kSlideStep * (step % 2 ? 1.0f : -1.0f);
       EdgeProp moved = prop;
       moved.along = std::clamp(prop.along + slide / inner, -1.0f, 1.0f);
       const Vec3 at = EdgePosition(moved, map.size);

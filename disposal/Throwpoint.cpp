@@ -23,8 +23,11 @@ constexpr float kSecondsBetweenCoins = 5;
 
 }  // namespace
 
-// Widened: a large total mass gives more money than an int holds.
-float Throwpoint::ReleasedMoney(int totalmassbush) { return static_cast<float>(std::int64_t(totalmassbush) / 30 * 100); }
+// Widened: a large total mass gives more money than an int holds. Only whole steps of 30 count.
+float Throwpoint::ReleasedMoney(int totalmassbush) {
+  const std::int64_t steps = std::int64_t(totalmassbush) / 30;
+  return static_cast<float>(steps * 100);
+}
 
 void Throwpoint::RenewBudget(int totalmassbush) {
   moneycanspawn = ReleasedMoney(totalmassbush);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene_registry.h"
 #include "engine/world.h"
@@ -51,9 +52,10 @@ void GameObject::Attach(std::shared_ptr<Component> component, unsigned char fram
   component->owner_ = this;
   component->frameCalls_ = frameCalls;
   component->type_ = type;
-  components_.push_back(component);
+  Component& attached = *component;
+  components_.push_back(std::move(component));
   MarkChangedBelow();
-  World::Current().OnComponentAttached(*component);
+  World::Current().OnComponentAttached(attached);
 }
 
 void GameObject::MarkChangedBelow() {

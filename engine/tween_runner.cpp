@@ -2,7 +2,7 @@
 
 namespace platform {
 
-Tween TweenRunner::Add(std::shared_ptr<TweenState> tween) {
+Tween TweenRunner::Add(const std::shared_ptr<TweenState>& tween) {
   tweens_.push_back(tween);
   return Tween(tween);
 }

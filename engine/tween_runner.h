@@ -14,7 +14,7 @@ namespace platform {
 class TweenRunner : public EngineSystem {
 public:
   // The tween first advances in the next frame phase that begins after this call.
-  Tween Add(std::shared_ptr<TweenState> tween);
+  Tween Add(const std::shared_ptr<TweenState>& tween);
   void KillTweensOf(const GameObject& object);
   void KillAll();
 

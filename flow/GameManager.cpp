@@ -31,7 +31,7 @@ void GameManager::Awake() {
 void GameManager::CopyMapWhenLoaded() {
   platform::AssetHandle map = Loading::ins->prefabMap;
   platform::Ref<GameManager> self = this;
-  auto copyMap = [self](platform::AssetHandle loaded) {
+  auto copyMap = [self](const platform::AssetHandle& loaded) {
     if (!self || loaded.Status() != platform::AsyncStatus::Succeeded) return;
     if (self->day) self->day->SetActive(false);
     self->day = &platform::Instantiate(loaded.Result());

@@ -16,12 +16,12 @@ platform::Routine Loading::StartUp() {
   prefabMap = platform::Addressables::LoadAssetAsync(MapAddress(Daytotal));
   if (!prefabMap.IsDone()) co_await prefabMap;
   platform::Ref<Loading> self = this;
-  prefabMap.Completed([self](platform::AssetHandle handle) {
+  prefabMap.Completed([self](const platform::AssetHandle& handle) {
     if (self) self->LoadScene(handle);
   });
 }
 
-void Loading::LoadScene(platform::AssetHandle) {
+void Loading::LoadScene(const platform::AssetHandle&) {
   barloading->SetFillAmount(1);
   platform::SceneManager::LoadScene("GameDay");
   backGround->SetActive(false);

@@ -22,7 +22,7 @@ public:
 
   void NextDay();
   void LoadMap();
-  void LoadScene(platform::AssetHandle handle);
+  void LoadScene(const platform::AssetHandle& handle);
   platform::Routine RunBar();
 
   void Awake() override;

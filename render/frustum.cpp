@@ -14,8 +14,8 @@ Frustum::Frustum(const platform::Mat4& viewProjection) {
     return Vec4(viewProjection[0][i], viewProjection[1][i], viewProjection[2][i], viewProjection[3][i]);
   };
   for (int axis = 0; axis < 3; ++axis) {
-    planes_[static_cast<std::size_t>(2 * axis)] = row(3) + row(axis);
-    planes_[static_cast<std::size_t>(2 * axis + 1)] = row(3) - row(axis);
+    planes_[2 * static_cast<std::size_t>(axis)] = row(3) + row(axis);
+    planes_[2 * static_cast<std::size_t>(axis) + 1] = row(3) - row(axis);
   }
 }
 

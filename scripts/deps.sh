@@ -8,7 +8,7 @@ SWEEPDAY_PACKAGES=(
   xvfb xauth libgl1-mesa-dri libegl-mesa0
   fonts-dejavu-core fonts-comfortaa fonttools
   emscripten binaryen nodejs node-terser zopfli brotli chromium
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format clang-tidy
   time sqlite3 python3
 )
 

@@ -21,7 +21,7 @@ constexpr double kTimeEpsilon = 1e-6;
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(LineSource source, std::string sourceName, LineOut out, LineOut err)
+ScriptRunner::ScriptRunner(LineSource source, const std::string& sourceName, LineOut out, LineOut err)
     : source_(std::move(source)), sourceName_(Escaped(sourceName, 200)), out_(std::move(out)), err_(std::move(err)) {}
 
 void ScriptRunner::Fail(int code, const std::string& message) {

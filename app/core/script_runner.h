@@ -18,7 +18,7 @@ public:
   // Takes each whole line the runner prints (state lines to out, errors to err); a stream's
   // comes from LinesTo (stream_lines.h). No stream here: the browser build has no iostreams.
   using LineOut = std::function<void(const std::string& line)>;
-  ScriptRunner(LineSource source, std::string sourceName, LineOut out, LineOut err);
+  ScriptRunner(LineSource source, const std::string& sourceName, LineOut out, LineOut err);
 
   // For a source that never ends (the browser page's command entry point): no line from it
   // means none yet, and the game goes on until a quit.

@@ -30,7 +30,7 @@ TEST_F(MusicTest, DoesNotRepeatWithinAMinute) {
   const platform::AudioClip& music = Music();
   ASSERT_GE(music.length(), 60.0f);
   const std::vector<float> samples = Samples(music, 120);
-  const std::size_t minute = static_cast<std::size_t>(60 * music.sampleRate);
+  const std::size_t minute = 60 * static_cast<std::size_t>(music.sampleRate);
   // Every seventh sample is plenty to tell two stretches of music apart.
   constexpr std::size_t kStride = 7;
   double level = 0;

@@ -160,12 +160,12 @@ TEST_F(RoutineTest, CallbacksRunOnceIncludingOneAddedAfterCompletion) {
   auto handle = platform::Addressables::LoadAssetAsync("NoSuchAddress");
   int early = 0;
   int late = 0;
-  handle.Completed([&](platform::AssetHandle) { ++early; });
+  handle.Completed([&](const platform::AssetHandle&) { ++early; });
   h.Frame(0.016);
   h.Frame(0.016);
   EXPECT_EQ(handle.Status(), platform::AsyncStatus::Failed);
   EXPECT_EQ(early, 1);
-  handle.Completed([&](platform::AssetHandle) { ++late; });
+  handle.Completed([&](const platform::AssetHandle&) { ++late; });
   EXPECT_EQ(late, 0);
   h.Frame(0.016);
   h.Frame(0.016);

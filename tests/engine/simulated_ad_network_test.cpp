@@ -46,7 +46,7 @@ protected:
   }
 
   template <class... Args>
-  void Record(platform::Event<Args...>& event, std::string name) {
+  void Record(platform::Event<Args...>& event, const std::string& name) {
     event.Add([this, name](Args...) { events.push_back(name); });
   }
 
