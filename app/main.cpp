@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/command_line.h"
-#include "app/core/headless.h"
-#include "app/core/window_module.h"
+#include "app/session/command_line.h"
+#include "app/session/headless.h"
+#include "app/session/window_module.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);

@@ -9,8 +9,8 @@
 #include <chrono>
 #include <cmath>
 
-#include "app/core/game_session.h"
-#include "app/core/game_state.h"
+#include "app/session/game_session.h"
+#include "app/state/game_state.h"
 #include "bench/allocation_count.h"
 #include "bench/largest_map_session.h"
 #include "platform/joystick.h"

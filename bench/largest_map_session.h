@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/game_session.h"
-#include "content/bush_template.h"
-#include "content/game_data.h"
+#include "app/session/game_session.h"
+#include "content/objects/bush_template.h"
+#include "content/readers/game_data.h"
 #include "engine/memory_prefs.h"
 #include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"

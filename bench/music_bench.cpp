@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "content/music.h"
+#include "content/sounds/music.h"
 #include "engine/audio_system.h"
 #include "engine/world.h"
 #include "platform/audio.h"

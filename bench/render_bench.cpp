@@ -15,8 +15,8 @@
 #include <memory>
 #include <string>
 
-#include "app/core/game_session.h"
-#include "app/core/game_state.h"
+#include "app/session/game_session.h"
+#include "app/state/game_state.h"
 #include "engine/memory_prefs.h"
 #include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <string>
 
-#include "app/core/game_state.h"
+#include "app/state/game_state.h"
 #include "bench/largest_map_session.h"
 
 namespace {

@@ -8,6 +8,6 @@ set(EMBEDDED_CONTENT ${CMAKE_BINARY_DIR}/generated/embedded_content.cpp)
 add_custom_command(
   OUTPUT ${EMBEDDED_CONTENT}
   COMMAND ${CMAKE_COMMAND} -DOUT=${EMBEDDED_CONTENT} -DROOT=${CMAKE_SOURCE_DIR}/content/data
-          -P ${CMAKE_SOURCE_DIR}/content/embed_content.cmake
-  DEPENDS ${CONTENT_DATA} ${CMAKE_SOURCE_DIR}/content/embed_content.cmake
+          -P ${CMAKE_SOURCE_DIR}/content/readers/embed_content.cmake
+  DEPENDS ${CONTENT_DATA} ${CMAKE_SOURCE_DIR}/content/readers/embed_content.cmake
   COMMENT "Embedding content data")

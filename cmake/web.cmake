@@ -41,16 +41,16 @@ add_link_options(-sALLOW_MEMORY_GROWTH=1 -Oz -flto -sBINARYEN_EXTRA_PASSES=--con
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
 list(FILTER ENGINE_SOURCES EXCLUDE REGEX "engine/sqlite_prefs\\.cpp$")
 include(cmake/game_sources.cmake)
-# The game's content packed at build time (content/content_pack.h), so the browser's game
+# The game's content packed at build time (content/readers/content_pack.h), so the browser's game
 # carries no JSON parser; the unit tests read the same files as JSON text, as the desktop does.
 set(PACKED_CONTENT ${CMAKE_BINARY_DIR}/generated/packed_content.cpp)
 add_custom_command(
   OUTPUT ${PACKED_CONTENT}
-  COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/content/pack_content.mjs ${CMAKE_SOURCE_DIR}/content/data ${PACKED_CONTENT}
-  DEPENDS ${CONTENT_DATA} ${CMAKE_SOURCE_DIR}/content/pack_content.mjs
+  COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/content/readers/pack_content.mjs ${CMAKE_SOURCE_DIR}/content/data ${PACKED_CONTENT}
+  DEPENDS ${CONTENT_DATA} ${CMAKE_SOURCE_DIR}/content/readers/pack_content.mjs
   COMMENT "Packing content data")
-file(GLOB APP_CORE_SOURCES CONFIGURE_DEPENDS app/core/*.cpp)
-list(FILTER APP_CORE_SOURCES EXCLUDE REGEX "app/core/(device_store|headless|window_module)\\.cpp$")
+file(GLOB APP_CORE_SOURCES CONFIGURE_DEPENDS app/session/*.cpp app/state/*.cpp app/script/*.cpp app/autoplay/*.cpp)
+list(FILTER APP_CORE_SOURCES EXCLUDE REGEX "app/session/(device_store|headless|window_module)\\.cpp$")
 file(GLOB RENDER_SOURCES CONFIGURE_DEPENDS render/*.cpp)
 include(cmake/game_font.cmake)
 file(GLOB FRONTEND_SOURCES CONFIGURE_DEPENDS app/frontend/*.cpp)

@@ -1,15 +1,15 @@
 #include "content/content.h"
 
-#include "content/boot_scene.h"
-#include "content/content_file.h"
-#include "content/content_pack.h"
-#include "content/embedded_files.h"
-#include "content/equipment_models.h"
-#include "content/game_data.h"
-#include "content/game_scene.h"
-#include "content/map_templates.h"
-#include "content/nextday_scene.h"
-#include "content/sounds.h"
+#include "content/scenes/boot_scene.h"
+#include "content/readers/content_file.h"
+#include "content/readers/content_pack.h"
+#include "content/readers/embedded_files.h"
+#include "content/models/equipment_models.h"
+#include "content/readers/game_data.h"
+#include "content/scenes/game_scene.h"
+#include "content/objects/map_templates.h"
+#include "content/scenes/nextday_scene.h"
+#include "content/sounds/sounds.h"
 
 namespace content {
 

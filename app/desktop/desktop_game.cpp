@@ -6,10 +6,10 @@
 #include <optional>
 #include <thread>
 
-#include "app/core/autoplay.h"
-#include "app/core/script_file.h"
-#include "app/core/script_runner.h"
-#include "app/core/stream_lines.h"
+#include "app/autoplay/autoplay.h"
+#include "app/script/script_file.h"
+#include "app/script/script_runner.h"
+#include "app/script/stream_lines.h"
 #include "app/desktop/desktop_input.h"
 #include "app/desktop/desktop_window.h"
 #include "app/desktop/frame_schedule.h"

@@ -3,7 +3,7 @@
 // A script drives it as it drives the headless game; a screenshot can end the run.
 #pragma once
 
-#include "app/core/command_line.h"
+#include "app/session/command_line.h"
 
 namespace app {
 

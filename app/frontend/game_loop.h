@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "app/core/game_session.h"
-#include "app/core/script_runner.h"
+#include "app/session/game_session.h"
+#include "app/script/script_runner.h"
 #include "app/frontend/ad_overlay.h"
 #include "app/frontend/frame_stats_overlay.h"
 #include "app/frontend/game_input.h"

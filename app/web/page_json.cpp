@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "app/core/decimal.h"
+#include "app/script/decimal.h"
 
 namespace app {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "content/content_node.h"
+#include "content/readers/content_node.h"
 
 namespace app {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/core/game_state.h"
+#include "app/state/game_state.h"
 #include "app/frontend/game_loop.h"
 #include "app/frontend/ui_rects.h"
 #include "app/web/web_audio_output.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/core/json_out.h"
+#include "app/state/json_out.h"
 #include "app/web/page_json.h"
 #include "engine/shown_text.h"
 #include "platform/log.h"

@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "app/core/autoplay.h"
-#include "app/core/game_state.h"
-#include "app/core/game_session.h"
-#include "app/core/script_runner.h"
-#include "app/core/stream_lines.h"
+#include "app/autoplay/autoplay.h"
+#include "app/state/game_state.h"
+#include "app/session/game_session.h"
+#include "app/script/script_runner.h"
+#include "app/script/stream_lines.h"
 #include "bench/soak/frame_times.h"
 #include "engine/data_dir.h"
 #include "engine/sqlite_prefs.h"

@@ -1,4 +1,4 @@
-#include "app/core/ads_command.h"
+#include "app/script/ads_command.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ads/ManagerAds.h"
-#include "app/core/script.h"
+#include "app/script/script.h"
 #include "tests/support/ad_services.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/core/command_line.h"
+#include "app/session/command_line.h"
 
 #include <gtest/gtest.h>
 

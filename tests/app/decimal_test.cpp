@@ -1,5 +1,5 @@
 // Script numbers read without strtod: the same result and the same double as strtod gives.
-#include "app/core/decimal.h"
+#include "app/script/decimal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/core/game_state.h"
+#include "app/state/game_state.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <utility>
 
-#include "app/core/autoplay.h"
-#include "app/core/game_session.h"
-#include "app/core/script_runner.h"
-#include "app/core/stream_lines.h"
+#include "app/autoplay/autoplay.h"
+#include "app/session/game_session.h"
+#include "app/script/script_runner.h"
+#include "app/script/stream_lines.h"
 #include "engine/memory_prefs.h"
 #include "tests/app/state_line_reference.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/json_out.h"
+#include "app/state/json_out.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "app/core/script.h"
+#include "app/script/script.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include "app/core/script_file.h"
+#include "app/script/script_file.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The packed form the browser build embeds: a whole file reads back as its JSON would, and a
 // damaged one is refused with a message, never read past its end.
-#include "content/content_pack.h"
+#include "content/readers/content_pack.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "content/content_file.h"
+#include "content/readers/content_file.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::string Nested(int depth) {
   return out + '\0';
 }
 
-// {"a": [true, null, -3, 0.45, "hi"], "b": 1e300}, as content/pack_content.mjs writes it.
+// {"a": [true, null, -3, 0.45, "hi"], "b": 1e300}, as content/readers/pack_content.mjs writes it.
 const std::string kWhole = Bytes({8, 2,                                                   //
                                   1, 'a', 7, 5, 2, 0, 3, 5, 4, 90, 2, 6, 2, 'h', 'i',     //
                                   1, 'b', 5, 0x9c, 0x75, 0x00, 0x88, 0x3c, 0xe4, 0x37, 0x7e});

@@ -1,4 +1,4 @@
-#include "content/equipment_models.h"
+#include "content/models/equipment_models.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "content/game_data.h"
+#include "content/readers/game_data.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "content/content_file.h"
+#include "content/readers/content_file.h"
 
 namespace {
 

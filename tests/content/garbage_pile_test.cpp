@@ -1,12 +1,12 @@
-#include "content/garbage_pile_model.h"
+#include "content/models/garbage_pile_model.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
-#include "content/garbage_styles.h"
-#include "content/merged_mesh.h"
+#include "content/models/garbage_styles.h"
+#include "content/models/merged_mesh.h"
 #include "tests/support/harness.h"
 
 namespace {

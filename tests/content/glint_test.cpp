@@ -1,4 +1,4 @@
-#include "content/glint.h"
+#include "content/models/glint.h"
 
 #include <gtest/gtest.h>
 

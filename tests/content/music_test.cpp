@@ -1,4 +1,4 @@
-#include "content/music.h"
+#include "content/sounds/music.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/sounds.h"
+#include "content/sounds/sounds.h"
 #include "platform/audio.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "content/content_file.h"
-#include "content/embedded_files.h"
-#include "content/game_data.h"
+#include "content/readers/content_file.h"
+#include "content/readers/embedded_files.h"
+#include "content/readers/game_data.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "content/shapes.h"
+#include "content/models/shapes.h"
 
 #include <gtest/gtest.h>
 

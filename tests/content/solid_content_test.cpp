@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/core/game_session.h"
+#include "app/session/game_session.h"
 #include "cleaning/Pump.h"
 #include "engine/memory_prefs.h"
 #include "platform/joystick.h"

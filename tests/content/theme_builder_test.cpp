@@ -1,6 +1,6 @@
 // Each map's setting: its own kinds of prop, nothing solid where the gameplay happens, the flat
 // kinds walked over, the world beyond kept beyond the fence, and broken theme files named.
-#include "content/theme_builder.h"
+#include "content/objects/theme_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "content/embedded_files.h"
-#include "content/prop_models.h"
-#include "content/theme_props.h"
+#include "content/readers/embedded_files.h"
+#include "content/models/prop_models.h"
+#include "content/models/theme_props.h"
 #include "platform/physics.h"
 #include "tests/support/harness.h"
 #include "tests/support/shipped_data.h"

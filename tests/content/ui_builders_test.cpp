@@ -1,4 +1,4 @@
-#include "content/ui_builders.h"
+#include "content/ui/ui_builders.h"
 
 #include <gtest/gtest.h>
 

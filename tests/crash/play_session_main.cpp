@@ -23,11 +23,11 @@
 #include <string>
 #include <vector>
 
-#include "app/core/game_session.h"
-#include "app/core/game_state.h"
+#include "app/session/game_session.h"
+#include "app/state/game_state.h"
 #include "cleaning/Bush.h"
 #include "content/content.h"
-#include "content/embedded_files.h"
+#include "content/readers/embedded_files.h"
 #include "engine/save_dump.h"
 #include "flow/GameManager.h"
 #include "platform/joystick.h"

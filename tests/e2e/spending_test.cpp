@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/game_data.h"
+#include "content/readers/game_data.h"
 #include "engine/data_dir.h"
 #include "engine/sqlite_prefs.h"
 #include "saved/SavedKeys.h"

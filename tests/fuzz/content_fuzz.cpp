@@ -8,8 +8,8 @@
 #include <string>
 
 #include "content/content.h"
-#include "content/content_file.h"
-#include "content/embedded_files.h"
+#include "content/readers/content_file.h"
+#include "content/readers/embedded_files.h"
 #include "engine/memory_prefs.h"
 #include "engine/world.h"
 #include "saved/SavedKeys.h"

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "app/core/command_line.h"
-#include "app/core/game_session.h"
-#include "app/core/script_file.h"
-#include "app/core/script_runner.h"
-#include "app/core/stream_lines.h"
+#include "app/session/command_line.h"
+#include "app/session/game_session.h"
+#include "app/script/script_file.h"
+#include "app/script/script_runner.h"
+#include "app/script/stream_lines.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 

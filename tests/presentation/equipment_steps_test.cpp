@@ -6,8 +6,8 @@
 #include <set>
 #include <tuple>
 
-#include "content/equipment_models.h"
-#include "content/game_data.h"
+#include "content/models/equipment_models.h"
+#include "content/readers/game_data.h"
 #include "tests/support/harness.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/game_data.h"
+#include "content/readers/game_data.h"
 #include "engine/virtual_camera_system.h"
 #include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"

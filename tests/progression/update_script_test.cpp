@@ -7,7 +7,7 @@
 
 #include "cleaning/Bush.h"
 #include "cleaning/Vacuum.h"
-#include "content/game_data.h"
+#include "content/readers/game_data.h"
 #include "engine/ui_system.h"
 #include "flow/GameManager.h"
 #include "saved/SavedKeys.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/core/autoplay.h"
-#include "app/core/game_session.h"
-#include "app/core/script_runner.h"
-#include "app/core/stream_lines.h"
+#include "app/autoplay/autoplay.h"
+#include "app/session/game_session.h"
+#include "app/script/script_runner.h"
+#include "app/script/stream_lines.h"
 #include "engine/memory_prefs.h"
 #include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"

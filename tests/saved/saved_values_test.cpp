@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "app/core/game_state.h"
+#include "app/state/game_state.h"
 #include "cleaning/BushManeger.h"
 #include "cleaning/Pump.h"
 #include "flow/AssetManeger.h"

@@ -1,7 +1,7 @@
 // The shipped content data, read once, for fixtures built from the game's own builders.
 #pragma once
 
-#include "content/game_data.h"
+#include "content/readers/game_data.h"
 
 namespace testing_support {
 
