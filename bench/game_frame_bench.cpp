@@ -112,8 +112,7 @@ void BM_GameFrameCleaning(benchmark::State& state) {
     allocations.End();
   }
   allocations.Report(state);
-  state.counters["cleaned"] =
-      app::GameState(rig.session().world())["bushes"]["cleaned"].get<int>() - cleanedBefore;
+  state.counters["cleaned"] = app::GameState(rig.session().world())["bushes"]["cleaned"].get<int>() - cleanedBefore;
 }
 BENCHMARK(BM_GameFrameCleaning)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/frontend/game_loop.h"
-#include "engine/memory_prefs.h"
 #include "bench/window_and_renderer.h"
+#include "engine/memory_prefs.h"
 #include "render/renderer.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "content/objects/bush_template.h"
 #include "content/readers/game_data.h"
 #include "engine/memory_prefs.h"
-#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
+#include "saved/SavedKeys.h"
 
 namespace bench {
 
@@ -29,8 +29,7 @@ class LargestMapSession {
 public:
   LargestMapSession(int width = 1280, int height = 720)
       : dataDir_(std::filesystem::temp_directory_path() / ("sweepday-bench-" + std::to_string(::getpid()))),
-        session_(std::make_unique<app::GameSession>(
-            app::SessionSettings{dataDir_.string(), 1, width, height, true})) {
+        session_(std::make_unique<app::GameSession>(app::SessionSettings{dataDir_.string(), 1, width, height, true})) {
     platform::PrefsStore::Attach(&memory_);
     platform::PrefsStore::SetInt(keys::daytotal, kLargestMap);
     started_ = session_->Start(error_);

@@ -17,14 +17,14 @@
 
 #include "app/session/game_session.h"
 #include "app/state/game_state.h"
-#include "engine/memory_prefs.h"
-#include "saved/SavedKeys.h"
-#include "platform/prefs_store.h"
-#include "platform/rendering.h"
 #include "bench/largest_map_session.h"
 #include "bench/window_and_renderer.h"
+#include "engine/memory_prefs.h"
+#include "platform/prefs_store.h"
+#include "platform/rendering.h"
 #include "render/renderer.h"
 #include "render/ui_draw_list.h"
+#include "saved/SavedKeys.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ constexpr int kLargestMap = 9;
 // instancing buys.
 void AddBushes(platform::World& world, int count) {
   using platform::MeshShape;
-  const MeshShape shapes[] = {MeshShape::Sphere, MeshShape::Cube, MeshShape::Cone, MeshShape::Cylinder, MeshShape::Disc};
+  const MeshShape shapes[] = {MeshShape::Sphere, MeshShape::Cube, MeshShape::Cone, MeshShape::Cylinder,
+                              MeshShape::Disc};
   const auto look = platform::Material::Make("bench bush", {0.35f, 0.6f, 0.25f, 1});
   const float side = std::ceil(std::sqrt(static_cast<float>(count)));
   const float middle = std::floor(side / 2);

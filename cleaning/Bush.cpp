@@ -46,9 +46,7 @@ void Bush::ShowTooStrong(bool tooStrong) {
 
 void Bush::OnDestroy() { UpdateScript::CheckBush.Remove(powerSubscription_); }
 
-void Bush::CheckCanClean() {
-  ShowTooStrong(static_cast<float>(PlayerManeger::Maneger->PumpLv) - level < 0);
-}
+void Bush::CheckCanClean() { ShowTooStrong(static_cast<float>(PlayerManeger::Maneger->PumpLv) - level < 0); }
 
 void Bush::CleanBush(const platform::Vec3& center, bool canclean) {
   if (!(level <= static_cast<float>(PlayerManeger::Maneger->PumpLv))) return;

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "cleaning/BushMessages.h"
-#include "saved/SavedKeys.h"
-#include "saved/SavedValues.h"
 #include "platform/channel.h"
 #include "platform/prefs_store.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 
 using platform::PrefsStore;
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "cleaning/Pump.h"
+#include "platform/joystick.h"
 #include "saved/SavedKeys.h"
 #include "saved/SavedValues.h"
-#include "platform/joystick.h"
 
 using platform::Vec3;
 

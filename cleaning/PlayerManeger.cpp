@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "cleaning/Pump.h"
+#include "platform/prefs_store.h"
 #include "saved/SavedKeys.h"
 #include "saved/SavedValues.h"
-#include "platform/prefs_store.h"
 
 using platform::PrefsStore;
 

@@ -7,11 +7,11 @@
 #include "cleaning/Player.h"
 #include "cleaning/PlayerManeger.h"
 #include "cleaning/Vacuum.h"
-#include "saved/SavedKeys.h"
-#include "saved/SavedValues.h"
 #include "platform/animation.h"
 #include "platform/prefs_store.h"
 #include "platform/time.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 
 using platform::GameObject;
 using platform::PrefsStore;

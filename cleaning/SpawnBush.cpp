@@ -16,7 +16,8 @@ void SpawnBush::Spawnbush(int i) {
   for (int made = 0; static_cast<float>(made) < c; ++made) {
     const float dx = platform::Random::Range(-r, r);
     const float dz = platform::Random::Range(-r, r);
-    platform::GameObject& copy = platform::Instantiate(bush[i], pos[i] + platform::Vec3(dx, 0, dz), platform::kIdentity);
+    platform::GameObject& copy =
+        platform::Instantiate(bush[i], pos[i] + platform::Vec3(dx, 0, dz), platform::kIdentity);
     copy.transform.SetParent(&gameObjects[i]->transform, true);
     const int a = platform::Random::Range(0, 360);
     const int b = platform::Random::Range(0, 360);

@@ -4,11 +4,11 @@
 #include "cleaning/Full.h"
 #include "cleaning/PlayerManeger.h"
 #include "cleaning/SuctionMessages.h"
-#include "saved/SavedKeys.h"
-#include "saved/SavedValues.h"
 #include "platform/animation.h"
 #include "platform/channel.h"
 #include "platform/prefs_store.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 
 float Vacuum::CalculateValue(int n) {
   if (n == 0) return 1.0f;

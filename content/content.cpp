@@ -1,13 +1,13 @@
 #include "content/content.h"
 
-#include "content/scenes/boot_scene.h"
+#include "content/models/equipment_models.h"
+#include "content/objects/map_templates.h"
 #include "content/readers/content_file.h"
 #include "content/readers/content_pack.h"
 #include "content/readers/embedded_files.h"
-#include "content/models/equipment_models.h"
 #include "content/readers/game_data.h"
+#include "content/scenes/boot_scene.h"
 #include "content/scenes/game_scene.h"
-#include "content/objects/map_templates.h"
 #include "content/scenes/nextday_scene.h"
 #include "content/sounds/sounds.h"
 

@@ -64,7 +64,8 @@ platform::Routine Money::MovemoneyCoroutine() {
     const Vec3 target = TargetPosition();
     const float n = glm::distance(transform().position(), target);
     money->transform.SetLocalScale(Vec3(0.4f + 0.6f * n / distance));
-    transform().SetPosition(platform::MoveTowards(transform().position(), target, kFlightSpeed * platform::Time::DeltaTime()));
+    transform().SetPosition(
+        platform::MoveTowards(transform().position(), target, kFlightSpeed * platform::Time::DeltaTime()));
     co_await platform::NextFrame{};
     if (n <= kPayDistance) {
       AssetManeger::Maneger->AddMoney(100);

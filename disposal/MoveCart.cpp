@@ -1,6 +1,5 @@
 #include "disposal/MoveCart.h"
 
-
 #include "cleaning/Pump.h"
 #include "disposal/Carry.h"
 #include "platform/time.h"

@@ -7,10 +7,10 @@
 #include "disposal/DisposalMessages.h"
 #include "disposal/ScrewManeger.h"
 #include "flow/AssetManeger.h"
-#include "saved/SavedKeys.h"
 #include "platform/physics.h"
 #include "platform/prefs_store.h"
 #include "platform/tween.h"
+#include "saved/SavedKeys.h"
 
 void Screw::Awake() {
   reached_ = platform::Channel<ScrewReached>::Subscribe([this](const ScrewReached& reached) {

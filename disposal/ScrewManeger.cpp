@@ -1,10 +1,10 @@
 #include "disposal/ScrewManeger.h"
 
 #include "disposal/ScrewMessages.h"
-#include "saved/SavedKeys.h"
-#include "saved/SavedValues.h"
 #include "platform/channel.h"
 #include "platform/prefs_store.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 
 using platform::PrefsStore;
 

@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "disposal/Money.h"
-#include "saved/SavedKeys.h"
-#include "saved/SavedValues.h"
 #include "platform/physics.h"
 #include "platform/prefs_store.h"
 #include "platform/time.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 
 using platform::GameObject;
 using platform::PrefsStore;

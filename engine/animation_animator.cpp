@@ -21,8 +21,8 @@ Transform* ResolvePath(Transform& root, const std::string& path) {
 }
 
 void LogUnknownState(const Animator& animator, const std::string& state) {
-  Log::Write("Animator on '" + (animator.attached() ? animator.gameObject().name : std::string("?")) +
-             "': no state '" + state + "'");
+  Log::Write("Animator on '" + (animator.attached() ? animator.gameObject().name : std::string("?")) + "': no state '" +
+             state + "'");
 }
 
 }  // namespace

@@ -8,8 +8,8 @@ Vec3 AnimationTrack::Evaluate(float time) const {
   if (keys.empty()) return Vec3(0);
   if (time <= keys.front().time) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
-  const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                     [](float t, const Keyframe& key) { return t < key.time; });
+  const auto next =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
   const auto previous = next - 1;
   const float span = next->time - previous->time;
   const float t = span > 0 ? (time - previous->time) / span : 1.0f;
@@ -19,8 +19,8 @@ Vec3 AnimationTrack::Evaluate(float time) const {
 Vec3 AnimationTrack::Evaluate(float time, std::size_t& segment) const {
   if (keys.size() < 2 || time <= keys.front().time || time >= keys.back().time) return Evaluate(time);
   if (segment + 1 >= keys.size() || time < keys[segment].time || time >= keys[segment + 1].time) {
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float t, const Keyframe& key) { return t < key.time; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
     segment = static_cast<std::size_t>(next - keys.begin()) - 1;
   }
   const Keyframe& previous = keys[segment];

@@ -46,7 +46,8 @@ private:
       if (note.start >= end || note.start + note.seconds <= begin) continue;
       // Each sample comes from its own time in the note, so blocks join without a seam.
       const auto from = std::max(first, static_cast<std::int64_t>(std::ceil(note.start * rate)));
-      const auto to = std::min(first + kBlock, static_cast<std::int64_t>(std::ceil((note.start + note.seconds) * rate)));
+      const auto to =
+          std::min(first + kBlock, static_cast<std::int64_t>(std::ceil((note.start + note.seconds) * rate)));
       for (std::int64_t i = from; i < to; ++i) {
         const double t = static_cast<double>(i) / rate - note.start;
         const double cycles = note.frequency * t;

@@ -74,8 +74,8 @@ std::shared_ptr<const AudioClip> SynthesizeTone(const std::string& name, float f
   return MakeClip(name, sampleRate, std::move(samples));
 }
 
-std::shared_ptr<const AudioClip> SynthesizeNoiseBurst(const std::string& name, float seconds,
-                                                      const Envelope& envelope, std::uint32_t seed, int sampleRate) {
+std::shared_ptr<const AudioClip> SynthesizeNoiseBurst(const std::string& name, float seconds, const Envelope& envelope,
+                                                      std::uint32_t seed, int sampleRate) {
   std::uint32_t state = seed ? seed : 1;
   const int count = SampleCount(seconds, sampleRate);
   std::vector<float> samples(static_cast<std::size_t>(count));

@@ -19,8 +19,7 @@ bool Bounds::Intersects(const Bounds& other) const {
 
 bool Bounds::Contains(const Vec3& point) const {
   const Vec3 lo = min(), hi = max();
-  return point.x >= lo.x && point.x <= hi.x && point.y >= lo.y && point.y <= hi.y && point.z >= lo.z &&
-         point.z <= hi.z;
+  return point.x >= lo.x && point.x <= hi.x && point.y >= lo.y && point.y <= hi.y && point.z >= lo.z && point.z <= hi.z;
 }
 
 bool ColliderShape::Overlaps(const ColliderShape& other) const {

@@ -1,5 +1,5 @@
-#include "engine/world.h"
 #include "platform/component.h"
+#include "engine/world.h"
 #include "platform/log.h"
 
 namespace platform {

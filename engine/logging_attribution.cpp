@@ -9,13 +9,20 @@ using platform::AttributionLogLevel;
 
 const char* LevelName(AttributionLogLevel level) {
   switch (level) {
-    case AttributionLogLevel::Verbose: return "verbose";
-    case AttributionLogLevel::Debug: return "debug";
-    case AttributionLogLevel::Info: return "info";
-    case AttributionLogLevel::Warn: return "warn";
-    case AttributionLogLevel::Error: return "error";
-    case AttributionLogLevel::Assert: return "assert";
-    case AttributionLogLevel::Suppress: return "suppress";
+    case AttributionLogLevel::Verbose:
+      return "verbose";
+    case AttributionLogLevel::Debug:
+      return "debug";
+    case AttributionLogLevel::Info:
+      return "info";
+    case AttributionLogLevel::Warn:
+      return "warn";
+    case AttributionLogLevel::Error:
+      return "error";
+    case AttributionLogLevel::Assert:
+      return "assert";
+    case AttributionLogLevel::Suppress:
+      return "suppress";
   }
   return "unknown";
 }
@@ -36,9 +43,9 @@ void LoggingAttribution::Start(const platform::AttributionConfig& config) {
   started_ = true;
   config_ = config;
   const bool production = config.environment == platform::AttributionEnvironment::Production;
-  Write(AttributionLogLevel::Info, std::string("Attribution: started in ") +
-                                       (production ? "production" : "sandbox") + " environment, log level " +
-                                       LevelName(config.logLevel) + ", " + TokenNote(config.appToken));
+  Write(AttributionLogLevel::Info, std::string("Attribution: started in ") + (production ? "production" : "sandbox") +
+                                       " environment, log level " + LevelName(config.logLevel) + ", " +
+                                       TokenNote(config.appToken));
 }
 
 void LoggingAttribution::Write(AttributionLogLevel level, const std::string& line) const {

@@ -12,8 +12,6 @@ void MemoryPrefs::Write(const std::string& key, const PrefsValue& value) { value
 
 void MemoryPrefs::Delete(const std::string& key) { values.erase(key); }
 
-std::vector<std::pair<std::string, PrefsValue>> MemoryPrefs::All() const {
-  return {values.begin(), values.end()};
-}
+std::vector<std::pair<std::string, PrefsValue>> MemoryPrefs::All() const { return {values.begin(), values.end()}; }
 
 }  // namespace platform

@@ -50,8 +50,9 @@ std::string NumberText(double value) {
   int exponent = length - 1 + decimalExponent;  // of the first digit
   constexpr int kSignificant = 6;
   if (length > kSignificant) {
-    const bool up = digits[kSignificant] > '5' || (digits[kSignificant] == '5' &&
-                                                   (length > kSignificant + 1 || TieGoesUp(digits, length, decimalExponent, std::abs(value))));
+    const bool up = digits[kSignificant] > '5' ||
+                    (digits[kSignificant] == '5' &&
+                     (length > kSignificant + 1 || TieGoesUp(digits, length, decimalExponent, std::abs(value))));
     length = kSignificant;
     for (int i = length - 1; up && i >= 0; --i) {
       if (digits[i] != '9') {

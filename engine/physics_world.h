@@ -51,8 +51,8 @@ private:
     std::uint64_t serial = 0;
     bool dynamic = false;
     bool box = false;
-    ColliderShape shape;           // statics: as filed; dynamics: refreshed each step
-    Component* body = nullptr;     // dynamics only, refreshed when the hierarchy changes
+    ColliderShape shape;        // statics: as filed; dynamics: refreshed each step
+    Component* body = nullptr;  // dynamics only, refreshed when the hierarchy changes
     Rigidbody* rigidbody = nullptr;
     // The hierarchy version at which a static one was last found to have no body above it.
     std::uint64_t staticSince = 0;
@@ -101,7 +101,7 @@ private:
   std::vector<Rigidbody*> bodies_;
   std::vector<Contact> contacts_;  // sorted by Key()
   std::uint64_t nextSerial_ = 0;
-  std::uint64_t bodiesVersion_ = 0;  // hierarchy version the dynamics' bodies were found at
+  std::uint64_t bodiesVersion_ = 0;   // hierarchy version the dynamics' bodies were found at
   std::uint64_t staticsVersion_ = 1;  // grows whenever a static collider is filed, moved or taken out
   // Working lists of a step, kept so that a step allocates nothing once they have grown.
   std::vector<Contact> found_;

@@ -20,10 +20,18 @@ constexpr float kGroundSkin = 1e-4f;
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
   if (isKinematic) return;
   switch (mode) {
-    case ForceMode::Force: pendingAcceleration_ += force / mass; break;
-    case ForceMode::Acceleration: pendingAcceleration_ += force; break;
-    case ForceMode::Impulse: velocity += force / mass; break;
-    case ForceMode::VelocityChange: velocity += force; break;
+    case ForceMode::Force:
+      pendingAcceleration_ += force / mass;
+      break;
+    case ForceMode::Acceleration:
+      pendingAcceleration_ += force;
+      break;
+    case ForceMode::Impulse:
+      velocity += force / mass;
+      break;
+    case ForceMode::VelocityChange:
+      velocity += force;
+      break;
   }
 }
 

@@ -188,7 +188,7 @@ std::optional<std::string> SetAside(const std::string& path, std::string& error)
 
 // The lock that keeps a second running copy of the game off the save.
 class SaveLock {
- public:
+public:
   SaveLock() = default;
   explicit SaveLock(int lockFd) : fd(lockFd) {}
   SaveLock(SaveLock&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
@@ -200,7 +200,7 @@ class SaveLock {
     if (fd >= 0) ::close(fd);
   }
 
- private:
+private:
   int fd = -1;
 };
 
@@ -518,8 +518,7 @@ bool SqlitePrefs::Commit() {
     const std::string reason = sqlite3_errmsg(connection->db.get());
     if (sqlite3_get_autocommit(connection->db.get()) == 0) RunOnce(connection->rollback.get());
     if (!failing)
-      Log::Write("prefs: could not save progress to " + ShownText(path) + ": " + reason +
-                 "; trying again every frame");
+      Log::Write("prefs: could not save progress to " + ShownText(path) + ": " + reason + "; trying again every frame");
     failing = true;
     return false;
   }

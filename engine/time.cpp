@@ -1,5 +1,5 @@
-#include "engine/world.h"
 #include "platform/time.h"
+#include "engine/world.h"
 
 namespace platform {
 

@@ -28,8 +28,7 @@ void MoveTween::Apply(float p) {
 
 void MoveTween::Finish() { Apply(1); }
 
-RotateTween::RotateTween(Transform& target, const Vec3& endEuler, float duration, RotateMode mode,
-                         TweenSpace space)
+RotateTween::RotateTween(Transform& target, const Vec3& endEuler, float duration, RotateMode mode, TweenSpace space)
     : TweenState(duration), target_(target), endEuler_(endEuler), mode_(mode), space_(space) {
   LinkTo(target.gameObject);
 }

@@ -79,8 +79,7 @@ private:
 
 class PathTween : public TweenState {
 public:
-  PathTween(Transform& target, std::vector<Vec3> waypoints, float duration, PathType type, int resolution,
-            bool closed);
+  PathTween(Transform& target, std::vector<Vec3> waypoints, float duration, PathType type, int resolution, bool closed);
   void SetLookAt(float lookAhead, const Vec3& forward);
   PathTween* AsPath() final { return this; }
 

@@ -151,7 +151,7 @@ private:
   std::vector<Component*> fixedUpdates_;
   std::vector<Component*> updates_;
   std::vector<Component*> lateUpdates_;
-  bool anyDestroyed_ = false;  // since the registry was last compacted
+  bool anyDestroyed_ = false;           // since the registry was last compacted
   std::uint64_t hierarchyVersion_ = 1;  // above any version a cache starts from
   std::vector<Component*> pendingStarts_;
   std::vector<std::shared_ptr<GameObject>> pendingDestroys_;

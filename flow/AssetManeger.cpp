@@ -3,10 +3,10 @@
 #include <string>
 
 #include "flow/WalletMessages.h"
-#include "saved/SavedKeys.h"
-#include "saved/SavedValues.h"
 #include "platform/channel.h"
 #include "platform/prefs_store.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 
 void AssetManeger::Awake() { Maneger = this; }
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/prefs_store.h"
 #include "saved/SavedKeys.h"
 #include "saved/SavedValues.h"
-#include "platform/prefs_store.h"
 
 void Day::Awake() {
   Maneger = this;

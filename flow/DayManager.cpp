@@ -4,11 +4,11 @@
 #include <string>
 
 #include "flow/Day.h"
-#include "saved/SavedKeys.h"
-#include "saved/SavedValues.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
 #include "presentation/UIManeger.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 
 void DayManager::Awake() {
   ins = this;

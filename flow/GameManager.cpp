@@ -7,8 +7,6 @@
 #include "flow/Day.h"
 #include "flow/DayManager.h"
 #include "flow/Loading.h"
-#include "saved/SavedKeys.h"
-#include "saved/SavedValues.h"
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/prefs_store.h"
@@ -17,6 +15,8 @@
 #include "presentation/UIManeger.h"
 #include "progression/BoostUI.h"
 #include "progression/Request.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 
 using platform::PrefsStore;
 

@@ -1,9 +1,9 @@
 #include "flow/Loading.h"
 
-#include "saved/SavedKeys.h"
-#include "saved/SavedValues.h"
 #include "platform/prefs_store.h"
 #include "platform/time.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 
 void Loading::Awake() { StartCoroutine(StartUp()); }
 

@@ -1,8 +1,8 @@
 #include "flow/Nextday.h"
 
-#include "saved/SavedKeys.h"
 #include "platform/animation.h"
 #include "platform/prefs_store.h"
+#include "saved/SavedKeys.h"
 
 void Nextday::Start() {
   state = platform::PrefsStore::GetInt(keys::state);

@@ -32,10 +32,18 @@ void LayerSorter::UpdateSortOrder() {
   const platform::Vec3 half = box.extents();
   platform::Vec2 point;
   switch (_sortingSelector) {
-    case SortingOrigin::Bottom: point = {c.x, c.y - half.y}; break;
-    case SortingOrigin::Top: point = {c.x, c.y + half.y}; break;
-    case SortingOrigin::Left: point = {c.x - half.x, c.y}; break;
-    case SortingOrigin::Right: point = {c.x + half.x, c.y}; break;
+    case SortingOrigin::Bottom:
+      point = {c.x, c.y - half.y};
+      break;
+    case SortingOrigin::Top:
+      point = {c.x, c.y + half.y};
+      break;
+    case SortingOrigin::Left:
+      point = {c.x - half.x, c.y};
+      break;
+    case SortingOrigin::Right:
+      point = {c.x + half.x, c.y};
+      break;
     default: {
       const platform::Vec3 p = transform().position();
       point = {p.x, p.y};

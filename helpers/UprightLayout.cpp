@@ -25,8 +25,9 @@ void UprightLayout::Apply() {
   const bool upright = ScreenIsUpright();
   const auto screenWidth = static_cast<float>(platform::Screen::Width());
   const auto screenHeight = static_cast<float>(platform::Screen::Height());
-  const float width =
-      upright ? std::max(uprightWidth, screenHeight > 0 ? screenWidth * uprightHeight / screenHeight : 0.0f) : wideWidth;
+  const float width = upright
+                          ? std::max(uprightWidth, screenHeight > 0 ? screenWidth * uprightHeight / screenHeight : 0.0f)
+                          : wideWidth;
   // The scaler's fit follows the same rule as ScalerUI's, which keeps to the same width.
   if (auto* fit = Helper::Cast<ScalerUI>(*this)) fit->baseWidth = width;
   if (auto* scaler = Helper::Cast<platform::CanvasFit>(*this)) {

@@ -2,8 +2,8 @@
 // attribution, tracked events and sessions back through the callbacks of its config.
 #pragma once
 
-#include <functional>
 #include <cassert>
+#include <functional>
 #include <string>
 
 namespace platform {

@@ -41,7 +41,9 @@ struct AudioClip {
   std::int64_t frameCount() const { return stream ? streamedLength : static_cast<std::int64_t>(samples.size()); }
   // index in [0, frameCount()).
   float At(std::int64_t index) const { return stream ? stream->At(index) : samples[static_cast<std::size_t>(index)]; }
-  float length() const { return sampleRate > 0 ? static_cast<float>(frameCount()) / static_cast<float>(sampleRate) : 0.0f; }
+  float length() const {
+    return sampleRate > 0 ? static_cast<float>(frameCount()) / static_cast<float>(sampleRate) : 0.0f;
+  }
 };
 
 class AudioClips {
@@ -114,8 +116,8 @@ std::shared_ptr<const AudioClip> SynthesizeSweep(const std::string& name, float 
 // White noise from a fixed seed through a low-pass filter whose cutoff glides from one
 // frequency to another: a soft whoosh rather than a hiss.
 std::shared_ptr<const AudioClip> SynthesizeWhoosh(const std::string& name, float seconds, float fromCutoff,
-                                                  float toCutoff, const Envelope& envelope = {},
-                                                  std::uint32_t seed = 1, int sampleRate = 44100);
+                                                  float toCutoff, const Envelope& envelope = {}, std::uint32_t seed = 1,
+                                                  int sampleRate = 44100);
 // The notes one after another, each noteSeconds long with its own envelope; loop the
 // clip on a source for music.
 std::shared_ptr<const AudioClip> SynthesizeArpeggio(const std::string& name, const std::vector<float>& frequencies,

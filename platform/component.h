@@ -65,7 +65,7 @@ private:
   bool startQueued_ = false;
   bool live_ = false;  // between OnEnable and OnDisable
   bool pendingBatch_ = false;
-  bool destroyed_ = false;  // OnDestroy has run; the world drops it at the end of the frame
+  bool destroyed_ = false;        // OnDestroy has run; the world drops it at the end of the frame
   unsigned char frameCalls_ = 0;  // FrameCall bits of the calls its class overrides
   const ComponentType* type_ = nullptr;
 };

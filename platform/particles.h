@@ -9,8 +9,8 @@
 // Each cycle emits burstCount particles at its start; they fly out and up from the object
 // at startSpeed, in directions fixed by their index and cycle (no random draws), and live
 // startLifetime seconds. With inflow set they stream the other way: each starts scattered
-// within inflowSpread of inflowFrom and speeds up into the object over its life. Set fields before the object's creation calls (in a template or
-// batch): playOnAwake acts each time the effect is enabled on an active object.
+// within inflowSpread of inflowFrom and speeds up into the object over its life. Set fields before the object's
+// creation calls (in a template or batch): playOnAwake acts each time the effect is enabled on an active object.
 #pragma once
 
 #include <vector>

@@ -22,8 +22,7 @@ public:
     raw_ = target;
   }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : target_(other.Weak()), raw_(other.get()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : target_(other.Weak()), raw_(other.get()) {}
 
   // Safe within a frame: destruction is deferred to the end of the frame. Read every frame by
   // many components, so it checks that the target lives without taking a share of it.

@@ -6,8 +6,8 @@
 // call, and its first-activation call (Start) before its first frame.
 #pragma once
 
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -30,11 +30,17 @@ enum FrameCall : unsigned char { kFixedUpdateCall = 1, kUpdateCall = 2, kLateUpd
 // Where the name means something else there (a type called Update), the class counts as
 // overriding, which only costs an empty call.
 template <class T>
-concept InheritsFixedUpdate = requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; };
+concept InheritsFixedUpdate = requires {
+  requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+};
 template <class T>
-concept InheritsUpdate = requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+concept InheritsUpdate = requires {
+  requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+};
 template <class T>
-concept InheritsLateUpdate = requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+concept InheritsLateUpdate = requires {
+  requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+};
 
 // A component class and the one it derives from, up to Component: what a lookup by type walks,
 // so that finding components needs no RTTI (the browser build has none). A class derived from
@@ -47,7 +53,7 @@ struct ComponentBaseOf {
   using type = Component;
 };
 template <class T>
-  requires requires { typename T::ComponentBase; }
+requires requires { typename T::ComponentBase; }
 struct ComponentBaseOf<T> {
   using type = typename T::ComponentBase;
 };
@@ -63,7 +69,8 @@ const T* ComponentCast(const Component* component);
 
 template <class T>
 constexpr unsigned char FrameCallsOf() {
-  return static_cast<unsigned char>((InheritsFixedUpdate<T> ? 0 : kFixedUpdateCall) | (InheritsUpdate<T> ? 0 : kUpdateCall) |
+  return static_cast<unsigned char>((InheritsFixedUpdate<T> ? 0 : kFixedUpdateCall) |
+                                    (InheritsUpdate<T> ? 0 : kUpdateCall) |
                                     (InheritsLateUpdate<T> ? 0 : kLateUpdateCall));
 }
 
@@ -205,7 +212,7 @@ private:
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
-  bool tornDown_ = false;  // its destroy calls have run
+  bool tornDown_ = false;    // its destroy calls have run
   bool moveQueued_ = false;  // waiting in the world's list of moved objects
   std::uint64_t changedBelow_ = 0;
   mutable std::uint64_t colliderScanVersion_ = 0;  // hierarchy version of the last scan; 0 = none
@@ -256,7 +263,8 @@ private:
 
 // Copies of templates, made in the active scene. Creation calls of the copy run before these return.
 GameObject& Instantiate(const Template& source, Transform* parent = nullptr);
-GameObject& Instantiate(const Template& source, const Vec3& position, const Quat& rotation, Transform* parent = nullptr);
+GameObject& Instantiate(const Template& source, const Vec3& position, const Quat& rotation,
+                        Transform* parent = nullptr);
 // Destroyed at the end of the frame; Refs to it and its components read as empty afterwards.
 void Destroy(GameObject& object);
 

@@ -101,8 +101,7 @@ public:
   static Tween Move(Transform& target, const Vec3& end, float duration);
   static Tween LocalMove(Transform& target, const Vec3& end, float duration);
   static Tween Rotate(Transform& target, const Vec3& endEuler, float duration, RotateMode mode = RotateMode::Fast);
-  static Tween LocalRotate(Transform& target, const Vec3& endEuler, float duration,
-                           RotateMode mode = RotateMode::Fast);
+  static Tween LocalRotate(Transform& target, const Vec3& endEuler, float duration, RotateMode mode = RotateMode::Fast);
   static Tween Scale(Transform& target, const Vec3& end, float duration);
   static Tween Scale(Transform& target, float end, float duration);
   // Moves to end (with the ease) while the height gets numJumps arcs of jumpPower on top.
@@ -110,9 +109,8 @@ public:
   // From the object's position at the start through every waypoint in order, at a constant
   // speed along the path; resolution is the number of segments per span of a curved path, and a
   // closed path returns to the start.
-  static Tween Path(Transform& target, std::vector<Vec3> waypoints, float duration,
-                    PathType type = PathType::Linear, PathMode mode = PathMode::Full3D, int resolution = 10,
-                    bool closed = false);
+  static Tween Path(Transform& target, std::vector<Vec3> waypoints, float duration, PathType type = PathType::Linear,
+                    PathMode mode = PathMode::Full3D, int resolution = 10, bool closed = false);
   // A float value read through getter at the start and written through setter each frame.
   static Tween To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
 

@@ -48,9 +48,7 @@ struct Rect {
   Vec2 size() const { return max - min; }
   Vec2 center() const { return (min + max) * 0.5f; }
   // Edges at min are inside, edges at max are not, so a rectangle of no size holds no point.
-  bool Contains(Vec2 point) const {
-    return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
-  }
+  bool Contains(Vec2 point) const { return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y; }
 };
 
 class RectTransform : public Component {
@@ -133,16 +131,16 @@ public:
     Video,  // a play triangle in a rounded square
     Gear,
     Lock,
-    Play,     // a play triangle: go on, resume
-    Arrow,    // an arrow pointing right: next
-    Check,    // a tick: on, done
-    Cross,    // a cross: off, close
-    Rays,     // a soft sunburst behind a reward
-    Cleaner,  // the cleaner's face in its cap: the game's badge
-    Bolt,     // a lightning bolt: power
-    Target,   // rings round a dot: range
-    Bag,      // a tied garbage bag: capacity
-    Confetti, // pieces falling through the rectangle, as far as the fill amount has got
+    Play,      // a play triangle: go on, resume
+    Arrow,     // an arrow pointing right: next
+    Check,     // a tick: on, done
+    Cross,     // a cross: off, close
+    Rays,      // a soft sunburst behind a reward
+    Cleaner,   // the cleaner's face in its cap: the game's badge
+    Bolt,      // a lightning bolt: power
+    Target,    // rings round a dot: range
+    Bag,       // a tied garbage bag: capacity
+    Confetti,  // pieces falling through the rectangle, as far as the fill amount has got
   };
 
   std::string sprite;
@@ -166,9 +164,15 @@ class Text : public Graphic {
 public:
   using ComponentBase = Graphic;
   enum class Alignment {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
   };
 
   // May hold colour markup: "<color=#RRGGBB>...</color>" or "<color=#RRGGBBAA>...</color>".

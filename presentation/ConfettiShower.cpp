@@ -9,10 +9,10 @@ void ConfettiShower::OnEnable() {
   platform::Ref<platform::Image> image = confetti;
   fall_.Kill();
   fall_ = platform::Tweens::To([] { return 0.0f; },
-                              [image](float t) {
-                                if (image) image->SetFillAmount(t);
-                              },
-                              1, kSeconds)
+                               [image](float t) {
+                                 if (image) image->SetFillAmount(t);
+                               },
+                               1, kSeconds)
               .SetEase(platform::Ease::Linear)
               .SetTarget(confetti->gameObject())
               .OnComplete([image] {

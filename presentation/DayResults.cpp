@@ -6,11 +6,11 @@
 #include "cleaning/PlayerManeger.h"
 #include "flow/AssetManeger.h"
 #include "flow/Loading.h"
-#include "saved/SavedKeys.h"
-#include "saved/SavedValues.h"
 #include "presentation/UIManeger.h"
 #include "progression/Dialog.h"
 #include "progression/Request.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 
 namespace {
 

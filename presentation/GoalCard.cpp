@@ -47,19 +47,27 @@ float GoalCard::Fraction(int request, int cleaned, int sumbush, int taken, int s
   // The same whole-bush thresholds as the request bookkeeping, so the card is full exactly when
   // the request is met.
   switch (request) {
-    case 0: return Fill(cleaned, sumbush * 80 / 100);
-    case 1: return Fill(taken, sumscrew);
-    case 2: return Fill(cleaned, sumbush * 90 / 100);
-    default: return 1;
+    case 0:
+      return Fill(cleaned, sumbush * 80 / 100);
+    case 1:
+      return Fill(taken, sumscrew);
+    case 2:
+      return Fill(cleaned, sumbush * 90 / 100);
+    default:
+      return 1;
   }
 }
 
 std::string GoalCard::Describe(int request, int sumscrew) {
   switch (request) {
-    case 0: return "Clean <color=#11A0D1>80%</color> of the garbage";
-    case 1: return "Recover <color=#11A0D1>" + std::to_string(sumscrew) + "</color> screws";
-    case 2: return "Clean <color=#11A0D1>90%</color> of the garbage";
-    default: return "Every request met!";
+    case 0:
+      return "Clean <color=#11A0D1>80%</color> of the garbage";
+    case 1:
+      return "Recover <color=#11A0D1>" + std::to_string(sumscrew) + "</color> screws";
+    case 2:
+      return "Clean <color=#11A0D1>90%</color> of the garbage";
+    default:
+      return "Every request met!";
   }
 }
 

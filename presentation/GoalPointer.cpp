@@ -10,9 +10,12 @@ namespace {
 
 const platform::Component* PlaceOf(GoalPointer::Goal goal) {
   switch (goal) {
-    case GoalPointer::Goal::Cart: return Carry::CarryManager.get();
-    case GoalPointer::Goal::Client: return Client::ClientManeger.get();
-    case GoalPointer::Goal::None: break;
+    case GoalPointer::Goal::Cart:
+      return Carry::CarryManager.get();
+    case GoalPointer::Goal::Client:
+      return Client::ClientManeger.get();
+    case GoalPointer::Goal::None:
+      break;
   }
   return nullptr;
 }

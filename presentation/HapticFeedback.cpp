@@ -3,10 +3,10 @@
 #include "cleaning/Full.h"
 #include "flow/AssetManeger.h"
 #include "flow/GameManager.h"
-#include "saved/SavedKeys.h"
 #include "platform/haptics.h"
 #include "platform/prefs_store.h"
 #include "progression/UpdateScript.h"
+#include "saved/SavedKeys.h"
 
 bool HapticFeedback::On() { return platform::PrefsStore::GetInt(keys::vibrate) != 1; }
 

@@ -1,8 +1,8 @@
 #include "presentation/Setting.h"
 
-#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "presentation/SoundManeger.h"
+#include "saved/SavedKeys.h"
 
 void Setting::Start() {
   if (platform::PrefsStore::GetInt(keys::sound) != 1) return;

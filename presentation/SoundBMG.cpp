@@ -1,8 +1,8 @@
 #include "presentation/SoundBMG.h"
 
-#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "presentation/Setting.h"
+#include "saved/SavedKeys.h"
 
 void SoundBMG::Start() {
   subscription_ = Setting::TurnSound.Add([this](bool on) { TurnSound(on); });

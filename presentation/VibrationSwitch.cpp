@@ -1,10 +1,10 @@
 #include "presentation/VibrationSwitch.h"
 
-#include "saved/SavedKeys.h"
 #include "platform/haptics.h"
 #include "platform/prefs_store.h"
 #include "presentation/HapticFeedback.h"
 #include "presentation/SoundManeger.h"
+#include "saved/SavedKeys.h"
 
 void VibrationSwitch::Start() { Show(HapticFeedback::On()); }
 

@@ -1,8 +1,8 @@
 #include "progression/Boost.h"
 
+#include "progression/BoostUI.h"
 #include "saved/SavedKeys.h"
 #include "saved/SavedValues.h"
-#include "progression/BoostUI.h"
 
 void Boost::Start() {
   BoostManager = this;

@@ -7,8 +7,6 @@
 #include "cleaning/PlayerManeger.h"
 #include "cleaning/Pump.h"
 #include "cleaning/Vacuum.h"
-#include "saved/SavedKeys.h"
-#include "saved/SavedValues.h"
 #include "platform/particles.h"
 #include "platform/prefs_store.h"
 #include "platform/tween.h"
@@ -16,6 +14,8 @@
 #include "presentation/UIManeger.h"
 #include "presentation/camerafix.h"
 #include "progression/Boost.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 
 using platform::PrefsStore;
 

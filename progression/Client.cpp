@@ -1,8 +1,8 @@
 #include "progression/Client.h"
 
-#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "progression/Request.h"
+#include "saved/SavedKeys.h"
 
 using platform::PrefsStore;
 

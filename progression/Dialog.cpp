@@ -9,11 +9,11 @@
 #include "disposal/Throwpoint.h"
 #include "flow/AssetManeger.h"
 #include "flow/GameManager.h"
-#include "saved/SavedKeys.h"
-#include "saved/SavedValues.h"
 #include "platform/prefs_store.h"
 #include "presentation/SoundManeger.h"
 #include "progression/Request.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 
 using platform::PrefsStore;
 
@@ -27,9 +27,8 @@ void Dialog::Start() { DialogManeger = this; }
 void Dialog::OnEnable() { SetMoney(); }
 
 void Dialog::SetMoney() {
-  const float budget =
-      Throwpoint::throwpoint ? Throwpoint::throwpoint->moneycanspawn
-                            : saved::Float(keys::moneycanspawn, 0, std::numeric_limits<float>::max());
+  const float budget = Throwpoint::throwpoint ? Throwpoint::throwpoint->moneycanspawn
+                                              : saved::Float(keys::moneycanspawn, 0, std::numeric_limits<float>::max());
   const float offer = budget - static_cast<float>(AssetManeger::Maneger->moneyhadtake);
   // A budget read from a damaged save may be huge or not a number; the offer stays a whole amount.
   const float bounded = std::isnan(offer) ? 0 : std::clamp(offer, 0.0f, static_cast<float>(kMaxOffer));

@@ -53,10 +53,14 @@ FirstDayTips::Tip FirstDayTips::Choose(const Seen& seen) {
 
 const char* FirstDayTips::Text(Tip tip) {
   switch (tip) {
-    case Tip::Client: return kClient;
-    case Tip::Coins: return kCoins;
-    case Tip::Boost: return kBoost;
-    case Tip::None: break;
+    case Tip::Client:
+      return kClient;
+    case Tip::Coins:
+      return kCoins;
+    case Tip::Boost:
+      return kBoost;
+    case Tip::None:
+      break;
   }
   return "";
 }
@@ -69,8 +73,7 @@ void FirstDayTips::Update() {
   seen_.coins = seen_.coins || CoinsThrown();
   seen_.upgrades = seen_.upgrades || (seen_.coins && UpgradePanelUp());
   // A game reopened after the first power upgrade has been shown the pad and the coins.
-  if (tutorial && tutorial->currentStep >= kTutorialDone)
-    seen_.coins = seen_.upgrades = true;
+  if (tutorial && tutorial->currentStep >= kTutorialDone) seen_.coins = seen_.upgrades = true;
   seen_.boost = seen_.boost || BoostPanelUp() || (Boost::BoostManager && Boost::BoostManager->ishasboost != 0);
   const bool firstDay = Day::Maneger && Day::Maneger->daytotal == 0;
   const bool panelUp = RequestPanelUp() || UpgradePanelUp() || BoostPanelUp();

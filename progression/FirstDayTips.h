@@ -22,10 +22,10 @@ public:
 
   // What the player has done so far today, as the tips follow it.
   struct Seen {
-    bool requests = false;   // the request panel has been on the screen
-    bool coins = false;      // coins have been thrown
-    bool upgrades = false;   // the upgrade panel has been opened since coins were thrown
-    bool boost = false;      // the boost panel has been opened, or today's boost taken
+    bool requests = false;  // the request panel has been on the screen
+    bool coins = false;     // coins have been thrown
+    bool upgrades = false;  // the upgrade panel has been opened since coins were thrown
+    bool boost = false;     // the boost panel has been opened, or today's boost taken
   };
   // Coins first, while they lie there to be picked up; the boost pad once the coins' lesson is done.
   static Tip Choose(const Seen& seen);

@@ -13,8 +13,6 @@
 #include "flow/AssetManeger.h"
 #include "flow/Day.h"
 #include "flow/GameManager.h"
-#include "saved/SavedKeys.h"
-#include "saved/SavedValues.h"
 #include "platform/log.h"
 #include "platform/prefs_store.h"
 #include "platform/tween.h"
@@ -22,6 +20,8 @@
 #include "presentation/UIManeger.h"
 #include "presentation/camerafix.h"
 #include "progression/Client.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 
 using platform::PrefsStore;
 

@@ -4,11 +4,11 @@
 #include "cleaning/PlayerManeger.h"
 #include "cleaning/Pump.h"
 #include "disposal/ScrewManeger.h"
-#include "saved/SavedKeys.h"
-#include "saved/SavedValues.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
 #include "progression/UpdateScript.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 
 using platform::PrefsStore;
 
@@ -35,12 +35,23 @@ void Tutorial::FixedUpdate() {
 
 void Tutorial::CheckStep(int index) {
   switch (index) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2: Step2(); break;
-    case 3: Step3(); break;
-    case 4: Step4(); break;
-    default: break;
+    case 0:
+      Step0();
+      break;
+    case 1:
+      Step1();
+      break;
+    case 2:
+      Step2();
+      break;
+    case 3:
+      Step3();
+      break;
+    case 4:
+      Step4();
+      break;
+    default:
+      break;
   }
 }
 

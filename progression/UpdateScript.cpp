@@ -11,13 +11,13 @@
 #include "cleaning/Vacuum.h"
 #include "flow/AssetManeger.h"
 #include "flow/WalletMessages.h"
-#include "saved/SavedKeys.h"
-#include "saved/SavedValues.h"
 #include "platform/prefs_store.h"
 #include "platform/tween.h"
 #include "presentation/SoundManeger.h"
 #include "presentation/UIManeger.h"
 #include "presentation/camerafix.h"
+#include "saved/SavedKeys.h"
+#include "saved/SavedValues.h"
 
 using platform::PrefsStore;
 
@@ -75,7 +75,8 @@ void UpdateScript::Asset() {
 
 int UpdateScript::Price(int index) const {
   const std::string& label = AssetNeed[index]->text;
-  if (index == 0) return label.empty() ? std::numeric_limits<int>::max() : ParsePrice(std::string_view(label).substr(1));
+  if (index == 0)
+    return label.empty() ? std::numeric_limits<int>::max() : ParsePrice(std::string_view(label).substr(1));
   return ParsePrice(label);
 }
 

@@ -16,7 +16,6 @@ using Update = platform::Event<>;
 
 class UpdateScript : public platform::Component {
 public:
-
   static inline platform::Ref<UpdateScript> UpdateManager;
   // Raised after each power upgrade, so too-strong bushes can look again.
   static inline ::Update CheckBush;

@@ -7,8 +7,12 @@ namespace render {
 namespace {
 
 constexpr float kTurn = 6.2831853f;
-constexpr platform::Color kColours[] = {{1, 0.78f, 0.24f, 1},  {0.94f, 0.32f, 0.31f, 1}, {0.18f, 0.44f, 0.89f, 1},
-                                        {0.2f, 0.75f, 0.42f, 1}, {1, 0.54f, 0.24f, 1},   {0.8f, 0.4f, 0.9f, 1},
+constexpr platform::Color kColours[] = {{1, 0.78f, 0.24f, 1},
+                                        {0.94f, 0.32f, 0.31f, 1},
+                                        {0.18f, 0.44f, 0.89f, 1},
+                                        {0.2f, 0.75f, 0.42f, 1},
+                                        {1, 0.54f, 0.24f, 1},
+                                        {0.8f, 0.4f, 0.9f, 1},
                                         {1, 1, 1, 1}};
 
 // A fixed value in [0, 1) for each piece and purpose, so the shower is the same every time.

@@ -104,8 +104,8 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(std::span<const unsigned char> body, 
         const char32_t code = kRanges[r].first + static_cast<char32_t>(i);
         // Oversampling pads every glyph's quad, so blank ones (space) are told by their outline.
         if (stbtt_IsGlyphEmpty(&info, stbtt_FindGlyphIndex(&info, static_cast<int>(code)))) q.x1 = q.x0;
-        face.glyphs[code] = {{q.s0, q.t0}, {q.s1, q.t1}, {q.x0, q.y0}, {q.x1, q.y1},
-                             packed[f][r][static_cast<std::size_t>(i)].xadvance};
+        face.glyphs[code] = {
+            {q.s0, q.t0}, {q.s1, q.t1}, {q.x0, q.y0}, {q.x1, q.y1}, packed[f][r][static_cast<std::size_t>(i)].xadvance};
       }
     }
     int ascent = 0;

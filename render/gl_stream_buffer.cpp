@@ -12,9 +12,8 @@ constexpr std::size_t kFirstCapacity = 4096;
 
 ChangedBytes ChangedStretch(const std::vector<unsigned char>& before, const unsigned char* now, std::size_t bytes) {
   const std::size_t common = std::min(before.size(), bytes);
-  const std::size_t first =
-      static_cast<std::size_t>(std::mismatch(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(common), now).first -
-                               before.begin());
+  const std::size_t first = static_cast<std::size_t>(
+      std::mismatch(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(common), now).first - before.begin());
   if (first == bytes) return {bytes, bytes};
   if (bytes > before.size()) return {first, bytes};
   std::size_t last = bytes;
@@ -44,8 +43,8 @@ void GlStreamBuffer::Fill(const void* data, std::size_t bytes) {
     glBufferData(target_, static_cast<GLsizeiptr>(capacity_), nullptr, GL_DYNAMIC_DRAW);
   }
   if (changed.first < changed.last)
-    glBufferSubData(target_, static_cast<GLintptr>(changed.first), static_cast<GLsizeiptr>(changed.last - changed.first),
-                    from + changed.first);
+    glBufferSubData(target_, static_cast<GLintptr>(changed.first),
+                    static_cast<GLsizeiptr>(changed.last - changed.first), from + changed.first);
   held_.resize(bytes);
   std::copy(from + changed.first, from + changed.last, held_.begin() + static_cast<std::ptrdiff_t>(changed.first));
 }

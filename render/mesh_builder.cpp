@@ -28,8 +28,8 @@ void Revolve(MeshData& mesh, const std::vector<Ring>& rings, int segments = kSeg
   for (const Ring& ring : rings) {
     for (int s = 0; s <= segments; ++s) {
       const float angle = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
-      mesh.vertices.push_back({AroundY(ring.radius, ring.y, angle),
-                               glm::normalize(AroundY(ring.normalOut, ring.normalUp, angle))});
+      mesh.vertices.push_back(
+          {AroundY(ring.radius, ring.y, angle), glm::normalize(AroundY(ring.normalOut, ring.normalUp, angle))});
     }
   }
   const int perRing = segments + 1;
@@ -68,10 +68,9 @@ void AddCube(MeshData& mesh) {
       const auto first = static_cast<std::uint16_t>(mesh.vertices.size());
       for (const auto& [du, dv] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
         mesh.vertices.push_back({centre + (u * static_cast<float>(du) + v * static_cast<float>(dv)) * 0.5f, normal});
-      mesh.indices.insert(mesh.indices.end(), {first, static_cast<std::uint16_t>(first + 1),
-                                               static_cast<std::uint16_t>(first + 2), first,
-                                               static_cast<std::uint16_t>(first + 2),
-                                               static_cast<std::uint16_t>(first + 3)});
+      mesh.indices.insert(mesh.indices.end(),
+                          {first, static_cast<std::uint16_t>(first + 1), static_cast<std::uint16_t>(first + 2), first,
+                           static_cast<std::uint16_t>(first + 2), static_cast<std::uint16_t>(first + 3)});
     }
   }
 }

@@ -84,8 +84,8 @@ FrameStats Renderer::Draw(const WorldView& world, int width, int height, const U
   // Before any virtual camera goes live (the boot screen) there is no scene to look at.
   if (world.cameras.Live()) {
     const platform::Camera& camera = world.cameras.Output();
-    sceneWalk_.Collect(world, camera.position, FollowedPoint(world.cameras), SceneRenderer::Views(camera, width, height),
-                       sceneList_);
+    sceneWalk_.Collect(world, camera.position, FollowedPoint(world.cameras),
+                       SceneRenderer::Views(camera, width, height), sceneList_);
     stats.meshes = sceneList_.meshCount();
     stats.drawCalls += scene_->Draw(sceneList_, camera, width, height);
   }

@@ -1,5 +1,6 @@
 // Draws the 3D scene from a draw list: the sun's shadow map of the casters, the lit opaque
-// meshes, the sky's gradient behind them, the see-through meshes far to near, then the particles as camera-facing quads.
+// meshes, the sky's gradient behind them, the see-through meshes far to near, then the particles as camera-facing
+// quads.
 #pragma once
 
 #include <GLES3/gl3.h>

@@ -87,7 +87,8 @@ void UiDrawList::AddRadialFill(const Rect& box, float fraction, platform::Color 
   const auto centre = static_cast<std::uint32_t>(vertices_.size());
   vertices_.push_back({box.center(), SolidUv(), color});
   for (float angle : angles) vertices_.push_back({EdgePoint(box, angle), SolidUv(), color});
-  for (std::uint32_t i = 1; i < angles.size(); ++i) indices_.insert(indices_.end(), {centre, centre + i, centre + i + 1});
+  for (std::uint32_t i = 1; i < angles.size(); ++i)
+    indices_.insert(indices_.end(), {centre, centre + i, centre + i + 1});
 }
 
 void UiDrawList::AddCircle(Vec2 centre, float radius, platform::Color color) {

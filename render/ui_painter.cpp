@@ -41,23 +41,38 @@ Rect FilledPart(const platform::Image& image, const Rect& box) {
 
 UiShape IconShape(platform::Image::Shape shape) {
   switch (shape) {
-    case platform::Image::Shape::Coin: return UiShape::Coin;
-    case platform::Image::Shape::Screw: return UiShape::Screw;
-    case platform::Image::Shape::Video: return UiShape::Video;
-    case platform::Image::Shape::Gear: return UiShape::Gear;
-    case platform::Image::Shape::Lock: return UiShape::Lock;
-    case platform::Image::Shape::Play: return UiShape::Play;
-    case platform::Image::Shape::Arrow: return UiShape::Arrow;
-    case platform::Image::Shape::Check: return UiShape::Check;
-    case platform::Image::Shape::Cross: return UiShape::Cross;
-    case platform::Image::Shape::Rays: return UiShape::Rays;
-    case platform::Image::Shape::Cleaner: return UiShape::Cleaner;
-    case platform::Image::Shape::Bolt: return UiShape::Bolt;
-    case platform::Image::Shape::Target: return UiShape::Target;
-    case platform::Image::Shape::Bag: return UiShape::Bag;
+    case platform::Image::Shape::Coin:
+      return UiShape::Coin;
+    case platform::Image::Shape::Screw:
+      return UiShape::Screw;
+    case platform::Image::Shape::Video:
+      return UiShape::Video;
+    case platform::Image::Shape::Gear:
+      return UiShape::Gear;
+    case platform::Image::Shape::Lock:
+      return UiShape::Lock;
+    case platform::Image::Shape::Play:
+      return UiShape::Play;
+    case platform::Image::Shape::Arrow:
+      return UiShape::Arrow;
+    case platform::Image::Shape::Check:
+      return UiShape::Check;
+    case platform::Image::Shape::Cross:
+      return UiShape::Cross;
+    case platform::Image::Shape::Rays:
+      return UiShape::Rays;
+    case platform::Image::Shape::Cleaner:
+      return UiShape::Cleaner;
+    case platform::Image::Shape::Bolt:
+      return UiShape::Bolt;
+    case platform::Image::Shape::Target:
+      return UiShape::Target;
+    case platform::Image::Shape::Bag:
+      return UiShape::Bag;
     case platform::Image::Shape::Rectangle:
     case platform::Image::Shape::Button:
-    case platform::Image::Shape::Confetti: break;
+    case platform::Image::Shape::Confetti:
+      break;
   }
   return UiShape::RoundedRect;
 }

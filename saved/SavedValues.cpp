@@ -11,8 +11,7 @@ namespace {
 
 // Once per key and value: a bad value read every step must not fill the log.
 void Report(const std::string& key, const std::string& value, const std::string& range, const std::string& used) {
-  const std::string line =
-      "Saved value " + key + " = " + value + " is outside " + range + "; the game uses " + used;
+  const std::string line = "Saved value " + key + " = " + value + " is outside " + range + "; the game uses " + used;
   if (!platform::Log::Contains(line)) platform::Log::Write(line);
 }
 

@@ -114,8 +114,8 @@ std::optional<std::string> Autoplay::NextLine() {
   const double now = Number(state["time"]);
   if (now - dayStart_ > kDayLimitSeconds) {
     err_ << "autoplay: " << (dayLabel_.empty() ? std::string("the first day") : dayLabel_) << " (map " << map_
-         << ") not finished after "
-         << static_cast<int>(kDayLimitSeconds) << " s of game time, waiting for " << goal_ << std::endl;
+         << ") not finished after " << static_cast<int>(kDayLimitSeconds) << " s of game time, waiting for " << goal_
+         << std::endl;
     stuck_ = true;
     return "quit";
   }
@@ -214,11 +214,12 @@ void Autoplay::ReportDay(json& state) {
                      {"models", state["models"]},
                      {"videos", Whole(state["ads"]["rewarded"]["shows"]) - day.videosAtStart},
                      {"cleaning", day.seconds > 0 ? std::round(day.split.cleaning / day.seconds * 1000) / 1000 : 0.0},
-                     {"parts", {{"cleaning", Tenths(day.split.cleaning)},
-                                {"walking", Tenths(day.split.walking)},
-                                {"videos", Tenths(day.split.videos)},
-                                {"panels", Tenths(day.split.panels)},
-                                {"waiting", Tenths(day.split.waiting)}}}};
+                     {"parts",
+                      {{"cleaning", Tenths(day.split.cleaning)},
+                       {"walking", Tenths(day.split.walking)},
+                       {"videos", Tenths(day.split.videos)},
+                       {"panels", Tenths(day.split.panels)},
+                       {"waiting", Tenths(day.split.waiting)}}}};
   out_ << line.dump() << std::endl;
 }
 
@@ -323,14 +324,12 @@ const Autoplay::Rule Autoplay::kRules[] = {
        s.self.goal_ = "the game scene (the scene is " + s.state.value("scene", "") + ")";
        return std::string("wait 0.5");
      }},
-    {"a new day's values load over its first second",
-     [](Situation& s) { return !s.self.settled_; },
+    {"a new day's values load over its first second", [](Situation& s) { return !s.self.settled_; },
      [](Situation& s) {
        s.self.goal_ = "the day to begin";
        return std::string("wait 0.25");
      }},
-    {"a video takes no taps",
-     [](Situation& s) { return Flag(s.state["ads"]["showing"]); },
+    {"a video takes no taps", [](Situation& s) { return Flag(s.state["ads"]["showing"]); },
      [](Situation& s) {
        s.self.goal_ = "the video to end";
        return std::string("wait 0.25");
@@ -345,8 +344,7 @@ const Autoplay::Rule Autoplay::kRules[] = {
        }
        return std::string(Has(s.state, "LostIt") ? "tap LostIt" : "wait 0.25");
      }},
-    {"the next-day panel covers the game",
-     [](Situation& s) { return Flag(s.state["panels"]["nextDay"]); },
+    {"the next-day panel covers the game", [](Situation& s) { return Flag(s.state["panels"]["nextDay"]); },
      [](Situation& s) {
        s.self.goal_ = "the next-day panel to close";
        return std::string(Has(s.state, "Continue") ? "tap Continue" : "wait 0.25");
@@ -368,27 +366,21 @@ const Autoplay::Rule Autoplay::kRules[] = {
        std::string buy = s.self.UpgradeLine(s.state);
        return buy.rfind("tap ", 0) == 0 ? buy : std::string();
      }},
-    {"coins close by are picked up on the way",
-     [](Situation& s) { return s.Coin() && s.Away(*s.Coin()) < kNearCoin; },
+    {"coins close by are picked up on the way", [](Situation& s) { return s.Coin() && s.Away(*s.Coin()) < kNearCoin; },
      [](Situation& s) { return s.Chase(); }},
-    {"the day's boost, while none is held",
-     [](Situation&) { return true; },
+    {"the day's boost, while none is held", [](Situation&) { return true; },
      [](Situation& s) { return s.self.BoostLine(s.state); }},
     {"the screws are gathered before the pad is visited: each one changes what it offers",
      [](Situation& s) { return s.Screw().has_value(); },
      [](Situation& s) { return s.self.WalkTo(s.state, *s.Screw(), "a screw to be picked up", true); }},
     {"once the cleaning is done, the rewards before the pad: each one changes what it offers",
-     [](Situation& s) { return s.CleaningDone(); },
-     [](Situation& s) { return s.self.RewardLine(s.state); }},
-    {"the pad, while it offers something the wallet can pay",
-     [](Situation&) { return true; },
+     [](Situation& s) { return s.CleaningDone(); }, [](Situation& s) { return s.self.RewardLine(s.state); }},
+    {"the pad, while it offers something the wallet can pay", [](Situation&) { return true; },
      [](Situation& s) { return s.self.UpgradeLine(s.state); }},
-    {"the cleaning",
-     [](Situation& s) { return !s.CleaningDone(); },
+    {"the cleaning", [](Situation& s) { return !s.CleaningDone(); },
      [](Situation& s) { return s.self.WalkTo(s.state, *s.Bush(), "a bush to be cleaned", true); }},
     {"the far coins last: the spawner throws one every five seconds, not worth a run each",
-     [](Situation& s) { return s.Coin().has_value(); },
-     [](Situation& s) { return s.Chase(); }},
+     [](Situation& s) { return s.Coin().has_value(); }, [](Situation& s) { return s.Chase(); }},
     {"the day is won: close its panel, away from the client so that it shows its button",
      [](Situation& s) { return Whole(s.state["isdaycomplete"]) != 0; },
      [](Situation& s) {
@@ -417,9 +409,8 @@ std::string Autoplay::Decide(json& state) {
   int above = 0;
   for (const auto& b : bushes["lying"]) above += Whole(b[2]) > power;
   goal_ = "requests 1 and 2: " + std::to_string(Whole(bushes["cleaned"])) + " of " +
-          std::to_string(Whole(bushes["total"])) + " bushes cleaned, " + std::to_string(above) +
-          " lying above power " + std::to_string(power) + ", " +
-          std::to_string(state["mapScrews"]["lying"].size()) + " screws out of reach";
+          std::to_string(Whole(bushes["total"])) + " bushes cleaned, " + std::to_string(above) + " lying above power " +
+          std::to_string(power) + ", " + std::to_string(state["mapScrews"]["lying"].size()) + " screws out of reach";
   return "wait 1";
 }
 
@@ -451,7 +442,8 @@ std::string Autoplay::UpgradeLine(json& state) {
     return walk;
   }
   // The panel's buttons take taps only once it has opened.
-  const bool opened = Has(state, "BuyPower") || Has(state, "BuyRange") || Has(state, "BuyCapacity") || Has(state, "FreePower");
+  const bool opened =
+      Has(state, "BuyPower") || Has(state, "BuyRange") || Has(state, "BuyCapacity") || Has(state, "FreePower");
   if (!opened && panelWaits_ < kPanelWaits) {
     ++panelWaits_;
     return "wait 0.25";
@@ -482,8 +474,8 @@ std::string Autoplay::RewardLine(json& state) {
   const float cx = Number(state["client"]["x"]);
   const float cz = Number(state["client"]["z"]);
   const float reach = std::hypot(cx, cz);
-  const Point front = reach > kTalkDistance ? Point{cx * (1 - kTalkDistance / reach), cz * (1 - kTalkDistance / reach)}
-                                            : Point{cx, cz};
+  const Point front =
+      reach > kTalkDistance ? Point{cx * (1 - kTalkDistance / reach), cz * (1 - kTalkDistance / reach)} : Point{cx, cz};
   std::string walk = WalkTo(state, front, "the client's reward " + std::to_string(pending + 1), false);
   if (!Flag(state["panels"]["requests"])) {
     // Standing in front of him with the panel shut (it opens as the cleaner walks in, in half a

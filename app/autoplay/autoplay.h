@@ -3,8 +3,8 @@
 // joystick and hit-tested taps as a script or a finger. One JSON line per finished day.
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -104,9 +104,9 @@ private:
   bool freePowerAsked_ = false;
   int rewardTries_[3] = {0, 0, 0};
   bool offerAsked_ = false;
-  double coinSeconds_ = 0;  // spent walking to coins today
-  int panelWaits_ = 0;      // quarter seconds waited on the pad for the upgrade panel to open
-  double talkSince_ = -1;   // when it came to stand in front of the client, -1 while not there
+  double coinSeconds_ = 0;                      // spent walking to coins today
+  int panelWaits_ = 0;                          // quarter seconds waited on the pad for the upgrade panel to open
+  double talkSince_ = -1;                       // when it came to stand in front of the client, -1 while not there
   std::pair<int, int> upgradeRefused_{-1, -1};  // the money and screws at the last visit that bought nothing
 
   // A target that a walk has not come closer to for a while is given up for the rest of the day.

@@ -7,14 +7,14 @@
 #include <thread>
 
 #include "app/autoplay/autoplay.h"
-#include "app/script/script_file.h"
-#include "app/script/script_runner.h"
-#include "app/script/stream_lines.h"
 #include "app/desktop/desktop_input.h"
 #include "app/desktop/desktop_window.h"
 #include "app/desktop/frame_schedule.h"
 #include "app/desktop/sdl_audio_output.h"
 #include "app/frontend/game_loop.h"
+#include "app/script/script_file.h"
+#include "app/script/script_runner.h"
+#include "app/script/stream_lines.h"
 #include "engine/audio_system.h"
 #include "engine/shown_text.h"
 #include "platform/log.h"

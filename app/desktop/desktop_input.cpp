@@ -8,12 +8,18 @@ std::string KeyName(SDL_Scancode key) {
   if (key >= SDL_SCANCODE_A && key <= SDL_SCANCODE_Z) return std::string("Key") + char('A' + (key - SDL_SCANCODE_A));
   if (key >= SDL_SCANCODE_F1 && key <= SDL_SCANCODE_F12) return "F" + std::to_string(1 + (key - SDL_SCANCODE_F1));
   switch (key) {
-    case SDL_SCANCODE_LEFT: return "ArrowLeft";
-    case SDL_SCANCODE_RIGHT: return "ArrowRight";
-    case SDL_SCANCODE_UP: return "ArrowUp";
-    case SDL_SCANCODE_DOWN: return "ArrowDown";
-    case SDL_SCANCODE_ESCAPE: return "Escape";
-    default: return "";
+    case SDL_SCANCODE_LEFT:
+      return "ArrowLeft";
+    case SDL_SCANCODE_RIGHT:
+      return "ArrowRight";
+    case SDL_SCANCODE_UP:
+      return "ArrowUp";
+    case SDL_SCANCODE_DOWN:
+      return "ArrowDown";
+    case SDL_SCANCODE_ESCAPE:
+      return "Escape";
+    default:
+      return "";
   }
 }
 
@@ -42,14 +48,18 @@ std::optional<InputEvent> DesktopInput::Translate(const SDL_Event& event) {
       // Fingers come as finger events; SDL's mouse copies of them would press twice.
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
       return InputEvent{event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
-                        FromWindow(event.button.x, event.button.y), InputEvent::kMousePointer, {}};
+                        FromWindow(event.button.x, event.button.y),
+                        InputEvent::kMousePointer,
+                        {}};
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID || !(event.motion.state & SDL_BUTTON_LMASK)) return std::nullopt;
       return InputEvent{Kind::PointerMove, FromWindow(event.motion.x, event.motion.y), InputEvent::kMousePointer, {}};
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
       return InputEvent{event.type == SDL_FINGERDOWN ? Kind::PointerDown : Kind::PointerMove,
-                        FromFraction(event.tfinger.x, event.tfinger.y), FingerPointer(event.tfinger.fingerId), {}};
+                        FromFraction(event.tfinger.x, event.tfinger.y),
+                        FingerPointer(event.tfinger.fingerId),
+                        {}};
     case SDL_FINGERUP: {
       const int pointer = FingerPointer(event.tfinger.fingerId);
       fingers_.erase(event.tfinger.fingerId);

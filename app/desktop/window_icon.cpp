@@ -38,7 +38,8 @@ void Badge(float x, float y, float pixel, Rgb& rgb, float& alpha) {
   const float cap = std::min(crown, RoundBox(fx - 0.36f, fy - 0.12f, 0.36f, 0.07f, 0.06f));
   rgb = Mix(rgb, kOutline, Cover(cap - 0.06f, pixel));
   rgb = Mix(rgb, kCap, Cover(cap, pixel));
-  for (const float side : {-1.0f, 1.0f}) rgb = Mix(rgb, kDark, Cover(Circle(fx - 0.2f * side, fy + 0.1f, 0.07f), pixel));
+  for (const float side : {-1.0f, 1.0f})
+    rgb = Mix(rgb, kDark, Cover(Circle(fx - 0.2f * side, fy + 0.1f, 0.07f), pixel));
   const float smile = std::max(std::abs(Circle(fx, fy + 0.12f, 0.24f)) - 0.04f, fy + 0.24f);
   rgb = Mix(rgb, kDark, Cover(smile, pixel));
   rgb = Mix(rgb, kWhite, 0.8f * Cover(RoundBox(fx + 0.1f, fy - 0.38f, 0.14f, 0.05f, 0.04f), pixel));
@@ -62,7 +63,9 @@ std::vector<std::uint8_t> DrawWindowIcon(int size) {
       Rgb rgb;
       float alpha;
       Badge(x, y, pixel, rgb, alpha);
-      std::uint8_t* out = &pixels[(static_cast<std::size_t>(row) * static_cast<std::size_t>(size) + static_cast<std::size_t>(column)) * 4];
+      std::uint8_t* out =
+          &pixels[(static_cast<std::size_t>(row) * static_cast<std::size_t>(size) + static_cast<std::size_t>(column)) *
+                  4];
       out[0] = Byte(rgb.r);
       out[1] = Byte(rgb.g);
       out[2] = Byte(rgb.b);

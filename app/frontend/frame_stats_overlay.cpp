@@ -22,7 +22,9 @@ void FrameStatsOverlay::Record(double frameSeconds, const render::FrameStats& st
   last_ = stats;
 }
 
-double FrameStatsOverlay::meanFrameSeconds() const { return frames_.empty() ? 0 : sum_ / static_cast<double>(frames_.size()); }
+double FrameStatsOverlay::meanFrameSeconds() const {
+  return frames_.empty() ? 0 : sum_ / static_cast<double>(frames_.size());
+}
 
 void FrameStatsOverlay::Paint(render::UiDrawList& out, int width, int height) const {
   if (!shown_) return;

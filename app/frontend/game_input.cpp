@@ -34,11 +34,16 @@ bool IsGameKey(const std::string& key) { return key == "F3" || IsSteeringKey(key
 
 void GameInput::Handle(const InputEvent& event) {
   switch (event.kind) {
-    case InputEvent::Kind::PointerDown: return Down(event.point, event.pointer);
-    case InputEvent::Kind::PointerMove: return Move(event.point, event.pointer);
-    case InputEvent::Kind::PointerUp: return Up(event.point, event.pointer);
-    case InputEvent::Kind::KeyDown: return Key(event.key, true);
-    case InputEvent::Kind::KeyUp: return Key(event.key, false);
+    case InputEvent::Kind::PointerDown:
+      return Down(event.point, event.pointer);
+    case InputEvent::Kind::PointerMove:
+      return Move(event.point, event.pointer);
+    case InputEvent::Kind::PointerUp:
+      return Up(event.point, event.pointer);
+    case InputEvent::Kind::KeyDown:
+      return Key(event.key, true);
+    case InputEvent::Kind::KeyUp:
+      return Key(event.key, false);
   }
 }
 

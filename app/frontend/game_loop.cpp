@@ -15,8 +15,7 @@ GameLoop::GameLoop(const SessionSettings& settings, std::unique_ptr<platform::Pr
 }
 
 void GameLoop::Connect(const SessionSettings& settings) {
-  input_.SetPressCapture(
-      [this](platform::Vec2 point) { return ads_.Press(point, pixelWidth_, pixelHeight_); });
+  input_.SetPressCapture([this](platform::Vec2 point) { return ads_.Press(point, pixelWidth_, pixelHeight_); });
   Resize(settings.screenWidth, settings.screenHeight);
 }
 

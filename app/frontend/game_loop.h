@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "app/session/game_session.h"
-#include "app/script/script_runner.h"
 #include "app/frontend/ad_overlay.h"
 #include "app/frontend/frame_stats_overlay.h"
 #include "app/frontend/game_input.h"
+#include "app/script/script_runner.h"
+#include "app/session/game_session.h"
 #include "render/renderer.h"
 
 namespace app {

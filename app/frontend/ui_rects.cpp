@@ -22,8 +22,7 @@ std::vector<UiRect> ShownUiRects(const platform::UiSystem& ui, const AdOverlay& 
     const platform::Rect r = graphic.WorldRect();
     const platform::Rect box{{r.min.x * scale, h - r.max.y * scale}, {r.max.x * scale, h - r.min.y * scale}};
     // Nothing of it on the screen: a closed panel resting below it.
-    if (box.width() <= 0 || box.height() <= 0 || box.max.x <= 0 || box.max.y <= 0 || box.min.x >= w ||
-        box.min.y >= h)
+    if (box.width() <= 0 || box.height() <= 0 || box.max.x <= 0 || box.max.y <= 0 || box.min.x >= w || box.min.y >= h)
       continue;
     const platform::Transform* top = &object.transform;
     const platform::Transform* canvasTransform = &item.canvas->transform();

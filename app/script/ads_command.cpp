@@ -13,10 +13,14 @@ const char* kUsage = "ads takes watch, close, unavailable or failload N";
 std::string ParseAdsCommand(const std::vector<std::string>& words, AdsCommand& out) {
   using Outcome = AdsCommand::Outcome;
   if (words.size() == 2) {
-    if (words[1] == "watch") out = {Outcome::Watch, 0};
-    else if (words[1] == "close") out = {Outcome::Close, 0};
-    else if (words[1] == "unavailable") out = {Outcome::Unavailable, 0};
-    else return kUsage;
+    if (words[1] == "watch")
+      out = {Outcome::Watch, 0};
+    else if (words[1] == "close")
+      out = {Outcome::Close, 0};
+    else if (words[1] == "unavailable")
+      out = {Outcome::Unavailable, 0};
+    else
+      return kUsage;
     return "";
   }
   if (words.size() == 3 && words[1] == "failload") {
@@ -24,8 +28,8 @@ std::string ParseAdsCommand(const std::vector<std::string>& words, AdsCommand& o
     int loads = -1;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), loads);
     if (error != std::errc() || end != text.data() + text.size() || loads < 0 || loads > kMaxFailedLoads)
-      return "ads failload: N must be a whole number from 0 to " + std::to_string(kMaxFailedLoads) + ", not '" +
-             text + "'";
+      return "ads failload: N must be a whole number from 0 to " + std::to_string(kMaxFailedLoads) + ", not '" + text +
+             "'";
     out = {Outcome::FailLoad, loads};
     return "";
   }

@@ -85,7 +85,8 @@ DecimalResult ReadDecimal(const std::string& text, double& out) {
   if (at != rest.size()) return DecimalResult::NotANumber;
   const double value = ScaledDecimal(digits, exponent);
   // As strtod reports it: a result too large for a double, or a nonzero number too small for one.
-  if (std::isinf(value) || (digits != 0 && value < std::numeric_limits<double>::min())) return DecimalResult::OutOfRange;
+  if (std::isinf(value) || (digits != 0 && value < std::numeric_limits<double>::min()))
+    return DecimalResult::OutOfRange;
   out = sign * value;
   return DecimalResult::Ok;
 }

@@ -1,6 +1,5 @@
 #include "app/script/excerpt.h"
 
-
 namespace app {
 
 std::string Escaped(std::string_view text, std::size_t most) {

@@ -38,8 +38,8 @@ struct StateCommand {};
 struct QuitCommand {};
 struct NoCommand {};
 
-using Command =
-    std::variant<NoCommand, StickCommand, WaitCommand, WalkToCommand, TapCommand, StateCommand, QuitCommand, AdsCommand>;
+using Command = std::variant<NoCommand, StickCommand, WaitCommand, WalkToCommand, TapCommand, StateCommand, QuitCommand,
+                             AdsCommand>;
 
 struct ParsedLine {
   Command command;

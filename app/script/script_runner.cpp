@@ -67,8 +67,7 @@ void ScriptRunner::Run(const Command& command, GameSession& session) {
   active_ = command;
   // Frame time rather than game time: a wait also passes while the game stands still.
   activeStart_ = session.world().unscaledTime();
-  if (const auto* stick = std::get_if<StickCommand>(&command))
-    session.world().joystick().SetAxes(stick->h, stick->v);
+  if (const auto* stick = std::get_if<StickCommand>(&command)) session.world().joystick().SetAxes(stick->h, stick->v);
 }
 
 bool ScriptRunner::ContinueActive(GameSession& session) {
@@ -106,8 +105,6 @@ bool ScriptRunner::ContinueActive(GameSession& session) {
   return true;
 }
 
-void ScriptRunner::PrintState(GameSession& session) {
-  out_(state_.Line(session.world()));
-}
+void ScriptRunner::PrintState(GameSession& session) { out_(state_.Line(session.world())); }
 
 }  // namespace app

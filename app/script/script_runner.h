@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "app/script/script.h"
 #include "app/session/game_session.h"
 #include "app/state/game_state.h"
-#include "app/script/script.h"
 
 namespace app {
 

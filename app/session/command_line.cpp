@@ -34,8 +34,7 @@ constexpr int kMaxWindowSide = 16384;
 bool ParseSize(const std::string& text, int& width, int& height) {
   const auto x = text.find('x');
   if (x == std::string::npos) return false;
-  return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
-         height > 0;
+  return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 && height > 0;
 }
 
 }  // namespace
@@ -59,14 +58,41 @@ struct Option {
 };
 
 constexpr Option kOptions[] = {
-    {"--headless", nullptr, [](CommandLine& o, const std::string&) { o.headless = true; return std::string(); }},
-    {"--print-save", nullptr, [](CommandLine& o, const std::string&) { o.printSave = true; return std::string(); }},
-    {"--fullscreen", nullptr, [](CommandLine& o, const std::string&) { o.fullscreen = true; return std::string(); }},
-    {"--autoplay", nullptr, [](CommandLine& o, const std::string&) { o.autoplay = true; return std::string(); }},
-    {"--data-dir", "a directory", [](CommandLine& o, const std::string& v) { o.dataDir = v; return std::string(); }},
-    {"--script", "a file name or -", [](CommandLine& o, const std::string& v) { o.script = v; return std::string(); }},
+    {"--headless", nullptr,
+     [](CommandLine& o, const std::string&) {
+       o.headless = true;
+       return std::string();
+     }},
+    {"--print-save", nullptr,
+     [](CommandLine& o, const std::string&) {
+       o.printSave = true;
+       return std::string();
+     }},
+    {"--fullscreen", nullptr,
+     [](CommandLine& o, const std::string&) {
+       o.fullscreen = true;
+       return std::string();
+     }},
+    {"--autoplay", nullptr,
+     [](CommandLine& o, const std::string&) {
+       o.autoplay = true;
+       return std::string();
+     }},
+    {"--data-dir", "a directory",
+     [](CommandLine& o, const std::string& v) {
+       o.dataDir = v;
+       return std::string();
+     }},
+    {"--script", "a file name or -",
+     [](CommandLine& o, const std::string& v) {
+       o.script = v;
+       return std::string();
+     }},
     {"--screenshot", "a PNG file name",
-     [](CommandLine& o, const std::string& v) { o.screenshot = v; return std::string(); }},
+     [](CommandLine& o, const std::string& v) {
+       o.screenshot = v;
+       return std::string();
+     }},
     {"--seed", "a number",
      [](CommandLine& o, const std::string& v) {
        return ParseNumber(v, o.seed) ? std::string() : "--seed needs a whole number, got " + Quoted(v);
@@ -122,9 +148,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     result.error = option->apply(o, value);
     if (!result.error.empty()) return result;
   }
-  if (o.headless && o.printSave) result.error = "--headless and --print-save cannot be combined";
-  else if (o.autoplay && o.script) result.error = "--autoplay plays by itself and takes no --script";
-  else if (o.days > 0 && !o.autoplay) result.error = "--days is for --autoplay";
+  if (o.headless && o.printSave)
+    result.error = "--headless and --print-save cannot be combined";
+  else if (o.autoplay && o.script)
+    result.error = "--autoplay plays by itself and takes no --script";
+  else if (o.days > 0 && !o.autoplay)
+    result.error = "--days is for --autoplay";
   return result;
 }
 

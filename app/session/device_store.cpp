@@ -22,8 +22,8 @@ GameSession::OpenedStore GameSession::OpenDeviceStore(const std::string& dataDir
     opened.refusal = "the save file " + platform::ShownText(saveFile) +
                      " is in use by another running copy of the game; close that one first";
   } else {
-    platform::Log::Write("Progress will not be kept: no save file could be opened at " +
-                         platform::ShownText(saveFile) + "; playing from memory");
+    platform::Log::Write("Progress will not be kept: no save file could be opened at " + platform::ShownText(saveFile) +
+                         "; playing from memory");
   }
   opened.store = std::make_unique<platform::MemoryPrefs>();
   return opened;

@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "app/autoplay/autoplay.h"
-#include "app/session/game_session.h"
 #include "app/script/script_file.h"
 #include "app/script/script_runner.h"
 #include "app/script/stream_lines.h"
+#include "app/session/game_session.h"
 #include "engine/data_dir.h"
 #include "engine/memory_prefs.h"
 #include "engine/save_dump.h"
@@ -30,7 +30,10 @@ int RunHeadless(const CommandLine& options) {
   Autoplay autoplay(session, options.days, std::cout, std::cerr);
   ScriptRunner::LineSource source = [&in] { return ReadScriptLine(in); };
   if (options.autoplay) source = [&autoplay] { return autoplay.NextLine(); };
-  ScriptRunner runner(std::move(source), options.autoplay ? "autoplay" : scriptName == "-" ? "stdin" : scriptName,
+  ScriptRunner runner(std::move(source),
+                      options.autoplay    ? "autoplay"
+                      : scriptName == "-" ? "stdin"
+                                          : scriptName,
                       LinesTo(std::cout), LinesTo(std::cerr));
   if (std::string error; !session.Start(error)) {
     std::cerr << "sweepday: " << error << std::endl;

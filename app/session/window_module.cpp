@@ -38,8 +38,8 @@ int RunWindowModule(const CommandLine& options) {
   }
   auto* run = reinterpret_cast<WindowEntryPoint*>(dlsym(module, kWindowEntryPointName));
   if (!run) {
-    std::cerr << "sweepday: " << platform::ShownText(path.string()) << " is not the window module: "
-              << LoaderError() << std::endl;
+    std::cerr << "sweepday: " << platform::ShownText(path.string()) << " is not the window module: " << LoaderError()
+              << std::endl;
     return 1;
   }
   return run(&options);

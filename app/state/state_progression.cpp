@@ -4,7 +4,6 @@
 #include "cleaning/Vacuum.h"
 #include "engine/world.h"
 #include "flow/GameManager.h"
-#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -21,6 +20,7 @@
 #include "progression/Request.h"
 #include "progression/Tutorial.h"
 #include "progression/UpdateScript.h"
+#include "saved/SavedKeys.h"
 
 namespace app {
 namespace {
@@ -129,7 +129,8 @@ void AddGuide(const StateSources& from, JsonOut& out) {
   out.Key("guide");
   out.BeginObject();
   out.Key("goal");
-  const int request = Request::RequestManager ? GoalCard::CurrentRequest(Request::RequestManager->isRequestChecked) : -1;
+  const int request =
+      Request::RequestManager ? GoalCard::CurrentRequest(Request::RequestManager->isRequestChecked) : -1;
   if (request >= 0)
     out.Value(request + 1);
   else

@@ -82,7 +82,8 @@ private:
       std::string key;
       ContentNode value;
       Space();
-      if (at_ >= text_.size() || text_[at_] != '"' || !Text(key) || !Take(':') || !Value(value, depth + 1)) return false;
+      if (at_ >= text_.size() || text_[at_] != '"' || !Text(key) || !Take(':') || !Value(value, depth + 1))
+        return false;
       node.Put(std::move(key), std::move(value));
     } while (Take(','));
     return Take('}');
@@ -93,7 +94,10 @@ private:
     unit = 0;
     for (int i = 0; i < 4; ++i) {
       const char c = text_[at_++];
-      const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+      const int digit = c >= '0' && c <= '9'   ? c - '0'
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : -1;
       if (digit < 0) return false;
       unit = unit * 16 + static_cast<std::uint32_t>(digit);
     }
@@ -132,12 +136,26 @@ private:
       if (at_ >= text_.size()) return false;
       const char escaped = text_[at_++];
       switch (escaped) {
-        case '"': case '\\': case '/': out += escaped; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
+        case '"':
+        case '\\':
+        case '/':
+          out += escaped;
+          break;
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 't':
+          out += '\t';
+          break;
         case 'u': {
           std::uint32_t code = 0;
           if (!Hex(code)) return false;
@@ -150,7 +168,8 @@ private:
           AppendUtf8(out, code);
           break;
         }
-        default: return false;
+        default:
+          return false;
       }
     }
     return false;
@@ -182,8 +201,10 @@ private:
       const int digit = text_[at_++] - '0';
       addDigit(digit, false);
       constexpr std::uint64_t kTop = std::numeric_limits<std::uint64_t>::max();
-      if (whole > (kTop - static_cast<std::uint64_t>(digit)) / 10) wholeFits = false;
-      else whole = whole * 10 + static_cast<std::uint64_t>(digit);
+      if (whole > (kTop - static_cast<std::uint64_t>(digit)) / 10)
+        wholeFits = false;
+      else
+        whole = whole * 10 + static_cast<std::uint64_t>(digit);
     }
     bool integral = true;
     if (Word(".")) {
@@ -208,7 +229,7 @@ private:
     if (integral && wholeFits && (!negative || whole <= kHighest + 1)) {
       node.kind = Kind::Integer;
       node.integer = negative ? (whole == kHighest + 1 ? std::numeric_limits<std::int64_t>::min()
-                                                        : -static_cast<std::int64_t>(whole))
+                                                       : -static_cast<std::int64_t>(whole))
                               : static_cast<std::int64_t>(whole > kHighest ? kHighest : whole);
       node.number = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
       return true;

@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "app/state/game_state.h"
 #include "app/frontend/game_loop.h"
 #include "app/frontend/ui_rects.h"
+#include "app/state/game_state.h"
 #include "app/web/web_audio_output.h"
 #include "app/web/web_input.h"
 #include "app/web/web_store.h"
@@ -39,7 +39,10 @@ EM_JS(void, PageFirstFrame, (), { Module.sweepdayFirstFrame(); });
 // on the page for tests.
 EM_JS(void, PageVibrate, (int milliseconds), {
   Module.sweepdayVibrations = (Module.sweepdayVibrations || 0) + 1;
-  if (navigator.vibrate) try { navigator.vibrate(milliseconds); } catch (e) {}
+  if (navigator.vibrate) try {
+      navigator.vibrate(milliseconds);
+    } catch (e) {
+    }
 });
 EM_JS(double, CanvasLeft, (), { return document.querySelector("#canvas").getBoundingClientRect().left; });
 EM_JS(double, CanvasTop, (), { return document.querySelector("#canvas").getBoundingClientRect().top; });
@@ -92,8 +95,8 @@ public:
     JsonText out;
     out.BeginArray();
     const float cssPerPixel = input_.ToPage({1, 0}).x - input_.ToPage({0, 0}).x;
-    for (const UiRect& r : ShownUiRects(loop_.session().world().ui(), loop_.adOverlay(), loop_.pixelWidth(),
-                                        loop_.pixelHeight())) {
+    for (const UiRect& r :
+         ShownUiRects(loop_.session().world().ui(), loop_.adOverlay(), loop_.pixelWidth(), loop_.pixelHeight())) {
       const platform::Vec2 min = input_.ToPage(r.box.min);
       const platform::Vec2 max = input_.ToPage(r.box.max);
       out.BeginObject();
@@ -393,7 +396,6 @@ EMSCRIPTEN_KEEPALIVE const char* sweepday_command(const char* line) {
   app::reply = app::game ? app::game->Command(line ? line : "") : "null";
   return app::reply.c_str();
 }
-
 }
 
 int main() { return 0; }

@@ -15,7 +15,8 @@ namespace {
 using content::ContentNode;
 using Kind = ContentNode::Kind;
 
-std::optional<platform::PrefsValue> FromNode(const std::string& key, const ContentNode& type, const ContentNode& value) {
+std::optional<platform::PrefsValue> FromNode(const std::string& key, const ContentNode& type,
+                                             const ContentNode& value) {
   const auto typeIs = [&](std::string_view name) { return type.kind == Kind::Text && type.text == name; };
   // An int beyond 32 bits stops at the nearer limit, as in the desktop's save.
   if (typeIs("i") && value.kind == Kind::Integer) {
@@ -36,7 +37,8 @@ std::optional<platform::PrefsValue> FromNode(const std::string& key, const Conte
     const float inf = std::numeric_limits<float>::infinity();
     if (value.text == "inf") return platform::PrefsValue(std::in_place_type<float>, inf);
     if (value.text == "-inf") return platform::PrefsValue(std::in_place_type<float>, -inf);
-    if (value.text == "nan") return platform::PrefsValue(std::in_place_type<float>, std::numeric_limits<float>::quiet_NaN());
+    if (value.text == "nan")
+      return platform::PrefsValue(std::in_place_type<float>, std::numeric_limits<float>::quiet_NaN());
     return std::nullopt;
   }
   if (typeIs("s") && value.kind == Kind::Text) return platform::PrefsValue(value.text);
@@ -54,9 +56,12 @@ void WriteEntry(JsonText& out, const std::string& key, const platform::PrefsValu
   } else {
     const float f = std::get<float>(value);
     out.String("f");
-    if (std::isnan(f)) out.String("nan");
-    else if (std::isinf(f)) out.String(f > 0 ? "inf" : "-inf");
-    else out.Double(f);
+    if (std::isnan(f))
+      out.String("nan");
+    else if (std::isinf(f))
+      out.String(f > 0 ? "inf" : "-inf");
+    else
+      out.Double(f);
   }
 }
 
@@ -69,8 +74,10 @@ std::string ChangesJson(const Changes& changes) {
   out.BeginArray();
   for (const auto& [key, value] : changes) {
     out.BeginArray();
-    if (value) WriteEntry(out, key, *value);
-    else out.String(key);
+    if (value)
+      WriteEntry(out, key, *value);
+    else
+      out.String(key);
     out.EndArray();
   }
   out.EndArray();

@@ -73,5 +73,4 @@ EMSCRIPTEN_KEEPALIVE void sweepday_save_retry() {
 
 // Committed frames whose changes are not yet in IndexedDB.
 EMSCRIPTEN_KEEPALIVE int sweepday_saving() { return app::pageStore ? app::pageStore->FramesNotStored() : 0; }
-
 }

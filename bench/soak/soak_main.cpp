@@ -20,10 +20,10 @@
 #include <vector>
 
 #include "app/autoplay/autoplay.h"
-#include "app/state/game_state.h"
-#include "app/session/game_session.h"
 #include "app/script/script_runner.h"
 #include "app/script/stream_lines.h"
+#include "app/session/game_session.h"
+#include "app/state/game_state.h"
 #include "bench/soak/frame_times.h"
 #include "engine/data_dir.h"
 #include "engine/sqlite_prefs.h"
@@ -201,7 +201,8 @@ int main(int argc, char** argv) {
   // (memory, lists, caches) shows as a difference from the first play, the game being the same.
   const Play again = PlayDays(std::min(days, 10), dir, false);
   if (!again.finished) return 1;
-  const bool sameDays = std::equal(again.autopilotLines.begin(), again.autopilotLines.end(), play.autopilotLines.begin());
+  const bool sameDays =
+      std::equal(again.autopilotLines.begin(), again.autopilotLines.end(), play.autopilotLines.begin());
   nlohmann::json summary = {{"first", play.days.front()},
                             {"last", play.days.back()},
                             {"firstTenDays", Figures(play.firstTenDays)},

@@ -30,8 +30,8 @@ void AddLeg(platform::GameObject& figure, const std::string& name, float side, c
 platform::Vec3 BodyRest(const FigureLook& look) { return {0, kLegLength + look.height * 0.35f, 0}; }
 
 platform::GameObject& BuildFigure(platform::GameObject& figure, const FigureLook& look) {
-  platform::GameObject& body = AddShape(figure, "Body", MeshShape::Capsule, {look.width, look.height * 0.7f, look.width},
-                                        look.clothes, BodyRest(look));
+  platform::GameObject& body = AddShape(figure, "Body", MeshShape::Capsule,
+                                        {look.width, look.height * 0.7f, look.width}, look.clothes, BodyRest(look));
   // Sizes below are in the body's own box. A big head (a third of the height) keeps a figure
   // readable at phone size.
   AddShape(body, "Head", MeshShape::Sphere, {0.8f, 0.55f, 0.8f}, kSkin, {0, 0.78f, 0});

@@ -42,17 +42,28 @@ struct KindShape {
 
 KindShape ShapeOf(PieceKind kind) {
   switch (kind) {
-    case PieceKind::Bag: return {{0.4f, 0.34f, 0.38f}, false};
-    case PieceKind::Bottle: return {{0.11f, 0.34f, 0.11f}, true};
-    case PieceKind::Can: return {{0.12f, 0.16f, 0.12f}, false};
-    case PieceKind::Box: return {{0.3f, 0.22f, 0.26f}, false};
-    case PieceKind::Paper: return {{0.17f, 0.13f, 0.15f}, false};
-    case PieceKind::Cup: return {{0.12f, 0.18f, 0.12f}, false};
-    case PieceKind::Ball: return {{0.2f, 0.2f, 0.2f}, false};
-    case PieceKind::Log: return {{0.14f, 0.45f, 0.14f}, true};
-    case PieceKind::Crate: return {{0.34f, 0.2f, 0.28f}, false};
-    case PieceKind::Hubcap: return {{0.26f, 0.05f, 0.26f}, false};
-    case PieceKind::Tyre: return {{0.3f, 0.09f, 0.3f}, false};
+    case PieceKind::Bag:
+      return {{0.4f, 0.34f, 0.38f}, false};
+    case PieceKind::Bottle:
+      return {{0.11f, 0.34f, 0.11f}, true};
+    case PieceKind::Can:
+      return {{0.12f, 0.16f, 0.12f}, false};
+    case PieceKind::Box:
+      return {{0.3f, 0.22f, 0.26f}, false};
+    case PieceKind::Paper:
+      return {{0.17f, 0.13f, 0.15f}, false};
+    case PieceKind::Cup:
+      return {{0.12f, 0.18f, 0.12f}, false};
+    case PieceKind::Ball:
+      return {{0.2f, 0.2f, 0.2f}, false};
+    case PieceKind::Log:
+      return {{0.14f, 0.45f, 0.14f}, true};
+    case PieceKind::Crate:
+      return {{0.34f, 0.2f, 0.28f}, false};
+    case PieceKind::Hubcap:
+      return {{0.26f, 0.05f, 0.26f}, false};
+    case PieceKind::Tyre:
+      return {{0.3f, 0.09f, 0.3f}, false};
   }
   return {{0.2f, 0.2f, 0.2f}, false};
 }
@@ -104,13 +115,17 @@ void AddPiece(MergedMesh& mesh, const PilePiece& piece, std::uint32_t seed) {
       // Tape over the lid.
       mesh.AddBox(Part(at, {0, 0.02f, 0}, {0.22f, 1.0f, 1.02f}), Darker(c, 0.78f));
       break;
-    case PieceKind::Paper: mesh.AddLump(at, c, {.around = 5, .rings = 3, .bumpiness = 0.35f, .seed = seed}); break;
+    case PieceKind::Paper:
+      mesh.AddLump(at, c, {.around = 5, .rings = 3, .bumpiness = 0.35f, .seed = seed});
+      break;
     case PieceKind::Cup:
       mesh.AddCylinder(Part(at, {0, -0.05f, 0}, {0.85f, 0.9f, 0.85f}), c, 6);
       mesh.AddCylinder(Part(at, {0, 0.44f, 0}, {1, 0.12f, 1}), {0.97f, 0.97f, 0.95f, 1}, 6);
       mesh.AddBox(Part(at, {0.15f, 0.75f, 0}, {0.12f, 0.6f, 0.12f}), {0.95f, 0.35f, 0.4f, 1});
       break;
-    case PieceKind::Ball: mesh.AddLump(at, c); break;
+    case PieceKind::Ball:
+      mesh.AddLump(at, c);
+      break;
     case PieceKind::Log:
       mesh.AddCylinder(at, c, 7);
       mesh.AddCylinder(Part(at, {0, 0, 0}, {0.8f, 1.02f, 0.8f}), {0.86f, 0.72f, 0.5f, 1}, 7);
@@ -166,8 +181,8 @@ PileMeshes MeshesOf(const BushKind& kind, float radius, float patchHeight, int m
     meshes.loose = found->loose.lock();
     if (meshes.heap) return meshes;
   }
-  const std::uint32_t seed = variant * 7919u + static_cast<std::uint32_t>(mapIndex) * 104729u +
-                             static_cast<std::uint32_t>(level) * 15485863u;
+  const std::uint32_t seed =
+      variant * 7919u + static_cast<std::uint32_t>(mapIndex) * 104729u + static_cast<std::uint32_t>(level) * 15485863u;
   const auto pieces = PlanPile(level, radius, patchHeight, GarbageStyleOf(mapIndex), seed);
   const MergedMesh heap = MergePieces(pieces, false);
   const MergedMesh loose = MergePieces(pieces, true);
@@ -181,8 +196,10 @@ PileMeshes MeshesOf(const BushKind& kind, float radius, float patchHeight, int m
   Kept kept{key, meshes.heap, meshes.loose, meshes};
   kept.meshes.heap = nullptr;
   kept.meshes.loose = nullptr;
-  if (found != made.end()) *found = std::move(kept);
-  else made.push_back(std::move(kept));
+  if (found != made.end())
+    *found = std::move(kept);
+  else
+    made.push_back(std::move(kept));
   return meshes;
 }
 
@@ -236,12 +253,16 @@ std::vector<PilePiece> PlanPile(int level, float radius, float patchHeight, cons
     const float standing = shape.lying ? size.x : size.y;
     const float lift = patchHeight + 0.45f * standing + along * (0.12f + 0.08f * static_cast<float>(level));
     Quat turn = platform::AngleAxis(glm::degrees(random.Range(0, kTwoPi)), {0, 1, 0});
-    if (shape.lying) turn = turn * platform::AngleAxis(90, {0, 0, 1});
-    else turn = turn * platform::AngleAxis(glm::degrees(random.Range(-0.3f, 0.3f)), {1, 0, 0});
+    if (shape.lying)
+      turn = turn * platform::AngleAxis(90, {0, 0, 1});
+    else
+      turn = turn * platform::AngleAxis(glm::degrees(random.Range(-0.3f, 0.3f)), {1, 0, 0});
     // The top third breaks away first.
     const bool loose = 3 * i >= 2 * count;
-    pieces.push_back({pick.kind, {{reach * std::cos(angle), lift, reach * std::sin(angle)}, turn, size},
-                      Darker(pick.color, shade), loose});
+    pieces.push_back({pick.kind,
+                      {{reach * std::cos(angle), lift, reach * std::sin(angle)}, turn, size},
+                      Darker(pick.color, shade),
+                      loose});
   }
   return pieces;
 }
@@ -262,8 +283,9 @@ GarbagePile BuildGarbagePile(platform::GameObject& holder, const BushKind& kind,
   const float patchHeight = std::min(kind.size.y, 0.12f);
 
   GarbagePile pile{};
-  platform::GameObject& patch = AddShape(holder, "Patch", kind.shape, {kind.size.x * 0.85f, patchHeight, kind.size.z * 0.85f},
-                                         kind.color, {0, patchHeight * 0.5f, 0});
+  platform::GameObject& patch =
+      AddShape(holder, "Patch", kind.shape, {kind.size.x * 0.85f, patchHeight, kind.size.z * 0.85f}, kind.color,
+               {0, patchHeight * 0.5f, 0});
   pile.patch = patch.GetComponent<platform::MeshRenderer>();
 
   const PileMeshes meshes = MeshesOf(kind, radius, patchHeight, mapIndex, random.Bits() % kPileVariants);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "content/models/garbage_styles.h"
-#include "content/readers/game_data.h"
 #include "content/models/merged_mesh.h"
+#include "content/readers/game_data.h"
 #include "platform/rendering.h"
 #include "platform/scene.h"
 
@@ -44,7 +44,6 @@ struct GarbagePile {
 };
 
 // Builds the pile under holder, standing on the holder's origin, in the look of the map.
-GarbagePile BuildGarbagePile(platform::GameObject& holder, const BushKind& kind, std::uint32_t seed,
-                             int mapIndex = 0);
+GarbagePile BuildGarbagePile(platform::GameObject& holder, const BushKind& kind, std::uint32_t seed, int mapIndex = 0);
 
 }  // namespace content

@@ -12,8 +12,8 @@ constexpr float kTwoPi = 6.2831853f;
 
 // A small hash, so the same seed always crumples a lump the same way.
 float Bump(std::uint32_t seed, int i, int j) {
-  std::uint32_t h = seed * 747796405u + static_cast<std::uint32_t>(i) * 2891336453u +
-                    static_cast<std::uint32_t>(j) * 1181783497u;
+  std::uint32_t h =
+      seed * 747796405u + static_cast<std::uint32_t>(i) * 2891336453u + static_cast<std::uint32_t>(j) * 1181783497u;
   h ^= h >> 16;
   h *= 2246822519u;
   h ^= h >> 13;
@@ -74,7 +74,8 @@ void MergedMesh::AddCylinder(const Placement& at, const platform::Color& color, 
   for (int s = 0; s < sides; ++s) {
     const auto a = static_cast<std::uint16_t>(side + 2 * s);
     AddTriangle(a, static_cast<std::uint16_t>(a + 2), static_cast<std::uint16_t>(a + 1));
-    AddTriangle(static_cast<std::uint16_t>(a + 1), static_cast<std::uint16_t>(a + 2), static_cast<std::uint16_t>(a + 3));
+    AddTriangle(static_cast<std::uint16_t>(a + 1), static_cast<std::uint16_t>(a + 2),
+                static_cast<std::uint16_t>(a + 3));
   }
   for (float y : {-0.5f, 0.5f}) {
     const Vec3 normal(0, y * 2, 0);

@@ -59,8 +59,7 @@ Vec3 Lamp(GameObject& p) {
 }
 
 Vec3 Fence(GameObject& p) {
-  for (float x : {-1.0f, 0.0f, 1.0f})
-    AddShape(p, "Post", MeshShape::Cube, {0.14f, 0.8f, 0.14f}, kWhite, {x, 0.4f, 0});
+  for (float x : {-1.0f, 0.0f, 1.0f}) AddShape(p, "Post", MeshShape::Cube, {0.14f, 0.8f, 0.14f}, kWhite, {x, 0.4f, 0});
   AddShape(p, "Rail", MeshShape::Cube, {2.2f, 0.12f, 0.08f}, kWhite, {0, 0.6f, 0});
   AddShape(p, "Rail", MeshShape::Cube, {2.2f, 0.12f, 0.08f}, kWhite, {0, 0.3f, 0});
   return {2.2f, 0.8f, 0.2f};
@@ -84,10 +83,10 @@ Vec3 Parasol(GameObject& p) {
 
 Vec3 Stall(GameObject& p) {
   AddShape(p, "Counter", MeshShape::Cube, {2.0f, 0.9f, 1.0f}, kWood, {0, 0.45f, 0});
-  for (float x : {-0.95f, 0.95f})
-    AddShape(p, "Post", MeshShape::Cube, {0.1f, 2.0f, 0.1f}, kWhite, {x, 1.0f, 0.45f});
+  for (float x : {-0.95f, 0.95f}) AddShape(p, "Post", MeshShape::Cube, {0.1f, 2.0f, 0.1f}, kWhite, {x, 1.0f, 0.45f});
   for (int i = 0; i < 4; ++i)
-    AddShape(p, "Awning", MeshShape::Cube, {0.55f, 0.12f, 1.3f}, i % 2 ? kWhite : kRed, {-0.82f + 0.55f * static_cast<float>(i), 2.0f, 0});
+    AddShape(p, "Awning", MeshShape::Cube, {0.55f, 0.12f, 1.3f}, i % 2 ? kWhite : kRed,
+             {-0.82f + 0.55f * static_cast<float>(i), 2.0f, 0});
   AddShape(p, "Fruit", MeshShape::Sphere, {0.5f, 0.3f, 0.4f}, kYellow, {-0.4f, 0.98f, -0.1f});
   AddShape(p, "Fruit", MeshShape::Sphere, {0.5f, 0.3f, 0.4f}, {0.5f, 0.8f, 0.3f, 1}, {0.4f, 0.98f, -0.1f});
   return {2.0f, 2.1f, 1.0f};
@@ -131,8 +130,8 @@ Vec3 Car(GameObject& p) {
   AddShape(p, "Roof", MeshShape::Cube, {1.4f, 0.5f, 1.6f}, {0.82f, 0.9f, 0.98f, 1}, {0, 1.1f, -0.1f});
   for (float x : {-0.8f, 0.8f})
     for (float z : {-1.0f, 1.0f}) {
-      GameObject& wheel = AddShape(p, "Wheel", MeshShape::Cylinder, {0.6f, 0.25f, 0.6f}, {0.15f, 0.15f, 0.17f, 1},
-                                   {x, 0.3f, z});
+      GameObject& wheel =
+          AddShape(p, "Wheel", MeshShape::Cylinder, {0.6f, 0.25f, 0.6f}, {0.15f, 0.15f, 0.17f, 1}, {x, 0.3f, z});
       wheel.transform.SetLocalEulerAngles({0, 0, 90});
     }
   return {1.8f, 1.4f, 3.0f};
@@ -145,10 +144,10 @@ Vec3 Bollard(GameObject& p) {
 }
 
 Vec3 Track(GameObject& p) {
-  for (float x : {-0.6f, 0.6f})
-    AddShape(p, "Rail", MeshShape::Cube, {0.1f, 0.12f, 6.0f}, kMetal, {x, 0.1f, 0});
+  for (float x : {-0.6f, 0.6f}) AddShape(p, "Rail", MeshShape::Cube, {0.1f, 0.12f, 6.0f}, kMetal, {x, 0.1f, 0});
   for (int i = 0; i < 8; ++i)
-    AddShape(p, "Sleeper", MeshShape::Cube, {1.7f, 0.08f, 0.3f}, kDarkWood, {0, 0.04f, -2.8f + 0.8f * static_cast<float>(i)});
+    AddShape(p, "Sleeper", MeshShape::Cube, {1.7f, 0.08f, 0.3f}, kDarkWood,
+             {0, 0.04f, -2.8f + 0.8f * static_cast<float>(i)});
   return {1.7f, 0.2f, 6.0f};
 }
 
@@ -167,9 +166,9 @@ Vec3 Hoop(GameObject& p) {
 
 const std::map<std::string, Builder>& Builders() {
   static const std::map<std::string, Builder> builders = {
-      {"barrel", Barrel}, {"bench", Bench},   {"boat", Boat},     {"bollard", Bollard}, {"campfire", Campfire},
-      {"car", Car},       {"crates", Crates}, {"fence", Fence},   {"flag", Flag},       {"flowers", Flowers},
-      {"hoop", Hoop},     {"lamp", Lamp},     {"parasol", Parasol}, {"pine", Pine},     {"stall", Stall},
+      {"barrel", Barrel}, {"bench", Bench},   {"boat", Boat},       {"bollard", Bollard}, {"campfire", Campfire},
+      {"car", Car},       {"crates", Crates}, {"fence", Fence},     {"flag", Flag},       {"flowers", Flowers},
+      {"hoop", Hoop},     {"lamp", Lamp},     {"parasol", Parasol}, {"pine", Pine},       {"stall", Stall},
       {"tent", Tent},     {"track", Track},   {"tree", Tree}};
   return builders;
 }
@@ -192,7 +191,8 @@ void BuildProp(GameObject& parent, const PlacedProp& prop) {
   object.transform.SetLocalPosition(prop.position);
   object.transform.SetLocalEulerAngles({0, prop.turn, 0});
   const auto shared = Builders().find(prop.kind);
-  const Vec3 footprint = shared != Builders().end() ? shared->second(object) : ThemePropBuilders().at(prop.kind)(object);
+  const Vec3 footprint =
+      shared != Builders().end() ? shared->second(object) : ThemePropBuilders().at(prop.kind)(object);
   if (footprint.y > kTallHeight) FadeNearView(object);
   if (footprint.y < kWalkOverHeight) return;
   auto& collider = object.AddComponent<platform::BoxCollider>();

@@ -29,8 +29,7 @@ platform::GameObject& AddShapeBetween(platform::GameObject& parent, const std::s
                                       const platform::Color& color) {
   const platform::Vec3 along = to - from;
   const float length = glm::length(along);
-  platform::GameObject& rod =
-      AddShape(parent, name, shape, {thickness, length, thickness}, color, (from + to) * 0.5f);
+  platform::GameObject& rod = AddShape(parent, name, shape, {thickness, length, thickness}, color, (from + to) * 0.5f);
   if (length <= 0) return rod;
   // The shapes stand along +y; turn that onto the rod's direction.
   const platform::Vec3 up{0, 1, 0};
@@ -38,8 +37,8 @@ platform::GameObject& AddShapeBetween(platform::GameObject& parent, const std::s
   const platform::Vec3 axis = glm::cross(up, direction);
   const float sine = glm::length(axis);
   if (sine > 1e-6f)
-    rod.transform.SetLocalRotation(platform::AngleAxis(glm::degrees(std::atan2(sine, glm::dot(up, direction))),
-                                                       axis / sine));
+    rod.transform.SetLocalRotation(
+        platform::AngleAxis(glm::degrees(std::atan2(sine, glm::dot(up, direction))), axis / sine));
   else if (direction.y < 0)
     rod.transform.SetLocalRotation(platform::AngleAxis(180, {1, 0, 0}));
   return rod;

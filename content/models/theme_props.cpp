@@ -1,7 +1,7 @@
 #include "content/models/theme_props.h"
 
-#include "content/models/shapes.h"
 #include "content/models/prop_palette.h"
+#include "content/models/shapes.h"
 #include "platform/rendering.h"
 
 namespace content {
@@ -36,8 +36,10 @@ Vec3 Fountain(GameObject& p) {
 }
 
 Vec3 Hedge(GameObject& p) {
-  Turned(AddShape(p, "Hedge", MeshShape::Capsule, {0.9f, 2.4f, 0.9f}, {0.28f, 0.58f, 0.25f, 1}, {0, 0.45f, 0}), {0, 0, 90});
-  for (float x : {-0.6f, 0.3f}) AddDetail(p, "Blossom", MeshShape::Sphere, Vec3(0.22f), {1.0f, 0.7f, 0.8f, 1}, {x, 0.85f, -0.2f});
+  Turned(AddShape(p, "Hedge", MeshShape::Capsule, {0.9f, 2.4f, 0.9f}, {0.28f, 0.58f, 0.25f, 1}, {0, 0.45f, 0}),
+         {0, 0, 90});
+  for (float x : {-0.6f, 0.3f})
+    AddDetail(p, "Blossom", MeshShape::Sphere, Vec3(0.22f), {1.0f, 0.7f, 0.8f, 1}, {x, 0.85f, -0.2f});
   return {2.4f, 0.9f, 0.9f};
 }
 
@@ -77,7 +79,8 @@ Vec3 Clothesline(GameObject& p) {
   AddDetail(p, "Line", MeshShape::Cube, {2.6f, 0.03f, 0.03f}, kWhite, {0, 1.7f, 0});
   const Color shirts[] = {kBlue, kYellow, kRed};
   float along = 0;
-  for (const Color& shirt : shirts) AddDetail(p, "Shirt", MeshShape::Cube, {0.5f, 0.6f, 0.04f}, shirt, {-0.7f + 0.7f * along++, 1.38f, 0});
+  for (const Color& shirt : shirts)
+    AddDetail(p, "Shirt", MeshShape::Cube, {0.5f, 0.6f, 0.04f}, shirt, {-0.7f + 0.7f * along++, 1.38f, 0});
   return {2.7f, 1.8f, 0.2f};
 }
 
@@ -88,7 +91,8 @@ Vec3 PaddlingPool(GameObject& p) {
 }
 
 Vec3 Barbecue(GameObject& p) {
-  for (float x : {-0.25f, 0.25f}) AddDetail(p, "Leg", MeshShape::Cylinder, {0.06f, 0.8f, 0.06f}, kDarkMetal, {x, 0.4f, 0});
+  for (float x : {-0.25f, 0.25f})
+    AddDetail(p, "Leg", MeshShape::Cylinder, {0.06f, 0.8f, 0.06f}, kDarkMetal, {x, 0.4f, 0});
   AddShape(p, "Bowl", MeshShape::Sphere, {0.8f, 0.5f, 0.8f}, {0.15f, 0.15f, 0.17f, 1}, {0, 0.85f, 0});
   AddDetail(p, "Grill", MeshShape::Disc, {0.7f, 1, 0.7f}, kMetal, {0, 1.05f, 0});
   return {0.8f, 1.1f, 0.8f};
@@ -114,7 +118,8 @@ Vec3 Sandcastle(GameObject& p) {
   const Color sand{0.9f, 0.78f, 0.52f, 1};
   AddDetail(p, "Keep", MeshShape::Cube, {0.6f, 0.35f, 0.6f}, sand, {0, 0.17f, 0});
   for (float x : {-0.35f, 0.35f})
-    for (float z : {-0.35f, 0.35f}) AddDetail(p, "Tower", MeshShape::Cylinder, {0.22f, 0.45f, 0.22f}, sand, {x, 0.22f, z});
+    for (float z : {-0.35f, 0.35f})
+      AddDetail(p, "Tower", MeshShape::Cylinder, {0.22f, 0.45f, 0.22f}, sand, {x, 0.22f, z});
   AddDetail(p, "Flag", MeshShape::Cube, {0.15f, 0.1f, 0.02f}, kRed, {0.07f, 0.55f, 0});
   return {0.9f, 0.45f, 0.9f};
 }
@@ -144,7 +149,8 @@ Vec3 Surfboard(GameObject& p) {
 Vec3 Hopscotch(GameObject& p) {
   bool yellow = false;
   for (float i = 0; i < 5; ++i, yellow = !yellow)
-    AddDetail(p, "Square", MeshShape::Cube, {0.7f, 0.02f, 0.7f}, yellow ? kYellow : kPaint, {0, kFlat, -1.6f + 0.8f * i});
+    AddDetail(p, "Square", MeshShape::Cube, {0.7f, 0.02f, 0.7f}, yellow ? kYellow : kPaint,
+              {0, kFlat, -1.6f + 0.8f * i});
   AddDetail(p, "Square", MeshShape::Cube, {0.7f, 0.02f, 0.7f}, kYellow, {-0.4f, kFlat, 2.4f});
   AddDetail(p, "Square", MeshShape::Cube, {0.7f, 0.02f, 0.7f}, kPaint, {0.4f, kFlat, 2.4f});
   return {1.5f, 0.05f, 4.8f};
@@ -159,7 +165,8 @@ Vec3 FootballGoal(GameObject& p) {
 
 Vec3 BikeRack(GameObject& p) {
   for (float i = 0; i < 4; ++i)
-    Turned(AddShape(p, "Loop", MeshShape::Capsule, {0.08f, 0.8f, 0.08f}, kMetal, {-0.9f + 0.6f * i, 0.4f, 0}), {0, 0, 0});
+    Turned(AddShape(p, "Loop", MeshShape::Capsule, {0.08f, 0.8f, 0.08f}, kMetal, {-0.9f + 0.6f * i, 0.4f, 0}),
+           {0, 0, 0});
   AddShape(p, "Rail", MeshShape::Cube, {2.0f, 0.08f, 0.08f}, kMetal, {0, 0.78f, 0});
   AddDetail(p, "Wheel", MeshShape::Cylinder, {0.6f, 0.05f, 0.6f}, kDarkMetal, {-0.6f, 0.32f, 0.15f})
       .transform.SetLocalEulerAngles({0, 0, 90});
@@ -185,13 +192,16 @@ Vec3 VegetableCrate(GameObject& p) {
   AddShape(p, "Crate", MeshShape::Cube, {1.0f, 0.5f, 0.7f}, kWood, {0, 0.25f, 0});
   const Color veg[] = {{0.95f, 0.45f, 0.15f, 1}, {0.4f, 0.75f, 0.25f, 1}, {0.8f, 0.2f, 0.25f, 1}};
   float along = 0;
-  for (const Color& colour : veg) AddDetail(p, "Veg", MeshShape::Sphere, {0.32f, 0.22f, 0.55f}, colour, {-0.32f + 0.32f * along++, 0.55f, 0});
+  for (const Color& colour : veg)
+    AddDetail(p, "Veg", MeshShape::Sphere, {0.32f, 0.22f, 0.55f}, colour, {-0.32f + 0.32f * along++, 0.55f, 0});
   return {1.0f, 0.65f, 0.7f};
 }
 
 Vec3 PriceBoard(GameObject& p) {
-  Turned(AddShape(p, "Board", MeshShape::Cube, {0.7f, 1.0f, 0.06f}, {0.18f, 0.2f, 0.22f, 1}, {0, 0.5f, -0.15f}), {-12, 0, 0});
-  Turned(AddShape(p, "Board", MeshShape::Cube, {0.7f, 1.0f, 0.06f}, {0.18f, 0.2f, 0.22f, 1}, {0, 0.5f, 0.15f}), {12, 0, 0});
+  Turned(AddShape(p, "Board", MeshShape::Cube, {0.7f, 1.0f, 0.06f}, {0.18f, 0.2f, 0.22f, 1}, {0, 0.5f, -0.15f}),
+         {-12, 0, 0});
+  Turned(AddShape(p, "Board", MeshShape::Cube, {0.7f, 1.0f, 0.06f}, {0.18f, 0.2f, 0.22f, 1}, {0, 0.5f, 0.15f}),
+         {12, 0, 0});
   AddDetail(p, "Chalk", MeshShape::Cube, {0.45f, 0.08f, 0.02f}, kWhite, {0, 0.7f, -0.2f});
   return {0.7f, 1.0f, 0.5f};
 }
@@ -207,7 +217,8 @@ Vec3 SackPile(GameObject& p) {
 Vec3 HandCart(GameObject& p) {
   AddShape(p, "Bed", MeshShape::Cube, {1.2f, 0.35f, 0.8f}, {0.35f, 0.55f, 0.75f, 1}, {0, 0.6f, 0});
   for (float z : {-0.45f, 0.45f})
-    AddDetail(p, "Wheel", MeshShape::Cylinder, {0.6f, 0.08f, 0.6f}, kDarkWood, {0, 0.3f, z}).transform.SetLocalEulerAngles({90, 0, 0});
+    AddDetail(p, "Wheel", MeshShape::Cylinder, {0.6f, 0.08f, 0.6f}, kDarkWood, {0, 0.3f, z})
+        .transform.SetLocalEulerAngles({90, 0, 0});
   AddDetail(p, "Handle", MeshShape::Cube, {0.9f, 0.06f, 0.06f}, kDarkWood, {-1.0f, 0.75f, 0});
   AddDetail(p, "Melons", MeshShape::Sphere, {0.9f, 0.3f, 0.6f}, {0.35f, 0.6f, 0.25f, 1}, {0, 0.85f, 0});
   return {1.6f, 1.0f, 0.9f};
@@ -222,7 +233,8 @@ Vec3 MarketUmbrella(GameObject& p) {
 
 // Car park
 Vec3 ParkingLines(GameObject& p) {
-  for (float i = 0; i < 4; ++i) AddDetail(p, "Line", MeshShape::Cube, {0.12f, 0.02f, 3.0f}, kPaint, {-3.0f + 2.0f * i, kFlat, 0});
+  for (float i = 0; i < 4; ++i)
+    AddDetail(p, "Line", MeshShape::Cube, {0.12f, 0.02f, 3.0f}, kPaint, {-3.0f + 2.0f * i, kFlat, 0});
   AddDetail(p, "Arrow", MeshShape::Cube, {0.3f, 0.02f, 1.0f}, kYellow, {0, kFlat, -2.3f});
   return {6.2f, 0.05f, 4.0f};
 }
@@ -261,7 +273,8 @@ Vec3 Trolley(GameObject& p) {
 Vec3 Anchor(GameObject& p) {
   AddShape(p, "Shank", MeshShape::Cylinder, {0.16f, 1.4f, 0.16f}, kDarkMetal, {0, 0.7f, 0});
   Turned(AddShape(p, "Arms", MeshShape::Capsule, {0.16f, 1.2f, 0.16f}, kDarkMetal, {0, 0.15f, 0}), {0, 0, 90});
-  AddDetail(p, "Ring", MeshShape::Cylinder, {0.35f, 0.06f, 0.35f}, kDarkMetal, {0, 1.45f, 0}).transform.SetLocalEulerAngles({90, 0, 0});
+  AddDetail(p, "Ring", MeshShape::Cylinder, {0.35f, 0.06f, 0.35f}, kDarkMetal, {0, 1.45f, 0})
+      .transform.SetLocalEulerAngles({90, 0, 0});
   AddDetail(p, "Stock", MeshShape::Cube, {0.6f, 0.1f, 0.1f}, kDarkWood, {0, 1.2f, 0});
   return {1.2f, 1.5f, 0.3f};
 }
@@ -298,19 +311,23 @@ Vec3 FishBox(GameObject& p) {
 
 // Campsite
 Vec3 LogSeat(GameObject& p) {
-  AddShape(p, "Log", MeshShape::Cylinder, {0.55f, 1.8f, 0.55f}, kDarkWood, {0, 0.28f, 0}).transform.SetLocalEulerAngles({0, 0, 90});
+  AddShape(p, "Log", MeshShape::Cylinder, {0.55f, 1.8f, 0.55f}, kDarkWood, {0, 0.28f, 0})
+      .transform.SetLocalEulerAngles({0, 0, 90});
   for (float x : {-0.9f, 0.9f})
-    AddDetail(p, "End", MeshShape::Disc, {0.45f, 1, 0.45f}, {0.85f, 0.7f, 0.45f, 1}, {x + (x > 0 ? 0.01f : -0.01f), 0.28f, 0})
+    AddDetail(p, "End", MeshShape::Disc, {0.45f, 1, 0.45f}, {0.85f, 0.7f, 0.45f, 1},
+              {x + (x > 0 ? 0.01f : -0.01f), 0.28f, 0})
         .transform.SetLocalEulerAngles({0, 0, x > 0 ? -90.0f : 90.0f});
   return {1.8f, 0.55f, 0.55f};
 }
 
 Vec3 Caravan(GameObject& p) {
-  AddShape(p, "Body", MeshShape::Capsule, {1.8f, 3.6f, 1.8f}, kWhite, {0, 1.2f, 0}).transform.SetLocalEulerAngles({90, 0, 0});
+  AddShape(p, "Body", MeshShape::Capsule, {1.8f, 3.6f, 1.8f}, kWhite, {0, 1.2f, 0})
+      .transform.SetLocalEulerAngles({90, 0, 0});
   AddDetail(p, "Stripe", MeshShape::Cube, {1.85f, 0.2f, 3.0f}, {0.3f, 0.65f, 0.7f, 1}, {0, 1.1f, 0});
   AddDetail(p, "Window", MeshShape::Cube, {1.86f, 0.45f, 0.8f}, {0.55f, 0.75f, 0.9f, 1}, {0, 1.55f, 0.6f});
   for (float x : {-0.85f, 0.85f})
-    AddDetail(p, "Wheel", MeshShape::Cylinder, {0.6f, 0.2f, 0.6f}, kDarkMetal, {x, 0.3f, 0}).transform.SetLocalEulerAngles({0, 0, 90});
+    AddDetail(p, "Wheel", MeshShape::Cylinder, {0.6f, 0.2f, 0.6f}, kDarkMetal, {x, 0.3f, 0})
+        .transform.SetLocalEulerAngles({0, 0, 90});
   return {1.8f, 2.1f, 3.6f};
 }
 
@@ -322,7 +339,8 @@ Vec3 Lantern(GameObject& p) {
 }
 
 Vec3 Canoe(GameObject& p) {
-  AddShape(p, "Hull", MeshShape::Capsule, {0.7f, 3.0f, 0.5f}, {0.85f, 0.35f, 0.2f, 1}, {0, 0.25f, 0}).transform.SetLocalEulerAngles({90, 0, 0});
+  AddShape(p, "Hull", MeshShape::Capsule, {0.7f, 3.0f, 0.5f}, {0.85f, 0.35f, 0.2f, 1}, {0, 0.25f, 0})
+      .transform.SetLocalEulerAngles({90, 0, 0});
   AddDetail(p, "Paddle", MeshShape::Cube, {0.1f, 0.04f, 1.6f}, kWood, {0.2f, 0.52f, 0});
   return {0.7f, 0.55f, 3.0f};
 }
@@ -358,7 +376,8 @@ Vec3 LuggageCart(GameObject& p) {
   float along = 0;
   for (const Color& colour : cases) {
     // The middle case lies on the other two.
-    AddShape(p, "Case", MeshShape::Cube, {0.8f, 0.3f, 0.45f}, colour, {0, along == 1 ? 0.8f : 0.5f, -0.5f + 0.5f * along});
+    AddShape(p, "Case", MeshShape::Cube, {0.8f, 0.3f, 0.45f}, colour,
+             {0, along == 1 ? 0.8f : 0.5f, -0.5f + 0.5f * along});
     ++along;
   }
   AddDetail(p, "Handle", MeshShape::Cube, {1.0f, 0.6f, 0.05f}, kDarkMetal, {0, 0.6f, -0.85f});
@@ -369,7 +388,8 @@ Vec3 ClockPost(GameObject& p) {
   AddShape(p, "Post", MeshShape::Cylinder, {0.18f, 2.6f, 0.18f}, {0.15f, 0.35f, 0.25f, 1}, {0, 1.3f, 0});
   AddShape(p, "Clock", MeshShape::Cylinder, {0.8f, 0.25f, 0.8f}, {0.15f, 0.35f, 0.25f, 1}, {0, 2.8f, 0})
       .transform.SetLocalEulerAngles({90, 0, 0});
-  AddDetail(p, "Face", MeshShape::Disc, {0.65f, 1, 0.65f}, kWhite, {0, 2.8f, -0.13f}).transform.SetLocalEulerAngles({-90, 0, 0});
+  AddDetail(p, "Face", MeshShape::Disc, {0.65f, 1, 0.65f}, kWhite, {0, 2.8f, -0.13f})
+      .transform.SetLocalEulerAngles({-90, 0, 0});
   AddDetail(p, "Hand", MeshShape::Cube, {0.04f, 0.25f, 0.02f}, {0.1f, 0.1f, 0.1f, 1}, {0, 2.88f, -0.15f});
   return {0.8f, 3.2f, 0.3f};
 }
@@ -399,7 +419,8 @@ Vec3 BuntingPole(GameObject& p) {
   const Color colours[] = {kRed, kYellow, kBlue, {0.3f, 0.8f, 0.45f, 1}};
   float along = 0;
   for (int i = 0; i < 6; ++i, ++along)
-    Turned(AddDetail(p, "Pennant", MeshShape::Cone, {0.3f, 0.4f, 0.04f}, colours[i % 4], {0.3f + 0.35f * along, 2.9f - 0.06f * along, 0}),
+    Turned(AddDetail(p, "Pennant", MeshShape::Cone, {0.3f, 0.4f, 0.04f}, colours[i % 4],
+                     {0.3f + 0.35f * along, 2.9f - 0.06f * along, 0}),
            {180, 0, 0});
   return {0.2f, 3.2f, 0.2f};
 }
@@ -407,7 +428,9 @@ Vec3 BuntingPole(GameObject& p) {
 Vec3 Speaker(GameObject& p) {
   AddShape(p, "Cabinet", MeshShape::Cube, {0.9f, 1.0f, 0.7f}, {0.14f, 0.14f, 0.16f, 1}, {0, 0.5f, 0});
   AddShape(p, "Cabinet", MeshShape::Cube, {0.8f, 0.8f, 0.6f}, {0.18f, 0.18f, 0.2f, 1}, {0, 1.4f, 0});
-  for (float y : {0.5f, 1.4f}) AddDetail(p, "Cone", MeshShape::Disc, Vec3(0.5f), kMetal, {0, y, -0.36f}).transform.SetLocalEulerAngles({-90, 0, 0});
+  for (float y : {0.5f, 1.4f})
+    AddDetail(p, "Cone", MeshShape::Disc, Vec3(0.5f), kMetal, {0, y, -0.36f})
+        .transform.SetLocalEulerAngles({-90, 0, 0});
   return {0.9f, 1.8f, 0.7f};
 }
 
@@ -417,44 +440,79 @@ Vec3 FoodTruck(GameObject& p) {
   Turned(AddDetail(p, "Awning", MeshShape::Cube, {0.8f, 0.06f, 2.0f}, kRed, {-1.3f, 2.0f, 0.2f}), {0, 0, -20});
   for (float x : {-0.85f, 0.85f})
     for (float z : {-1.2f, 1.2f})
-      AddDetail(p, "Wheel", MeshShape::Cylinder, {0.6f, 0.25f, 0.6f}, kDarkMetal, {x, 0.3f, z}).transform.SetLocalEulerAngles({0, 0, 90});
+      AddDetail(p, "Wheel", MeshShape::Cylinder, {0.6f, 0.25f, 0.6f}, kDarkMetal, {x, 0.3f, z})
+          .transform.SetLocalEulerAngles({0, 0, 90});
   return {1.9f, 2.2f, 3.6f};
 }
 
 Vec3 HayBale(GameObject& p) {
-  AddShape(p, "Bale", MeshShape::Cylinder, {1.1f, 1.2f, 1.1f}, {0.95f, 0.82f, 0.45f, 1}, {0, 0.55f, 0}).transform.SetLocalEulerAngles({0, 0, 90});
-  AddDetail(p, "End", MeshShape::Disc, Vec3(0.9f), {0.88f, 0.72f, 0.35f, 1}, {0.61f, 0.55f, 0}).transform.SetLocalEulerAngles({0, 0, -90});
+  AddShape(p, "Bale", MeshShape::Cylinder, {1.1f, 1.2f, 1.1f}, {0.95f, 0.82f, 0.45f, 1}, {0, 0.55f, 0})
+      .transform.SetLocalEulerAngles({0, 0, 90});
+  AddDetail(p, "End", MeshShape::Disc, Vec3(0.9f), {0.88f, 0.72f, 0.35f, 1}, {0.61f, 0.55f, 0})
+      .transform.SetLocalEulerAngles({0, 0, -90});
   return {1.2f, 1.1f, 1.1f};
 }
 
 }  // namespace
 
 const std::map<std::string, PropBuilder>& ThemePropBuilders() {
-  static const std::map<std::string, PropBuilder> builders = {
-      {"fountain", Fountain},        {"hedge", Hedge},           {"pond", Pond},
-      {"picnic_blanket", PicnicBlanket}, {"litter_bin", LitterBin}, {"shed", Shed},
-      {"clothesline", Clothesline},  {"paddling_pool", PaddlingPool}, {"barbecue", Barbecue},
-      {"garden_gnome", GardenGnome}, {"sun_lounger", SunLounger}, {"sandcastle", Sandcastle},
-      {"beach_ball", BeachBall},     {"lifeguard_tower", LifeguardTower}, {"surfboard", Surfboard},
-      {"hopscotch", Hopscotch},      {"football_goal", FootballGoal}, {"bike_rack", BikeRack},
-      {"slide", Slide},              {"court_lines", CourtLines}, {"vegetable_crate", VegetableCrate},
-      {"price_board", PriceBoard},   {"sack_pile", SackPile},    {"hand_cart", HandCart},
-      {"market_umbrella", MarketUmbrella}, {"parking_lines", ParkingLines}, {"ticket_machine", TicketMachine},
-      {"traffic_cone", TrafficCone}, {"barrier_arm", BarrierArm}, {"trolley", Trolley},
-      {"anchor", Anchor},            {"rope_coil", RopeCoil},    {"lobster_pot", LobsterPot},
-      {"buoy", Buoy},                {"fish_box", FishBox},      {"log_seat", LogSeat},
-      {"caravan", Caravan},          {"lantern", Lantern},       {"canoe", Canoe},
-      {"woodpile", Woodpile},        {"platform_edge", PlatformEdge}, {"timetable", Timetable},
-      {"luggage_cart", LuggageCart}, {"clock_post", ClockPost},  {"signal_light", SignalLight},
-      {"balloons", Balloons},        {"bunting_pole", BuntingPole}, {"speaker", Speaker},
-      {"food_truck", FoodTruck},     {"hay_bale", HayBale}};
+  static const std::map<std::string, PropBuilder> builders = {{"fountain", Fountain},
+                                                              {"hedge", Hedge},
+                                                              {"pond", Pond},
+                                                              {"picnic_blanket", PicnicBlanket},
+                                                              {"litter_bin", LitterBin},
+                                                              {"shed", Shed},
+                                                              {"clothesline", Clothesline},
+                                                              {"paddling_pool", PaddlingPool},
+                                                              {"barbecue", Barbecue},
+                                                              {"garden_gnome", GardenGnome},
+                                                              {"sun_lounger", SunLounger},
+                                                              {"sandcastle", Sandcastle},
+                                                              {"beach_ball", BeachBall},
+                                                              {"lifeguard_tower", LifeguardTower},
+                                                              {"surfboard", Surfboard},
+                                                              {"hopscotch", Hopscotch},
+                                                              {"football_goal", FootballGoal},
+                                                              {"bike_rack", BikeRack},
+                                                              {"slide", Slide},
+                                                              {"court_lines", CourtLines},
+                                                              {"vegetable_crate", VegetableCrate},
+                                                              {"price_board", PriceBoard},
+                                                              {"sack_pile", SackPile},
+                                                              {"hand_cart", HandCart},
+                                                              {"market_umbrella", MarketUmbrella},
+                                                              {"parking_lines", ParkingLines},
+                                                              {"ticket_machine", TicketMachine},
+                                                              {"traffic_cone", TrafficCone},
+                                                              {"barrier_arm", BarrierArm},
+                                                              {"trolley", Trolley},
+                                                              {"anchor", Anchor},
+                                                              {"rope_coil", RopeCoil},
+                                                              {"lobster_pot", LobsterPot},
+                                                              {"buoy", Buoy},
+                                                              {"fish_box", FishBox},
+                                                              {"log_seat", LogSeat},
+                                                              {"caravan", Caravan},
+                                                              {"lantern", Lantern},
+                                                              {"canoe", Canoe},
+                                                              {"woodpile", Woodpile},
+                                                              {"platform_edge", PlatformEdge},
+                                                              {"timetable", Timetable},
+                                                              {"luggage_cart", LuggageCart},
+                                                              {"clock_post", ClockPost},
+                                                              {"signal_light", SignalLight},
+                                                              {"balloons", Balloons},
+                                                              {"bunting_pole", BuntingPole},
+                                                              {"speaker", Speaker},
+                                                              {"food_truck", FoodTruck},
+                                                              {"hay_bale", HayBale}};
   return builders;
 }
 
 const std::set<std::string>& FlatThemeProps() {
-  static const std::set<std::string> flat = {"beach_ball", "court_lines", "fish_box",  "hopscotch",
+  static const std::set<std::string> flat = {"beach_ball",    "court_lines",   "fish_box",       "hopscotch",
                                              "paddling_pool", "parking_lines", "picnic_blanket", "platform_edge",
-                                             "pond", "rope_coil", "sandcastle", "traffic_cone"};
+                                             "pond",          "rope_coil",     "sandcastle",     "traffic_cone"};
   return flat;
 }
 

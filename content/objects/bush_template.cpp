@@ -35,8 +35,7 @@ std::shared_ptr<const platform::AnimatorController> BushAnimations() {
 
 }  // namespace
 
-platform::Template BushTemplate(const std::string& kindName, const BushData& bushes, std::uint32_t seed,
-                               int mapIndex) {
+platform::Template BushTemplate(const std::string& kindName, const BushData& bushes, std::uint32_t seed, int mapIndex) {
   const BushKind kind = bushes.kinds.at(kindName);
   const float radius = bushes.colliderRadius;
   const auto dark = platform::Material::Make("bush dark", bushes.darkColor);

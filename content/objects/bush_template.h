@@ -12,6 +12,6 @@
 namespace content {
 
 platform::Template BushTemplate(const std::string& kindName, const BushData& bushes, std::uint32_t seed = 0,
-                               int mapIndex = 0);
+                                int mapIndex = 0);
 
 }  // namespace content

@@ -6,17 +6,17 @@
 
 #include "cleaning/BushManeger.h"
 #include "cleaning/SpawnBush.h"
+#include "content/models/prop_models.h"
+#include "content/models/shapes.h"
 #include "content/objects/bush_template.h"
-#include "content/scenes/camera_rig.h"
 #include "content/objects/cart_builder.h"
 #include "content/objects/client_builder.h"
 #include "content/objects/fence_builder.h"
-#include "content/models/prop_models.h"
 #include "content/objects/money_spawner.h"
 #include "content/objects/progression_zones.h"
 #include "content/objects/screw_builder.h"
-#include "content/models/shapes.h"
 #include "content/objects/theme_builder.h"
+#include "content/scenes/camera_rig.h"
 #include "flow/DayManager.h"
 #include "platform/animation.h"
 #include "platform/assets.h"
@@ -74,51 +74,52 @@ void BuildDayManager(GameObject& root, const MapData& map) {
 }  // namespace
 
 platform::Template MapTemplate(int index, const MapData& map, const BushData& bushes, const ThemeData& theme) {
-  return {"Map" + std::to_string(index), [index, map, bushes, theme](platform::GameObject& root) {
-            platform::Scene& scene = *root.scene();
-            AddShape(root, "Ground", platform::MeshShape::Cube, {map.size, 0.1f, map.size}, map.groundColor,
-                     {0, -0.05f, 0})
-                .GetComponent<platform::MeshRenderer>()
-                ->castShadows = false;
-            BuildFence(root, map.size);
-            KeepCameraOnGround(scene, map.size);
-            platform::GameObject& props = scene.CreateObject("Props", &root.transform);
-            for (const PlacedProp& prop : map.props) BuildProp(props, prop);
-            BuildTheme(root, map, theme, static_cast<std::uint32_t>(index));
-            root.AddComponent<BushManeger>();
+  return {
+      "Map" + std::to_string(index), [index, map, bushes, theme](platform::GameObject& root) {
+        platform::Scene& scene = *root.scene();
+        AddShape(root, "Ground", platform::MeshShape::Cube, {map.size, 0.1f, map.size}, map.groundColor, {0, -0.05f, 0})
+            .GetComponent<platform::MeshRenderer>()
+            ->castShadows = false;
+        BuildFence(root, map.size);
+        KeepCameraOnGround(scene, map.size);
+        platform::GameObject& props = scene.CreateObject("Props", &root.transform);
+        for (const PlacedProp& prop : map.props) BuildProp(props, prop);
+        BuildTheme(root, map, theme, static_cast<std::uint32_t>(index));
+        root.AddComponent<BushManeger>();
 
-            platform::GameObject& placed = scene.CreateObject("Bushes", &root.transform);
-            for (std::size_t i = 0; i < map.bushes.size(); ++i) {
-              const auto source = BushTemplate(map.bushes[i].kind, bushes, static_cast<std::uint32_t>(i), index);
-              platform::GameObject& bush = scene.CreateObject(source.name, &placed.transform);
-              source.build(bush);
-              bush.transform.SetLocalPosition(map.bushes[i].position);
-            }
+        platform::GameObject& placed = scene.CreateObject("Bushes", &root.transform);
+        for (std::size_t i = 0; i < map.bushes.size(); ++i) {
+          const auto source = BushTemplate(map.bushes[i].kind, bushes, static_cast<std::uint32_t>(i), index);
+          platform::GameObject& bush = scene.CreateObject(source.name, &placed.transform);
+          source.build(bush);
+          bush.transform.SetLocalPosition(map.bushes[i].position);
+        }
 
-            auto& spawner = scene.CreateObject("BushGroups", &root.transform).AddComponent<SpawnBush>();
-            spawner.n = map.density;
-            for (std::size_t g = 0; g < map.groups.size(); ++g) {
-              spawner.bush.push_back(BushTemplate(map.groups[g].kind, bushes, static_cast<std::uint32_t>(1000 + g), index));
-              spawner.pos.push_back(map.groups[g].center);
-              spawner.count.push_back(map.groups[g].count);
-              spawner.gameObjects.push_back(
-                  &scene.CreateObject("Group" + std::to_string(g), &spawner.gameObject().transform));
-            }
+        auto& spawner = scene.CreateObject("BushGroups", &root.transform).AddComponent<SpawnBush>();
+        spawner.n = map.density;
+        for (std::size_t g = 0; g < map.groups.size(); ++g) {
+          spawner.bush.push_back(BushTemplate(map.groups[g].kind, bushes, static_cast<std::uint32_t>(1000 + g), index));
+          spawner.pos.push_back(map.groups[g].center);
+          spawner.count.push_back(map.groups[g].count);
+          spawner.gameObjects.push_back(
+              &scene.CreateObject("Group" + std::to_string(g), &spawner.gameObject().transform));
+        }
 
-            BuildCart(root, map.cart);
-            if (map.dustBox) BuildDustBox(root, *map.dustBox);
-            BuildMoneySpawner(root, map.moneySpawner);
-            BuildUpgradeZone(root, map.upgradeZone);
-            BuildBoostZone(root, map.boostZone);
-            BuildScrews(root, map.screws);
-            BuildClient(root, map.client);
-            BuildDayManager(root, map);
-          }};
+        BuildCart(root, map.cart);
+        if (map.dustBox) BuildDustBox(root, *map.dustBox);
+        BuildMoneySpawner(root, map.moneySpawner);
+        BuildUpgradeZone(root, map.upgradeZone);
+        BuildBoostZone(root, map.boostZone);
+        BuildScrews(root, map.screws);
+        BuildClient(root, map.client);
+        BuildDayManager(root, map);
+      }};
 }
 
 void RegisterMapTemplates(const GameData& data) {
   for (int i = 0; i < kMapCount; ++i)
-    platform::Addressables::Register("Map" + std::to_string(i), MapTemplate(i, data.maps[i], data.bushes, data.themes[i]));
+    platform::Addressables::Register("Map" + std::to_string(i),
+                                     MapTemplate(i, data.maps[i], data.bushes, data.themes[i]));
 }
 
 }  // namespace content

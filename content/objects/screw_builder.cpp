@@ -33,7 +33,8 @@ void BuildScrews(platform::GameObject& map, const std::vector<PlacedScrew>& scre
     AddShape(look, "Shank", platform::MeshShape::Cylinder, {0.18f, 0.6f, 0.18f}, kSteel, {0, 0.3f, 0});
     // A hexagon is three bars across it, each as wide as a side, turned by a sixth of a turn.
     for (float degrees : {0.0f, 60.0f, 120.0f})
-      AddShape(look, "Head", platform::MeshShape::Cube, {kHeadRadius, 0.14f, kHeadRadius * 1.732f}, kHead, {0, 0.66f, 0})
+      AddShape(look, "Head", platform::MeshShape::Cube, {kHeadRadius, 0.14f, kHeadRadius * 1.732f}, kHead,
+               {0, 0.66f, 0})
           .transform.SetLocalEulerAngles({0, degrees, 0});
     AddDetail(look, "Slot", platform::MeshShape::Cube, {0.36f, 0.04f, 0.07f}, kSlot, {0, 0.735f, 0});
     AddGlint(look, {.at = {0.22f, 0.8f, 0},

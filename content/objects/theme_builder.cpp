@@ -39,10 +39,14 @@ float ToSegment(const Vec3& p, const Vec3& a, const Vec3& b) {
 
 float TurnFacingIn(FenceSide side) {
   switch (side) {
-    case FenceSide::North: return 180;
-    case FenceSide::South: return 0;
-    case FenceSide::East: return 270;
-    case FenceSide::West: return 90;
+    case FenceSide::North:
+      return 180;
+    case FenceSide::South:
+      return 0;
+    case FenceSide::East:
+      return 270;
+    case FenceSide::West:
+      return 90;
   }
   return 0;
 }
@@ -53,10 +57,14 @@ Vec3 EdgePosition(const EdgeProp& prop, float mapSize) {
   const float inner = mapSize / 2 - kEdgeInset;
   const float along = prop.along * inner;
   switch (prop.side) {
-    case FenceSide::North: return {along, 0, inner};
-    case FenceSide::South: return {along, 0, -inner};
-    case FenceSide::East: return {inner, 0, along};
-    case FenceSide::West: return {-inner, 0, along};
+    case FenceSide::North:
+      return {along, 0, inner};
+    case FenceSide::South:
+      return {along, 0, -inner};
+    case FenceSide::East:
+      return {inner, 0, along};
+    case FenceSide::West:
+      return {-inner, 0, along};
   }
   return {};
 }
@@ -65,18 +73,22 @@ Vec3 OutsidePosition(const EdgeProp& prop, float mapSize) {
   const Vec3 inside = EdgePosition(prop, mapSize);
   const float outside = mapSize / 2 + kEdgeInset;
   switch (prop.side) {
-    case FenceSide::North: return {inside.x, 0, outside};
-    case FenceSide::South: return {inside.x, 0, -outside};
-    case FenceSide::East: return {outside, 0, inside.z};
-    case FenceSide::West: return {-outside, 0, inside.z};
+    case FenceSide::North:
+      return {inside.x, 0, outside};
+    case FenceSide::South:
+      return {inside.x, 0, -outside};
+    case FenceSide::East:
+      return {outside, 0, inside.z};
+    case FenceSide::West:
+      return {-outside, 0, inside.z};
   }
   return {};
 }
 
 bool ClearOfPlay(const MapData& map, const Vec3& at, float radius, Garbage garbage) {
   const float room = radius + kPlayRoom;
-  std::vector<Vec3> places{map.cart.zone, map.cart.dump, map.moneySpawner, map.upgradeZone, map.boostZone,
-                           map.client.position};
+  std::vector<Vec3> places{map.cart.zone,   map.cart.dump, map.moneySpawner,
+                           map.upgradeZone, map.boostZone, map.client.position};
   if (map.dustBox) places.push_back(*map.dustBox);
   for (const PlacedScrew& screw : map.screws) places.push_back(screw.position);
   if (garbage == Garbage::KeepClear) {
@@ -130,7 +142,8 @@ void BuildTheme(platform::GameObject& root, const MapData& map, const ThemeData&
       std::optional<Vec3> free;
       for (int spot = 0; spot < spots && !free; ++spot) {
         const float angle = glm::two_pi<float>() * static_cast<float>(spot) / static_cast<float>(spots);
-        const Vec3 at = wanted + Vec3(std::cos(angle), 0, std::sin(angle)) * (kPatchRingStep * static_cast<float>(ring));
+        const Vec3 at =
+            wanted + Vec3(std::cos(angle), 0, std::sin(angle)) * (kPatchRingStep * static_cast<float>(ring));
         const bool inside = std::abs(at.x) <= reach && std::abs(at.z) <= reach;
         if (inside && ClearOfPlay(map, at, kPatchReach, Garbage::MayLieOn)) free = at;
       }

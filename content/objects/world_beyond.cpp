@@ -52,7 +52,8 @@ void House(GameObject& p, Color c, float s) {
 void Block(GameObject& p, Color c, float s) {
   const float height = 9 * s;
   AddDetail(p, "Block", MeshShape::Cube, {6 * s, height, 6 * s}, c, {0, height / 2, 0});
-  AddDetail(p, "Windows", MeshShape::Cube, {6.05f * s, height * 0.7f, 4.4f * s}, Shade(kWindow, 0.9f), {0, height * 0.5f, 0});
+  AddDetail(p, "Windows", MeshShape::Cube, {6.05f * s, height * 0.7f, 4.4f * s}, Shade(kWindow, 0.9f),
+            {0, height * 0.5f, 0});
   AddDetail(p, "Top", MeshShape::Cube, {6.4f * s, 0.5f, 6.4f * s}, Shade(c, 0.8f), {0, height + 0.25f, 0});
 }
 
@@ -97,9 +98,9 @@ void Crane(GameObject& p, Color c, float s) {
 
 const std::map<std::string, BeyondKind>& Builders() {
   static const std::map<std::string, BeyondKind> builders = {
-      {"block", {Block, 9.5f, {}}}, {"crane", {Crane, 12.4f, {}}}, {"dune", {Dune, 1.5f, {}}},
-      {"hedge", {{}, 0.9f, Hedge}}, {"hill", {Hill, 6, {}}},      {"house", {House, 4.4f, {}}},
-      {"pine", {Pine, 4.4f, {}}},   {"rock", {Rock, 0.8f, {}}},   {"tree", {Tree, 3.8f, {}}},
+      {"block", {Block, 9.5f, {}}},     {"crane", {Crane, 12.4f, {}}}, {"dune", {Dune, 1.5f, {}}},
+      {"hedge", {{}, 0.9f, Hedge}},     {"hill", {Hill, 6, {}}},       {"house", {House, 4.4f, {}}},
+      {"pine", {Pine, 4.4f, {}}},       {"rock", {Rock, 0.8f, {}}},    {"tree", {Tree, 3.8f, {}}},
       {"warehouse", {Warehouse, 5, {}}}};
   return builders;
 }

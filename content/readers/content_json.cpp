@@ -15,15 +15,23 @@ public:
   bool Follow(int, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
     using Event = nlohmann::json::parse_event_t;
     switch (event) {
-      case Event::object_start: frames_.push_back({false, 0, ""}); break;
-      case Event::array_start: frames_.push_back({true, 0, ""}); break;
-      case Event::key: frames_.back().key = parsed.get<std::string>(); break;
+      case Event::object_start:
+        frames_.push_back({false, 0, ""});
+        break;
+      case Event::array_start:
+        frames_.push_back({true, 0, ""});
+        break;
+      case Event::key:
+        frames_.back().key = parsed.get<std::string>();
+        break;
       case Event::object_end:
       case Event::array_end:
         frames_.pop_back();
         ElementDone();
         break;
-      case Event::value: ElementDone(); break;
+      case Event::value:
+        ElementDone();
+        break;
     }
     return true;
   }
@@ -94,10 +102,10 @@ ContentNode NodeOf(const nlohmann::json& json) {
 ContentFile ContentFile::Parse(const std::string& name, std::string_view text) {
   ParsePath path;
   try {
-    return ContentFile(name, NodeOf(nlohmann::json::parse(text, [&path](int depth, nlohmann::json::parse_event_t event,
-                                                                        nlohmann::json& parsed) {
-      return path.Follow(depth, event, parsed);
-    })));
+    return ContentFile(name, NodeOf(nlohmann::json::parse(
+                                 text, [&path](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+                                   return path.Follow(depth, event, parsed);
+                                 })));
   } catch (const nlohmann::json::out_of_range&) {
     throw ContentError(name + ": " + path.Where() + ": number out of range");
   } catch (const nlohmann::json::exception& error) {

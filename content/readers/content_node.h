@@ -14,7 +14,7 @@ struct ContentNode {
   Kind kind = Kind::Null;
   bool boolean = false;
   std::int64_t integer = 0;  // a whole number above INT64_MAX is held as INT64_MAX
-  double number = 0;  // also set for an Integer
+  double number = 0;         // also set for an Integer
   std::string text;
   std::vector<ContentNode> items;  // an array's elements, an object's values
   std::vector<std::string> keys;   // an object's names beside its values, sorted

@@ -23,7 +23,8 @@ public:
     if (!Byte(tag)) return false;
     using Kind = ContentNode::Kind;
     switch (tag) {
-      case 0: return true;
+      case 0:
+        return true;
       case 1:
       case 2:
         node.kind = Kind::Boolean;
@@ -34,12 +35,19 @@ public:
         if (!Signed(node.integer)) return false;
         node.number = static_cast<double>(node.integer);
         return true;
-      case 4: return Decimal(node);
-      case 5: return Double(node);
-      case 6: node.kind = Kind::Text; return Text(node.text);
-      case 7: return Array(node, depth);
-      case 8: return Object(node, depth);
-      default: return Fail("unknown value tag " + std::to_string(tag));
+      case 4:
+        return Decimal(node);
+      case 5:
+        return Double(node);
+      case 6:
+        node.kind = Kind::Text;
+        return Text(node.text);
+      case 7:
+        return Array(node, depth);
+      case 8:
+        return Object(node, depth);
+      default:
+        return Fail("unknown value tag " + std::to_string(tag));
     }
   }
 
@@ -99,7 +107,8 @@ private:
   bool Double(ContentNode& node) {
     if (bytes_.size() - at_ < 8) return Fail("cut short");
     std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i) bits = (bits << 8) | static_cast<std::uint8_t>(bytes_[at_ + static_cast<std::size_t>(i)]);
+    for (int i = 7; i >= 0; --i)
+      bits = (bits << 8) | static_cast<std::uint8_t>(bytes_[at_ + static_cast<std::size_t>(i)]);
     at_ += 8;
     node.kind = ContentNode::Kind::Number;
     std::memcpy(&node.number, &bits, sizeof bits);

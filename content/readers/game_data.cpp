@@ -39,8 +39,8 @@ platform::MeshShape ReadShape(const Field& field) {
 
 EquipmentData ReadEquipment(const ContentFile& file) {
   const Field root = file.root();
-  EquipmentData data{root["bag"]["size"].SizeUpTo(kMaxObjectSize), root["bag"]["color"].Color(), {}, {},
-                     root["fullColor"].Color()};
+  EquipmentData data{
+      root["bag"]["size"].SizeUpTo(kMaxObjectSize), root["bag"]["color"].Color(), {}, {}, root["fullColor"].Color()};
   const Field pumps = root["pumps"];
   const Field vacuums = root["vacuums"];
   if (pumps.Size() != kModelCount) pumps.Fail("expected " + std::to_string(kModelCount) + " pump models");
@@ -72,7 +72,8 @@ GameSettings ReadGame(const ContentFile& file) {
   for (std::size_t i = 0; i < stages.Size(); ++i) {
     StageData stage{stages[i]["groundColor"].Color(), {}};
     const Field props = stages[i]["props"];
-    for (std::size_t p = 0; p < props.Size(); ++p) stage.props.push_back(props[p].Vec3In(-kMaxCoordinate, kMaxCoordinate));
+    for (std::size_t p = 0; p < props.Size(); ++p)
+      stage.props.push_back(props[p].Vec3In(-kMaxCoordinate, kMaxCoordinate));
     game.stages.push_back(stage);
   }
   if (game.stages.empty()) stages.Fail("expected at least one stage");
@@ -81,13 +82,14 @@ GameSettings ReadGame(const ContentFile& file) {
   for (std::size_t i = 0; i < bars.Size(); ++i) game.upgradeBars[i] = bars[i].IntegerIn(1, kMaxBarLength);
   const Field hints = root["tutorialHints"];
   if (hints.Size() != kTutorialSteps) hints.Fail("expected " + std::to_string(kTutorialSteps) + " hint positions");
-  for (std::size_t i = 0; i < hints.Size(); ++i) game.tutorialHints.push_back(hints[i].Vec3In(-kMaxCoordinate, kMaxCoordinate));
+  for (std::size_t i = 0; i < hints.Size(); ++i)
+    game.tutorialHints.push_back(hints[i].Vec3In(-kMaxCoordinate, kMaxCoordinate));
   return game;
 }
 
 CartData ReadCart(const Field& cart) {
-  CartData data{cart["zone"].Vec3In(-kMaxCoordinate, kMaxCoordinate), {},
-                cart["dump"].Vec3In(-kMaxCoordinate, kMaxCoordinate)};
+  CartData data{
+      cart["zone"].Vec3In(-kMaxCoordinate, kMaxCoordinate), {}, cart["dump"].Vec3In(-kMaxCoordinate, kMaxCoordinate)};
   const Field path = cart["path"];
   for (std::size_t i = 0; i < path.Size(); ++i) data.path.push_back(path[i].Vec3In(-kMaxCoordinate, kMaxCoordinate));
   if (data.path.size() < 2) path.Fail("expected at least two waypoints, home first");
@@ -140,7 +142,8 @@ std::vector<PlacedProp> ReadProps(const Field& props, float size) {
     const Field prop = props[i];
     const std::string kind = prop["kind"].String();
     const auto& kinds = PropKinds();
-    if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) prop["kind"].Fail("unknown prop kind '" + kind + "'");
+    if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+      prop["kind"].Fail("unknown prop kind '" + kind + "'");
     const float turn = prop.Has("turn") ? prop["turn"].NumberIn(-360, 360) : 0.0f;
     placed.push_back({kind, PointOnMap(prop["position"], size), turn});
   }

@@ -10,10 +10,10 @@
 
 #include "content/models/prop_models.h"
 #include "content/readers/theme_data.h"
+#include "flow/Loading.h"
 #include "platform/color.h"
 #include "platform/math.h"
 #include "platform/rendering.h"
-#include "flow/Loading.h"
 #include "presentation/camerafix.h"
 
 namespace content {

@@ -61,7 +61,8 @@ ThemeData ReadTheme(const ContentFile& file) {
     const Field patch = patches[i];
     const std::string kind = ThemeKind(patch["kind"]);
     // Anywhere on the ground means on some route: only what the cleaner walks over.
-    if (!FlatThemeProps().count(kind)) patch["kind"].Fail("'" + kind + "' stands up; only flat kinds may lie on the ground");
+    if (!FlatThemeProps().count(kind))
+      patch["kind"].Fail("'" + kind + "' stands up; only flat kinds may lie on the ground");
     const Field at = patch["at"];
     if (at.Size() != 2) at.Fail("expected [u, v]");
     theme.patches.push_back({kind, at[0].NumberIn(-1, 1), at[1].NumberIn(-1, 1),
@@ -73,7 +74,8 @@ ThemeData ReadTheme(const ContentFile& file) {
     const Field band = bands[i];
     const std::string kind = band["kind"].String();
     if (!IsBeyondKind(kind)) band["kind"].Fail("unknown kind '" + kind + "'");
-    BeyondBand read{kind, band["distance"].NumberIn(0, kMaxDistance), band["spacing"].NumberIn(kMinSpacing, kMaxSpacing), {}};
+    BeyondBand read{
+        kind, band["distance"].NumberIn(0, kMaxDistance), band["spacing"].NumberIn(kMinSpacing, kMaxSpacing), {}};
     const Field colors = band["colors"];
     Bound(colors, kMaxColors, "colours");
     for (std::size_t c = 0; c < colors.Size(); ++c) read.colors.push_back(colors[c].Color());

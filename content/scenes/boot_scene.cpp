@@ -12,8 +12,8 @@ void RegisterBootScene(const ServiceSettings& services) {
     platform::GameObject& loading = scene.CreateObject("Loading");
     // The canvas rides on the surviving Loading object, so the bar it fills stays valid.
     platform::GameObject& canvas = AddCanvas(scene, "BootCanvas", 100, &loading.transform, kHudWidth);
-    platform::Image& background = AddImage(canvas, "Background", {0.5f, 0.5f}, {0, 0}, {4000, 4000},
-                                           {0.16f, 0.5f, 0.62f, 1});
+    platform::Image& background =
+        AddImage(canvas, "Background", {0.5f, 0.5f}, {0, 0}, {4000, 4000}, {0.16f, 0.5f, 0.62f, 1});
     // The cleaner's badge over the game's name, in the display face.
     AddIcon(background.gameObject(), "Cleaner", {0.5f, 0.5f}, {0, 190}, 220, platform::Image::Shape::Cleaner,
             {1, 1, 1, 1});

@@ -15,9 +15,13 @@ constexpr float kViewSeconds = 1.0f;
 // An upright phone sees as much ground around the cleaner as the landscape design does: a wider,
 // steeper view from farther back (at 390 x 844, 389 square units against 485 at 1280 x 720), and
 // it leads where the cleaner goes, since the screen is narrow.
-constexpr platform::TallScreenLens kUprightLens{
-    .fullAspect = 0.6f, .fieldOfView = 54, .addedPitch = 22, .maxPitch = 80, .distanceScale = 1.5f,
-    .lead = 3, .leadSeconds = 0.6f};
+constexpr platform::TallScreenLens kUprightLens{.fullAspect = 0.6f,
+                                                .fieldOfView = 54,
+                                                .addedPitch = 22,
+                                                .maxPitch = 80,
+                                                .distanceScale = 1.5f,
+                                                .lead = 3,
+                                                .leadSeconds = 0.6f};
 
 // A one-second turn of the follow camera from one (pitch, yaw) view to another, held at its end.
 platform::AnimationClip View(const std::string& name, platform::Vec3 from, platform::Vec3 to) {

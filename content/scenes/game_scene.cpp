@@ -3,16 +3,16 @@
 #include <vector>
 
 #include "cleaning/PlayerManeger.h"
+#include "content/objects/player_builder.h"
 #include "content/scenes/camera_rig.h"
+#include "content/sounds/sounds.h"
 #include "content/ui/boost_panel.h"
 #include "content/ui/hud.h"
-#include "content/objects/player_builder.h"
 #include "content/ui/request_panel.h"
 #include "content/ui/settings_window.h"
 #include "content/ui/sliding_panel.h"
 #include "content/ui/tutorial_hints.h"
 #include "content/ui/upgrade_panel.h"
-#include "content/sounds/sounds.h"
 #include "flow/GameManager.h"
 #include "platform/particles.h"
 #include "platform/ui.h"
@@ -57,8 +57,8 @@ GameObject& BuildPlayerWithEquipment(platform::Scene& scene, const GameSettings&
 // Confetti in the game's bright colours, bursting up from the cleaner and raining down.
 platform::ParticleSystem& AddCelebration(GameObject& player) {
   platform::ParticleSystem& confetti = AddBurst(player, "Celebration", {1, 0.8f, 0.2f, 1});
-  confetti.palette = {{1, 0.78f, 0.24f, 1},  {0.94f, 0.32f, 0.31f, 1}, {0.18f, 0.44f, 0.89f, 1},
-                      {0.18f, 0.62f, 0.36f, 1}, {1, 0.54f, 0.24f, 1},  {0.8f, 0.4f, 0.9f, 1}};
+  confetti.palette = {{1, 0.78f, 0.24f, 1},     {0.94f, 0.32f, 0.31f, 1}, {0.18f, 0.44f, 0.89f, 1},
+                      {0.18f, 0.62f, 0.36f, 1}, {1, 0.54f, 0.24f, 1},     {0.8f, 0.4f, 0.9f, 1}};
   confetti.burstCount = 60;
   confetti.startSpeed = 6;
   confetti.gravity = 7;

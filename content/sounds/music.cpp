@@ -18,13 +18,14 @@ constexpr double kBar = kEighth * kEighthsPerBar;
 constexpr signed char kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
 // Four bars of chords by the scale degree of their root.
 constexpr signed char kProgressions[][4] = {{0, 4, 5, 3}, {0, 5, 3, 4}, {5, 3, 0, 4}, {0, 3, 4, 3},
-                                    {1, 4, 0, 5}, {3, 4, 2, 5}, {0, 2, 3, 4}, {3, 0, 1, 4}};
+                                            {1, 4, 0, 5}, {3, 4, 2, 5}, {0, 2, 3, 4}, {3, 0, 1, 4}};
 // The chord's tones for each eighth of a bar: root, third, fifth, and 3 for the root an octave up.
 constexpr signed char kArpeggios[][kEighthsPerBar] = {
     {0, 1, 2, 3, 2, 1, 0, 1}, {0, 2, 1, 3, 0, 2, 1, 2}, {0, 1, 2, 1, 3, 2, 1, 2}, {3, 2, 1, 0, 1, 2, 3, 2}};
 // A bar of melody as note lengths in eighths; a negative length is a rest.
-constexpr signed char kRhythms[][6] = {{2, 2, 2, 2, 0, 0}, {3, 1, 2, 2, 0, 0}, {1, 1, 2, 4, 0, 0}, {2, 1, 1, 4, 0, 0},
-                               {-2, 2, 2, 2, 0, 0}, {2, 2, 4, 0, 0, 0}, {1, 1, 1, 1, 2, 2}, {-4, 1, 1, 2, 0, 0}};
+constexpr signed char kRhythms[][6] = {{2, 2, 2, 2, 0, 0}, {3, 1, 2, 2, 0, 0},  {1, 1, 2, 4, 0, 0},
+                                       {2, 1, 1, 4, 0, 0}, {-2, 2, 2, 2, 0, 0}, {2, 2, 4, 0, 0, 0},
+                                       {1, 1, 1, 1, 2, 2}, {-4, 1, 1, 2, 0, 0}};
 // Each four phrases the tune moves to another key (semitones above C).
 constexpr signed char kKeys[] = {0, 5, 2};
 

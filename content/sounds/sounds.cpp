@@ -26,9 +26,10 @@ void RegisterSounds() {
   AudioClips::Register(platform::SynthesizeSweep("Tap", 1800, 1100, 0.04f, {0.001f, 0.03f, 0.3f}));
   // Two bright notes that ring a little: the coin.
   AudioClips::Register(platform::SynthesizeArpeggio("MoneyPickup", {1318.5f, 1975.5f}, 0.08f, {0.002f, 0.06f, 0.4f}));
+  AudioClips::Register(platform::SynthesizeArpeggio("RequestComplete", {659.3f, 830.6f, 987.8f, 1318.5f}, 0.09f,
+                                                    {0.005f, 0.05f, 0.45f}));
   AudioClips::Register(
-      platform::SynthesizeArpeggio("RequestComplete", {659.3f, 830.6f, 987.8f, 1318.5f}, 0.09f, {0.005f, 0.05f, 0.45f}));
-  AudioClips::Register(platform::SynthesizeArpeggio("UpDate", {523.3f, 784.0f, 1046.5f}, 0.08f, {0.005f, 0.05f, 0.45f}));
+      platform::SynthesizeArpeggio("UpDate", {523.3f, 784.0f, 1046.5f}, 0.08f, {0.005f, 0.05f, 0.45f}));
   AudioClips::Register(platform::SynthesizeArpeggio("LevelComplete", {523.3f, 659.3f, 784.0f, 1046.5f, 1318.5f}, 0.12f,
                                                     {0.005f, 0.08f, 0.45f}));
   // Metal on metal, higher and harder than the coin.
@@ -38,8 +39,8 @@ void RegisterSounds() {
   AudioClips::Register(
       platform::SynthesizeSweep("DropGarbage", 190, 55, 0.24f, {0.002f, 0.2f, 0.8f}, Waveform::Triangle));
   // The vacuum drawing a pile in: noise opening up as it speeds into the nozzle, then a pop.
-  AudioClips::Register(platform::SynthesizeWhoosh("CollectGatbage", SuctionStream::kSeconds, 250, 2600,
-                                                  {0.15f, 0.12f, 0.6f}, 11));
+  AudioClips::Register(
+      platform::SynthesizeWhoosh("CollectGatbage", SuctionStream::kSeconds, 250, 2600, {0.15f, 0.12f, 0.6f}, 11));
   AudioClips::Register(platform::SynthesizeSweep("Pop", 240, 900, 0.07f, {0.002f, 0.05f, 0.35f}));
   AudioClips::Register(platform::SynthesizeArpeggio(
       "DayCompleteFanfare", {392.0f, 523.3f, 659.3f, 784.0f, 659.3f, 784.0f, 1046.5f}, 0.14f, {0.005f, 0.09f, 0.4f}));

@@ -1,5 +1,5 @@
-// The game's sounds, all synthesised (no sound files): the effects at start-up, the music as it plays, and the scene objects
-// that hold them: the effects holder and the background music.
+// The game's sounds, all synthesised (no sound files): the effects at start-up, the music as it plays, and the scene
+// objects that hold them: the effects holder and the background music.
 #pragma once
 
 #include "platform/scene.h"

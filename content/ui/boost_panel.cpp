@@ -27,7 +27,8 @@ constexpr std::array<Choice, 3> kChoices{{
 // The held boost's badge at the top-right, under the settings button; one day has one boost,
 // so the three share the place.
 GameObject& AddIcon(GameObject& hud, const Choice& choice) {
-  platform::Image& icon = AddImage(hud, std::string(choice.name) + "Icon", {1, 1}, {-70, -170}, {112, 112}, choice.color);
+  platform::Image& icon =
+      AddImage(hud, std::string(choice.name) + "Icon", {1, 1}, {-70, -170}, {112, 112}, choice.color);
   Upright(icon.gameObject(), {1, 1}, {-70, -170}, {112, 112});
   icon.raycastTarget = false;
   icon.cornerRadius = kPanelRadius;
@@ -52,7 +53,8 @@ void BuildBoostPanel(platform::Scene& scene) {
   Upright(title.gameObject(), {0.5f, 1}, {0, -40}, {600, 56});
   GameObject* hud = scene.Find("HUD");
   platform::Ref<BoostUI> self = &panel;
-  constexpr std::array<void (BoostUI::*)(), 3> kTake{&BoostUI::BoostArea, &BoostUI::BoostSpeed, &BoostUI::BoostCapacity};
+  constexpr std::array<void (BoostUI::*)(), 3> kTake{&BoostUI::BoostArea, &BoostUI::BoostSpeed,
+                                                     &BoostUI::BoostCapacity};
   for (std::size_t i = 0; i < kChoices.size(); ++i) {
     const Choice& choice = kChoices[i];
     auto take = [self, grant = kTake[i]] {

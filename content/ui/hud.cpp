@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "cleaning/Full.h"
-#include "content/ui/day_results_card.h"
 #include "content/objects/follow_point.h"
+#include "content/ui/day_results_card.h"
 #include "content/ui/goal_hud.h"
 #include "content/ui/screw_indicator.h"
 #include "content/ui/ui_builders.h"
@@ -56,7 +56,6 @@ std::shared_ptr<const platform::AnimatorController> DayLabelAnimation() {
   controller->AddState("Day_run", std::move(run));
   return controller;
 }
-
 
 // A counter at the top-left: its icon and the number beside it.
 platform::Text& AddCounter(GameObject& canvas, const std::string& name, float y, platform::Image::Shape icon,

@@ -72,11 +72,11 @@ void AddRow(Request& panel, GameObject& card, int n, float y, const std::string&
 
   const bool video = n == 3;
   GameObject& button = AddControl(line, {.name = "Reward" + std::to_string(n),
-                                        .position = {kButtonX, 0},
-                                        .size = kButtonSize,
-                                        .color = video ? kVideo : kTake,
-                                        .label = video ? "VIDEO" : "TAKE",
-                                        .onTap = std::move(reward)});
+                                         .position = {kButtonX, 0},
+                                         .size = kButtonSize,
+                                         .color = video ? kVideo : kTake,
+                                         .label = video ? "VIDEO" : "TAKE",
+                                         .onTap = std::move(reward)});
   if (video) AddLeadingIcon(button, kButtonSize, platform::Image::Shape::Video, kVideoIconColor);
   upright(button, {kUprightButtonX, -45}, kUprightButtonSize);
   platform::Image& buttonCover =
@@ -85,12 +85,12 @@ void AddRow(Request& panel, GameObject& card, int n, float y, const std::string&
   upright(buttonCover.gameObject(), {kUprightButtonX, -45}, kUprightButtonSize);
   AddIcon(buttonCover.gameObject(), "Lock", {0.5f, 0.5f}, {0, 0}, 48, platform::Image::Shape::Lock, kGoldColor);
   panel.ButtonDissabled[i] = &buttonCover.gameObject();
-  platform::Image& rowCover =
-      AddImage(line, "RowCover" + std::to_string(n), {0.5f, 0.5f}, {0, 0}, kRowSize, kRowCover);
+  platform::Image& rowCover = AddImage(line, "RowCover" + std::to_string(n), {0.5f, 0.5f}, {0, 0}, kRowSize, kRowCover);
   rowCover.cornerRadius = kRowRadius;
   Stretch(rowCover.gameObject());
   panel.Dissabled[i] = &rowCover.gameObject();
-  platform::Image& check = AddImage(line, "Check" + std::to_string(n), {0.5f, 0.5f}, {kButtonX, 0}, kButtonSize, kCheck);
+  platform::Image& check =
+      AddImage(line, "Check" + std::to_string(n), {0.5f, 0.5f}, {kButtonX, 0}, kButtonSize, kCheck);
   check.shape = platform::Image::Shape::Button;
   check.cornerRadius = kControlRadius;
   upright(check.gameObject(), {kUprightButtonX, -45}, kUprightButtonSize);

@@ -43,8 +43,8 @@ void BuildScrewIndicator(platform::GameObject& canvas) {
   Upright(indicator, {0, 1}, {305, -138}, {90, 64});
   indicator.transform.SetLocalScale({0, 0, 1});
   // A soft burst, not a box, behind the count.
-  platform::Image& rays = AddIcon(indicator, "Rays", {0.5f, 0.5f}, {0, 0}, 110, platform::Image::Shape::Rays,
-                                  {1, 0.9f, 0.5f, 0.8f});
+  platform::Image& rays =
+      AddIcon(indicator, "Rays", {0.5f, 0.5f}, {0, 0}, 110, platform::Image::Shape::Rays, {1, 0.9f, 0.5f, 0.8f});
   AddText(indicator, "Plus", {0.5f, 0.5f}, {0, 0}, {90, 64}, "+1", 40).color = {0.72f, 0.76f, 0.82f, 1};
   auto& raysAnimator = rays.gameObject().AddComponent<platform::Animator>();
   raysAnimator.controller = RaysAnimation();

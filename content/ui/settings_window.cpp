@@ -87,21 +87,39 @@ void BuildSettingsWindow(platform::Scene& scene) {
   const Switch music = AddSwitch(card, {.name = "Music",
                                         .title = "MUSIC",
                                         .y = 120,
-                                        .turnOff = [self] { if (self) self->OffSound(); },
-                                        .turnOn = [self] { if (self) self->OnSound(); }});
+                                        .turnOff =
+                                            [self] {
+                                              if (self) self->OffSound();
+                                            },
+                                        .turnOn =
+                                            [self] {
+                                              if (self) self->OnSound();
+                                            }});
   const Switch effects = AddSwitch(card, {.name = "Effects",
                                           .title = "EFFECTS",
                                           .y = 20,
-                                          .turnOff = [self] { if (self) self->OffSfx(); },
-                                          .turnOn = [self] { if (self) self->OnSfx(); }});
+                                          .turnOff =
+                                              [self] {
+                                                if (self) self->OffSfx();
+                                              },
+                                          .turnOn =
+                                              [self] {
+                                                if (self) self->OnSfx();
+                                              }});
   // On the holder, which is always on, so the remembered look shows before the window first opens.
   auto& vibration = holder.AddComponent<VibrationSwitch>();
   platform::Ref<VibrationSwitch> shake = &vibration;
   const Switch vibrating = AddSwitch(card, {.name = "Vibration",
                                             .title = "VIBRATION",
                                             .y = -80,
-                                            .turnOff = [shake] { if (shake) shake->TurnOff(); },
-                                            .turnOn = [shake] { if (shake) shake->TurnOn(); }});
+                                            .turnOff =
+                                                [shake] {
+                                                  if (shake) shake->TurnOff();
+                                                },
+                                            .turnOn =
+                                                [shake] {
+                                                  if (shake) shake->TurnOn();
+                                                }});
   vibration.on = &vibrating.on;
   vibration.off = &vibrating.off;
   AddControl(card, {.name = "CloseSettings",

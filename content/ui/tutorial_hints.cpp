@@ -20,12 +20,8 @@ constexpr platform::Color kMarkerColor{1, 0.75f, 0.15f, 1};
 constexpr platform::Color kHighlight{1, 0.85f, 0.2f, 0.45f};
 
 constexpr std::array<const char*, 6> kHints{
-    "Vacuum up the garbage",
-    "Bring the bags to the yellow pad",
-    "Vacuum up a screw",
-    "Step onto the blue pad",
-    "Tap BUY for more power",
-    "Well done! You are stronger",
+    "Vacuum up the garbage",  "Bring the bags to the yellow pad", "Vacuum up a screw",
+    "Step onto the blue pad", "Tap BUY for more power",           "Well done! You are stronger",
 };
 
 std::shared_ptr<const platform::AnimatorController> BobAnimation() {
@@ -59,7 +55,8 @@ GameObject& AddWorldHint(platform::Scene& scene, int step, const platform::Vec3&
   hint.transform.SetPosition(position);
   GameObject& marker = scene.CreateObject("Marker", &hint.transform);
   marker.transform.SetLocalPosition({0, 2.6f, 0});
-  AddShape(marker, "Cone", MeshShape::Cone, {0.7f, 0.9f, 0.7f}, kMarkerColor).transform.SetLocalEulerAngles({180, 0, 0});
+  AddShape(marker, "Cone", MeshShape::Cone, {0.7f, 0.9f, 0.7f}, kMarkerColor)
+      .transform.SetLocalEulerAngles({180, 0, 0});
   FadeNearView(marker);
   hint.AddComponent<platform::Animator>().controller = BobAnimation();
   AddBanner(hint, kHints[step]);

@@ -21,9 +21,8 @@ std::optional<ControlIcon> IconForLabel(const std::string& label) {
   using Shape = platform::Image::Shape;
   constexpr platform::Color kWhite{1, 1, 1, 1};
   static const std::pair<const char*, ControlIcon> kIcons[] = {
-      {"BUY", {Shape::Coin, kGoldColor}},    {"TAKE", {Shape::Coin, kGoldColor}},
-      {"NEXT", {Shape::Arrow, kWhite}},      {"RESUME", {Shape::Play, kWhite}},
-      {"ON", {Shape::Check, kWhite}},        {"OFF", {Shape::Cross, kWhite}},
+      {"BUY", {Shape::Coin, kGoldColor}}, {"TAKE", {Shape::Coin, kGoldColor}}, {"NEXT", {Shape::Arrow, kWhite}},
+      {"RESUME", {Shape::Play, kWhite}},  {"ON", {Shape::Check, kWhite}},      {"OFF", {Shape::Cross, kWhite}},
   };
   for (const auto& [text, icon] : kIcons)
     if (label == text) return icon;

@@ -24,9 +24,8 @@ public:
 class AttributionStartupTest : public testing::Test {
 protected:
   AttributionStartupTest() {
-    h.Make("Attribution", [](platform::GameObject& object) {
-      object.AddComponent<AttributionStartup>().appToken = "abc123xyz789";
-    });
+    h.Make("Attribution",
+           [](platform::GameObject& object) { object.AddComponent<AttributionStartup>().appToken = "abc123xyz789"; });
     h.Frame(0.1);
     h.Frame(0.1);
   }
@@ -49,7 +48,9 @@ TEST_F(AttributionStartupTest, EachCallbackWritesOneLogLine) {
   const platform::TrackingResponse event{"ok", "2026-01-01", "ev42", false};
   const platform::TrackingResponse session{"offline", "2026-01-01", "", true};
   const std::vector<std::pair<std::function<void()>, std::string>> cases = {
-      {[&] { config.attributionChanged({"store", "organic", "spring"}); },
+      {[&] {
+         config.attributionChanged({"store", "organic", "spring"});
+       },
        "Attribution: attribution changed: tracker store, network organic, campaign spring"},
       {[&] { config.eventSuccess(event); }, "Attribution: event ev42 tracked: ok"},
       {[&] { config.eventFailure(event); }, "Attribution: event ev42 failed: ok, will not retry"},

@@ -39,14 +39,12 @@ protected:
 };
 
 TEST_F(ManagerAdsTest, FirstActivationInitialisesTheSdkAndReadinessLoadsEachKindTwice) {
-  h.Make("ManagerAds", [](platform::GameObject& object) {
-    object.AddComponent<ManagerAds>().appKeyAndroid = "a1b2c3d4";
-  });
+  h.Make("ManagerAds",
+         [](platform::GameObject& object) { object.AddComponent<ManagerAds>().appKeyAndroid = "a1b2c3d4"; });
   h.Frame(0.1);
-  EXPECT_EQ(platform::Log::Lines(), (std::vector<std::string>{"ManagerAds: starting the ad service",
-                                                              "ManagerAds: validating the integration",
-                                                              "ManagerAds: engine version simulated-1.0",
-                                                              "ManagerAds: initialising the SDK"}));
+  EXPECT_EQ(platform::Log::Lines(),
+            (std::vector<std::string>{"ManagerAds: starting the ad service", "ManagerAds: validating the integration",
+                                      "ManagerAds: engine version simulated-1.0", "ManagerAds: initialising the SDK"}));
   EXPECT_EQ(ManagerAds::ins->appKey, "a1b2c3d4");
   EXPECT_EQ(calls().appKey, "a1b2c3d4");
   EXPECT_EQ(calls().inits, 1);
@@ -106,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
     Outcomes, ManagerAdsRewardedTest,
     testing::Values(
         RewardedCase{"Watched", [](Net&) {}, {true}, 1, false},
-        RewardedCase{"RewardAfterTheClose", [](Net& n) { n.settings.rewardTiming = Timing::AfterClose; }, {false}, 1,
-                     false},
+        RewardedCase{
+            "RewardAfterTheClose", [](Net& n) { n.settings.rewardTiming = Timing::AfterClose; }, {false}, 1, false},
         RewardedCase{"RewardNeverReported", [](Net& n) { n.settings.rewardTiming = Timing::Never; }, {false}, 1, false},
         RewardedCase{"ClosedEarly", [](Net& n) { n.settings.closeRewardedEarly = true; }, {false}, 1, false},
         RewardedCase{"Unavailable", [](Net& n) { n.ExpireRewardedVideo(); }, {}, 0, true}),

@@ -13,9 +13,9 @@ namespace {
 using app::DecimalResult;
 
 TEST(DecimalTest, ReadsWhatStrtodReads) {
-  for (const std::string text : {"3.7", "-0.25", "1e5", "1E-3", "0", "-0", ".5", "5.", "00012", "0.1", "16.666666",
-                                 "-12345.678901234", "2.5e-7", "1e22", "9007199254740993", "123456789012345",
-                                 "0.000001"}) {
+  for (const std::string text :
+       {"3.7", "-0.25", "1e5", "1E-3", "0", "-0", ".5", "5.", "00012", "0.1", "16.666666", "-12345.678901234", "2.5e-7",
+        "1e22", "9007199254740993", "123456789012345", "0.000001"}) {
     double read = -1;
     ASSERT_EQ(app::ReadDecimal(text, read), DecimalResult::Ok) << text;
     EXPECT_EQ(read, std::strtod(text.c_str(), nullptr)) << text;
@@ -35,7 +35,8 @@ TEST(DecimalTest, InfinitiesAndNanAreReadAndTheRestRefused) {
   EXPECT_TRUE(std::isnan(read));
   for (const std::string text : {"1e400", "-1e400", "1e-400", "1e-310"})
     EXPECT_EQ(app::ReadDecimal(text, read), DecimalResult::OutOfRange) << text;
-  for (const std::string text : {"", "-", ".", "abc", "1e", "1e-", "1.2.3", " 1", "1 ", "+1", "0x10", "1e+5", "infinit", "--1"})
+  for (const std::string text :
+       {"", "-", ".", "abc", "1e", "1e-", "1.2.3", " 1", "1 ", "+1", "0x10", "1e+5", "infinit", "--1"})
     EXPECT_EQ(app::ReadDecimal(text, read), DecimalResult::NotANumber) << text;
 }
 

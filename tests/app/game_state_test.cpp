@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "app/autoplay/autoplay.h"
-#include "app/session/game_session.h"
 #include "app/script/script_runner.h"
 #include "app/script/stream_lines.h"
+#include "app/session/game_session.h"
 #include "engine/memory_prefs.h"
 #include "tests/app/state_line_reference.h"
 
@@ -19,11 +19,9 @@ namespace {
 
 // The fields each part stands for.
 const std::pair<app::StatePart, const char*> kParts[] = {
-    {app::StatePart::Pump, "pump"},         {app::StatePart::Budget, "budget"},
-    {app::StatePart::Camera, "camera"},     {app::StatePart::Gauges, "gauges"},
-    {app::StatePart::Offer, "offer"},       {app::StatePart::Vacuum, "vacuum"},
-    {app::StatePart::Tutorial, "tutorial"}, {app::StatePart::Settings, "settings"},
-    {app::StatePart::Guide, "guide"},
+    {app::StatePart::Pump, "pump"},         {app::StatePart::Budget, "budget"},     {app::StatePart::Camera, "camera"},
+    {app::StatePart::Gauges, "gauges"},     {app::StatePart::Offer, "offer"},       {app::StatePart::Vacuum, "vacuum"},
+    {app::StatePart::Tutorial, "tutorial"}, {app::StatePart::Settings, "settings"}, {app::StatePart::Guide, "guide"},
 };
 
 // The autopilot plays a fresh save through the boot, two days, their panels and dialogs and the

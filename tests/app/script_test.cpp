@@ -17,22 +17,24 @@ struct RefusedLine {
 
 class ScriptLineRefusedTest : public ::testing::TestWithParam<RefusedLine> {};
 
-TEST_P(ScriptLineRefusedTest, SaysWhatIsWrong) { EXPECT_EQ(app::ParseScriptLine(GetParam().line).error, GetParam().error); }
+TEST_P(ScriptLineRefusedTest, SaysWhatIsWrong) {
+  EXPECT_EQ(app::ParseScriptLine(GetParam().line).error, GetParam().error);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScriptLineRefusedTest,
-    ::testing::Values(
-        RefusedLine{"endlessWait", "wait 1e30", "wait: SECONDS must be at most 3600, got 1e+30"},
-        RefusedLine{"justTooLong", "stick 0 1 3600.5", "stick: SECONDS must be at most 3600, got 3600.5"},
-        RefusedLine{"beyondADouble", "wait 1e400", "wait: '1e400' is out of range"},
-        RefusedLine{"notFinite", "wait inf", "wait: 'inf' is not a finite number"},
-        RefusedLine{"notFiniteAxis", "stick nan 0 1", "stick: 'nan' is not a finite number"},
-        RefusedLine{"farPoint", "walkto 0 -1e9", "walkto: X and Z must lie within 10000, got -1e+09"},
-        RefusedLine{"escapeCodes", "jump\x1b[2J\x07", "unknown command 'jump\\x1b[2J\\x07'"},
-        RefusedLine{"longWord", std::string(500, 'w'), "unknown command '" + std::string(40, 'w') + "...'"},
-        RefusedLine{"longNumber", "wait 1" + std::string(200, '0') + "x",
-                    "wait: '1" + std::string(39, '0') + "...' is not a number"},
-        RefusedLine{"longLine", "wait 1" + std::string(995, ' '), "line is longer than 1000 characters"}),
+    ::testing::Values(RefusedLine{"endlessWait", "wait 1e30", "wait: SECONDS must be at most 3600, got 1e+30"},
+                      RefusedLine{"justTooLong", "stick 0 1 3600.5", "stick: SECONDS must be at most 3600, got 3600.5"},
+                      RefusedLine{"beyondADouble", "wait 1e400", "wait: '1e400' is out of range"},
+                      RefusedLine{"notFinite", "wait inf", "wait: 'inf' is not a finite number"},
+                      RefusedLine{"notFiniteAxis", "stick nan 0 1", "stick: 'nan' is not a finite number"},
+                      RefusedLine{"farPoint", "walkto 0 -1e9", "walkto: X and Z must lie within 10000, got -1e+09"},
+                      RefusedLine{"escapeCodes", "jump\x1b[2J\x07", "unknown command 'jump\\x1b[2J\\x07'"},
+                      RefusedLine{"longWord", std::string(500, 'w'),
+                                  "unknown command '" + std::string(40, 'w') + "...'"},
+                      RefusedLine{"longNumber", "wait 1" + std::string(200, '0') + "x",
+                                  "wait: '1" + std::string(39, '0') + "...' is not a number"},
+                      RefusedLine{"longLine", "wait 1" + std::string(995, ' '), "line is longer than 1000 characters"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptLineTest, StickAxesAreHeldToTheJoysticksTravel) {

@@ -19,37 +19,36 @@
 #include "disposal/ScrewManeger.h"
 #include "disposal/Throwpoint.h"
 #include "engine/simulated_ad_network.h"
-#include "engine/world.h"
 #include "engine/ui_system.h"
+#include "engine/world.h"
 #include "flow/AssetManeger.h"
 #include "flow/Day.h"
 #include "flow/GameManager.h"
 #include "flow/Loading.h"
-#include "saved/SavedKeys.h"
 #include "platform/physics.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "presentation/CapacityMeter.h"
+#include "presentation/DayResults.h"
+#include "presentation/GoalCard.h"
+#include "presentation/GoalPointer.h"
 #include "presentation/Setting.h"
 #include "presentation/SuctionStream.h"
-#include "presentation/VibrationSwitch.h"
-#include "presentation/DayResults.h"
 #include "presentation/UIManeger.h"
+#include "presentation/VibrationSwitch.h"
 #include "presentation/camerafix.h"
 #include "progression/Boost.h"
 #include "progression/BoostUI.h"
 #include "progression/Client.h"
 #include "progression/Dialog.h"
-#include "progression/Request.h"
-#include "progression/Tutorial.h"
-#include "presentation/CapacityMeter.h"
-#include "presentation/GoalCard.h"
-#include "presentation/GoalPointer.h"
 #include "progression/FirstDayTips.h"
 #include "progression/Request.h"
+#include "progression/Tutorial.h"
 #include "progression/UpdateScript.h"
 #include "progression/Upgrade.h"
+#include "saved/SavedKeys.h"
 
 namespace reference_state::state_ads {
 
@@ -94,7 +93,8 @@ nlohmann::json LyingScrews(const ScrewManeger& screws) {
 
 nlohmann::json Requests(const Request& panel) {
   nlohmann::json requests = nlohmann::json::array();
-  for (int i = 0; i < 3; ++i) requests.push_back({{"checked", panel.isRequestChecked[i]}, {"taken", panel.isRequestTake[i]}});
+  for (int i = 0; i < 3; ++i)
+    requests.push_back({{"checked", panel.isRequestChecked[i]}, {"taken", panel.isRequestTake[i]}});
   return requests;
 }
 
@@ -120,7 +120,6 @@ nlohmann::json Results() {
           {"power", ShownLine(results->powerNotice)},
           {"offer", ShownLine(results->offer)}};
 }
-
 
 void AddDayState(platform::World& world, nlohmann::json& state) {
   if (ScrewManeger::Maneger) {
@@ -188,8 +187,12 @@ void AddUpgrades(json& state) {
     const bool free = Showing(panel.UpdateFree[i]);
     controls.push_back(buy && free ? "both" : buy ? "buy" : free ? "free" : "none");
   }
-  state["upgradePanel"] = {{"shown", !panel.turnOff}, {"prices", prices},        {"bars", bars},
-                           {"barMax", maxima},         {"controls", controls},    {"Dissabled", panel.Dissabled && panel.Dissabled->activeInHierarchy()},
+  state["upgradePanel"] = {{"shown", !panel.turnOff},
+                           {"prices", prices},
+                           {"bars", bars},
+                           {"barMax", maxima},
+                           {"controls", controls},
+                           {"Dissabled", panel.Dissabled && panel.Dissabled->activeInHierarchy()},
                            {"totalupdate", panel.totalupdate}};
 }
 
@@ -237,7 +240,8 @@ void AddGuide(json& state) {
   const GoalCard* card = Named<GoalCard>("Goal");
   if (!card) return;
   auto fill = [](const platform::Ref<platform::Image>& image) { return image ? Rounded(image->fillAmount()) : 0.0; };
-  const int request = Request::RequestManager ? GoalCard::CurrentRequest(Request::RequestManager->isRequestChecked) : -1;
+  const int request =
+      Request::RequestManager ? GoalCard::CurrentRequest(Request::RequestManager->isRequestChecked) : -1;
   json guide = {{"goal", request >= 0 ? json(request + 1) : json()}, {"gauge", fill(card->gauge)}};
   if (const CapacityMeter* meter = Named<CapacityMeter>("CapacityMeter")) {
     guide["meter"] = fill(meter->fill);
@@ -245,7 +249,7 @@ void AddGuide(json& state) {
   }
   const GoalPointer* pointer = Named<GoalPointer>("GoalPointer");
   guide["pointer"] = !pointer || pointer->goal() == GoalPointer::Goal::None ? json()
-                     : pointer->goal() == GoalPointer::Goal::Cart          ? json("cart")
+                     : pointer->goal() == GoalPointer::Goal::Cart           ? json("cart")
                                                                             : json("client");
   const FirstDayTips* tips = Named<FirstDayTips>("Tips");
   guide["tip"] = tips && tips->shown() != FirstDayTips::Tip::None ? json(FirstDayTips::Text(tips->shown())) : json();
@@ -267,7 +271,6 @@ void AddSettings(json& state) {
   state["paused"] = platform::Time::TimeScale() == 0;
   state["vibrations"] = platform::World::Current().vibrations();
 }
-
 
 void AddProgression(json& state) {
   AddUpgrades(state);
@@ -297,7 +300,9 @@ void CollectLyingBushes(const platform::GameObject& object, nlohmann::json& out)
     CollectLyingBushes(object.transform.GetChild(i).gameObject, out);
 }
 
-nlohmann::json Position(const platform::Vec3& p) { return {{"x", Rounded(p.x)}, {"y", Rounded(p.y)}, {"z", Rounded(p.z)}}; }
+nlohmann::json Position(const platform::Vec3& p) {
+  return {{"x", Rounded(p.x)}, {"y", Rounded(p.y)}, {"z", Rounded(p.z)}};
+}
 
 // Coins thrown and waiting on the ground: active, with their pickup trigger still on.
 nlohmann::json LyingCoins(const Throwpoint& spawner) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "saved/SavedKeys.h"
 #include "platform/log.h"
 #include "platform/prefs_store.h"
+#include "saved/SavedKeys.h"
 #include "tests/cleaning/cleaning_world.h"
 
 using platform::GameObject;
@@ -68,8 +68,8 @@ TEST_F(BushManegerTest, ARepeatedOrNegativeIdHoldsNothingBack) {
 struct CountCase {
   const char* name;
   std::function<void()> stored;
-  int cleaned;          // as the bookkeeper counts once the map's 12 bushes have started
-  std::string logged;   // the whole line; none when the stored count agrees
+  int cleaned;         // as the bookkeeper counts once the map's 12 bushes have started
+  std::string logged;  // the whole line; none when the stored count agrees
 };
 
 class BushCountTest : public ::testing::TestWithParam<CountCase> {};

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
+#include "saved/SavedKeys.h"
 #include "tests/cleaning/cleaning_world.h"
 
 using platform::GameObject;

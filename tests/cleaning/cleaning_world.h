@@ -14,10 +14,10 @@
 #include "cleaning/PlayerManeger.h"
 #include "cleaning/Pump.h"
 #include "cleaning/Vacuum.h"
-#include "content/objects/bush_template.h"
 #include "content/models/equipment_models.h"
-#include "content/ui/hud.h"
+#include "content/objects/bush_template.h"
 #include "content/objects/player_builder.h"
+#include "content/ui/hud.h"
 #include "content/ui/ui_builders.h"
 #include "platform/animation.h"
 #include "tests/support/harness.h"
@@ -75,8 +75,10 @@ private:
     body = &content::BuildPlayer(scene, ShippedData().game, &root.transform);
 
     // The first pump and vacuum models, as the equipment manager places them.
-    content::VacuumModel(0, ShippedData().equipment, ShippedData().game.upgradeBars[1]).build(child("Vacuum", &body->transform));
-    content::PumpModel(0, ShippedData().equipment, ShippedData().game.upgradeBars[0]).build(child("Pump", &body->transform));
+    content::VacuumModel(0, ShippedData().equipment, ShippedData().game.upgradeBars[1])
+        .build(child("Vacuum", &body->transform));
+    content::PumpModel(0, ShippedData().equipment, ShippedData().game.upgradeBars[0])
+        .build(child("Pump", &body->transform));
 
     child("Bushes").AddComponent<BushManeger>();
   }

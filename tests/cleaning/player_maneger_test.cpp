@@ -9,11 +9,11 @@
 #include "cleaning/PlayerManeger.h"
 #include "cleaning/Pump.h"
 #include "cleaning/Vacuum.h"
-#include "saved/SavedKeys.h"
 #include "platform/animation.h"
 #include "platform/joystick.h"
 #include "platform/log.h"
 #include "platform/prefs_store.h"
+#include "saved/SavedKeys.h"
 #include "tests/flow/booted_game.h"
 
 using platform::GameObject;

@@ -54,7 +54,8 @@ TEST_P(PlayerMoveTest, AStepMovesTurnsAndRunsByTheDeflection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Deflections, PlayerMoveTest,
-                         ::testing::Values(MoveCase{"right", 1, 0, 90, 1, 6}, MoveCase{"halfDown", 0, -0.5f, 180, 0.5f, 1.5f},
+                         ::testing::Values(MoveCase{"right", 1, 0, 90, 1, 6},
+                                           MoveCase{"halfDown", 0, -0.5f, 180, 0.5f, 1.5f},
                                            MoveCase{"beyondFull", 1, 1, 45, 1, 6 * std::sqrt(2.0f)},
                                            MoveCase{"upLeft", -0.6f, 0.8f, -36.869898f, 1, 6}),
                          [](const auto& info) { return std::string(info.param.name); });

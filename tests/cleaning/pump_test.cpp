@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "platform/time.h"
+#include "saved/SavedKeys.h"
 #include "tests/cleaning/cleaning_world.h"
 #include "tests/support/vec_near.h"
 
@@ -137,7 +137,7 @@ TEST_F(PumpTest, AReturnedBagIsReusedInPoolOrder) {
 
 struct FollowCase {
   const char* name;
-  std::vector<float> gaps;  // distance of each bag from the one ahead (bag 0: from the target)
+  std::vector<float> gaps;   // distance of each bag from the one ahead (bag 0: from the target)
   std::vector<float> moved;  // how far each bag moves in one step
 };
 
@@ -163,12 +163,12 @@ TEST_P(PumpFollowTest, OneStepMovesEachBagAtMostThePlayersPaceTowardTheOneAhead)
     EXPECT_NEAR(glm::distance(at(static_cast<int>(i)), before[i]), c.moved[i], 1e-4f) << c.name << " bag " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stacks, PumpFollowTest,
-    ::testing::Values(FollowCase{"far", {5}, {0.2f}}, FollowCase{"landsOnTheTarget", {0.15f}, {0.15f}},
-                      FollowCase{"chain", {0, 1.5f, 3}, {0, 0.2f, 0.2f}},
-                      FollowCase{"tooCloseStopsTheRest", {0, 0.9f, 5}, {0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stacks, PumpFollowTest,
+                         ::testing::Values(FollowCase{"far", {5}, {0.2f}},
+                                           FollowCase{"landsOnTheTarget", {0.15f}, {0.15f}},
+                                           FollowCase{"chain", {0, 1.5f, 3}, {0, 0.2f, 0.2f}},
+                                           FollowCase{"tooCloseStopsTheRest", {0, 0.9f, 5}, {0, 0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PumpTest, SetBagsLinesTheStackUpAndKeepsOnlyItInThePool) {
   Carry({{4, 0, 4}, {-3, 0, 2}, {9, 0, 1}});

@@ -45,8 +45,8 @@ protected:
 };
 
 TEST_F(SpawnBushTest, AFractionalCountRoundsUpAndNoneForZeroOrLess) {
-  for (const auto& [count, copies] : std::vector<std::pair<float, std::size_t>>{
-           {2.5f, 3}, {3, 3}, {0.2f, 1}, {0, 0}, {-1, 0}}) {
+  for (const auto& [count, copies] :
+       std::vector<std::pair<float, std::size_t>>{{2.5f, 3}, {3, 3}, {0.2f, 1}, {0, 0}, {-1, 0}}) {
     const std::size_t before = group->transform.childCount();
     OneGroup(count, 1);
     spawner->Spawnbush(0);

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "presentation/SuctionStream.h"
+#include "saved/SavedKeys.h"
 #include "tests/cleaning/cleaning_world.h"
 
 using platform::GameObject;

@@ -26,13 +26,14 @@ std::string Nested(int depth) {
 }
 
 // {"a": [true, null, -3, 0.45, "hi"], "b": 1e300}, as content/readers/pack_content.mjs writes it.
-const std::string kWhole = Bytes({8, 2,                                                   //
-                                  1, 'a', 7, 5, 2, 0, 3, 5, 4, 90, 2, 6, 2, 'h', 'i',     //
+const std::string kWhole = Bytes({8, 2,                                                                      //
+                                  1, 'a', 7, 5,    2,    0,    3,    5,    4,    90,   2,   6, 2, 'h', 'i',  //
                                   1, 'b', 5, 0x9c, 0x75, 0x00, 0x88, 0x3c, 0xe4, 0x37, 0x7e});
 
 TEST(ContentPackTest, AWholeFileReadsBackAsItsJson) {
   const content::ContentFile packed = content::ContentFile::Unpack("x.json", kWhole);
-  const content::ContentFile parsed = content::ContentFile::Parse("x.json", R"({"a": [true, null, -3, 0.45, "hi"], "b": 1e300})");
+  const content::ContentFile parsed =
+      content::ContentFile::Parse("x.json", R"({"a": [true, null, -3, 0.45, "hi"], "b": 1e300})");
   for (const content::ContentFile* file : {&packed, &parsed}) {
     const content::Field a = file->root()["a"];
     EXPECT_TRUE(a[0].Boolean());

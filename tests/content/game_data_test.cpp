@@ -69,7 +69,9 @@ TEST(GameDataTest, TheShippedContentLoads) {
 TEST(GameDataTest, EveryMapsUpgradeAndBoostPadsStandClear) {
   const content::GameData data = content::LoadGameData();
   constexpr float kPadReach = 1.5f * 1.42f;  // half the 3 x 3 pad, corner included
-  auto flat = [](const platform::Vec3& a, const platform::Vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); };
+  auto flat = [](const platform::Vec3& a, const platform::Vec3& b) {
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+  };
   for (std::size_t m = 0; m < data.maps.size(); ++m) {
     const content::MapData& map = data.maps[m];
     for (const platform::Vec3& pad : {map.upgradeZone, map.boostZone}) {
@@ -117,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GameDataBrokenMapTest,
     ::testing::Values(
         BrokenMap{"missingField", "\"size\": 30,", "", "maps/map3.json: size: missing"},
-        BrokenMap{"wrongType", "\"density\": 1", "\"density\": \"one\"", "maps/map3.json: density: expected a whole number"},
+        BrokenMap{"wrongType", "\"density\": 1", "\"density\": \"one\"",
+                  "maps/map3.json: density: expected a whole number"},
         BrokenMap{"notPositive", "\"density\": 1", "\"density\": 0", "maps/map3.json: density: must be positive"},
         BrokenMap{"unknownKind", "{\"kind\": \"leaves\", \"position\"", "{\"kind\": \"gravel\", \"position\"",
                   "maps/map3.json: bushes[0].kind: unknown bush kind 'gravel'"},
@@ -135,9 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "maps/map3.json: client.position: must lie inside the fence: x and z within 14 of the centre"},
         BrokenMap{"badDirection", "\"changeCam\": \"up\"", "\"changeCam\": \"sideways\"",
                   "maps/map3.json: day.changeCam: expected none, up, left or right"},
-        BrokenMap{"unknownProp", "\"density\": 1", "\"density\": 1, \"props\": [{\"kind\": \"castle\", \"position\": [1, 0, 1]}]",
+        BrokenMap{"unknownProp", "\"density\": 1",
+                  "\"density\": 1, \"props\": [{\"kind\": \"castle\", \"position\": [1, 0, 1]}]",
                   "maps/map3.json: props[0].kind: unknown prop kind 'castle'"},
-        BrokenMap{"propBeyondFence", "\"density\": 1", "\"density\": 1, \"props\": [{\"kind\": \"tree\", \"position\": [1, 0, 20]}]",
+        BrokenMap{"propBeyondFence", "\"density\": 1",
+                  "\"density\": 1, \"props\": [{\"kind\": \"tree\", \"position\": [1, 0, 20]}]",
                   "maps/map3.json: props[0].position: must lie inside the fence: x and z within 14 of the centre"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -177,20 +182,19 @@ TEST_P(GameDataBrokenServicesTest, NamesTheFileAndTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GameDataBrokenServicesTest,
-    ::testing::Values(
-        BrokenServices{"good", "", "", ""},
-        BrokenServices{"shortKey", "\"a1B2c3d4\"", "\"a1b2c3\"",
-                       "services.json: ads.appKeyAndroid: expected 8 hexadecimal characters"},
-        BrokenServices{"notHex", "\"0f9e8d7c\"", "\"0f9e8d7g\"",
-                       "services.json: ads.appKeyIOS: expected 8 hexadecimal characters"},
-        BrokenServices{"missingKey", "\"appKeyIOS\": \"0f9e8d7c\"", "\"iosKey\": \"0f9e8d7c\"",
-                       "services.json: ads.appKeyIOS: missing"},
-        BrokenServices{"emptyToken", "\"abc123xyz789\"", "\"\"",
-                       "services.json: attribution.appToken: expected 1 to 64 letters or digits"},
-        BrokenServices{"tokenWithSpaces", "\"abc123xyz789\"", "\"abc 123\"",
-                       "services.json: attribution.appToken: expected 1 to 64 letters or digits"},
-        BrokenServices{"tokenNotText", "\"abc123xyz789\"", "12",
-                       "services.json: attribution.appToken: expected a text"}),
+    ::testing::Values(BrokenServices{"good", "", "", ""},
+                      BrokenServices{"shortKey", "\"a1B2c3d4\"", "\"a1b2c3\"",
+                                     "services.json: ads.appKeyAndroid: expected 8 hexadecimal characters"},
+                      BrokenServices{"notHex", "\"0f9e8d7c\"", "\"0f9e8d7g\"",
+                                     "services.json: ads.appKeyIOS: expected 8 hexadecimal characters"},
+                      BrokenServices{"missingKey", "\"appKeyIOS\": \"0f9e8d7c\"", "\"iosKey\": \"0f9e8d7c\"",
+                                     "services.json: ads.appKeyIOS: missing"},
+                      BrokenServices{"emptyToken", "\"abc123xyz789\"", "\"\"",
+                                     "services.json: attribution.appToken: expected 1 to 64 letters or digits"},
+                      BrokenServices{"tokenWithSpaces", "\"abc123xyz789\"", "\"abc 123\"",
+                                     "services.json: attribution.appToken: expected 1 to 64 letters or digits"},
+                      BrokenServices{"tokenNotText", "\"abc123xyz789\"", "12",
+                                     "services.json: attribution.appToken: expected a text"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

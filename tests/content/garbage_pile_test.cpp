@@ -104,10 +104,20 @@ struct MeshCase {
 TEST(MergedMeshTest, EveryShapeFacesOutwardAndTheMeshFillsTheUnitBox) {
   const content::Placement tipped{{0.3f, 0.2f, -0.1f}, platform::AngleAxis(70, {0.3f, 0.2f, 1}), {0.4f, 0.2f, 0.7f}};
   const MeshCase cases[] = {
-      {"box", [](content::MergedMesh& m) { m.AddBox({{0, 0, 0}, platform::kIdentity, {1, 2, 3}}, {1, 0, 0, 1}); }},
-      {"cylinder", [](content::MergedMesh& m) { m.AddCylinder({{0, 0, 0}, platform::kIdentity, {1, 2, 1}}, {}); }},
-      {"lump", [](content::MergedMesh& m) { m.AddLump({{1, 1, 1}, platform::kIdentity, {2, 1, 1}}, {}); }},
-      {"crumpled lump", [](content::MergedMesh& m) { m.AddLump({}, {}, {.around = 5, .rings = 3, .bumpiness = 0.35f, .seed = 9}); }},
+      {"box",
+       [](content::MergedMesh& m) {
+         m.AddBox({{0, 0, 0}, platform::kIdentity, {1, 2, 3}}, {1, 0, 0, 1});
+       }},
+      {"cylinder",
+       [](content::MergedMesh& m) {
+         m.AddCylinder({{0, 0, 0}, platform::kIdentity, {1, 2, 1}}, {});
+       }},
+      {"lump",
+       [](content::MergedMesh& m) {
+         m.AddLump({{1, 1, 1}, platform::kIdentity, {2, 1, 1}}, {});
+       }},
+      {"crumpled lump",
+       [](content::MergedMesh& m) { m.AddLump({}, {}, {.around = 5, .rings = 3, .bumpiness = 0.35f, .seed = 9}); }},
   };
   for (const MeshCase& c : cases) {
     content::MergedMesh mesh;

@@ -21,8 +21,9 @@ TEST_P(GlintTest, FlashesOnceAPeriodByGameTime) {
   for (const content::GlintMotion motion : {content::GlintMotion::Still, content::GlintMotion::Turning}) {
     testing_support::Harness h;
     constexpr float kPeriod = 2;
-    platform::GameObject& look = h.Make(
-        "Look", [&](platform::GameObject& o) { content::AddGlint(o, {.at = {0.3f, 0, 0}, .size = 0.4f, .periodSeconds = kPeriod, .motion = motion}); });
+    platform::GameObject& look = h.Make("Look", [&](platform::GameObject& o) {
+      content::AddGlint(o, {.at = {0.3f, 0, 0}, .size = 0.4f, .periodSeconds = kPeriod, .motion = motion});
+    });
     const platform::Transform& sparkle = *look.transform.Find("Sparkle");
     h.RunFor(GetParam().at * kPeriod);
     EXPECT_EQ(sparkle.localScale().x > 0.5f, GetParam().flashing) << GetParam().name;

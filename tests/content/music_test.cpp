@@ -39,7 +39,8 @@ TEST_F(MusicTest, DoesNotRepeatWithinAMinute) {
     const auto lag = static_cast<std::size_t>(std::lround(steps * content::kMusicStep * music.sampleRate));
     double difference = 0;
     for (std::size_t i = 0; i < minute; i += kStride) difference += std::abs(samples[i + lag] - samples[i]);
-    EXPECT_GT(difference, 0.5 * level) << "the minute from " << steps * content::kMusicStep << " s on repeats the first";
+    EXPECT_GT(difference, 0.5 * level) << "the minute from " << steps * content::kMusicStep
+                                       << " s on repeats the first";
   }
 }
 

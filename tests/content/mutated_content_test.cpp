@@ -42,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Numbers beyond a double, beyond a float and beyond an int.
         Mutation{"beyondDouble", "maps/map3.json", "\"size\": 104", "\"size\": 1E400",
                  "maps/map3.json: size: number out of range"},
-        Mutation{"beyondDoubleInAList", "maps/map3.json", "\"center\": [12.4, 0, -9.9]", "\"center\": [12.4, -1e999, 0]",
-                 "maps/map3.json: groups[0].center[1]: number out of range"},
+        Mutation{"beyondDoubleInAList", "maps/map3.json", "\"center\": [12.4, 0, -9.9]",
+                 "\"center\": [12.4, -1e999, 0]", "maps/map3.json: groups[0].center[1]: number out of range"},
         Mutation{"beyondDoubleInAnObjectInAList", "equipment.json", "\"reach\": 1.0", "\"reach\": 1E400",
                  "equipment.json: vacuums[0].reach: number out of range"},
         Mutation{"beyondFloat", "game.json", "\"distance\": 18", "\"distance\": 1e39",

@@ -129,9 +129,11 @@ protected:
         // What is behind it: the images drawn before it under its middle, over the scene.
         platform::Color behind{0.45f, 0.6f, 0.4f, 1};
         for (const auto& [graphic, rect] : drawn)
-          if (dynamic_cast<const platform::Image*>(graphic) && rect.Contains(r.center())) behind = Over(graphic->color, behind);
+          if (dynamic_cast<const platform::Image*>(graphic) && rect.Contains(r.center()))
+            behind = Over(graphic->color, behind);
         for (const platform::Color& colour : TextColours(*text))
-          EXPECT_GE(Contrast(colour, behind), 4.5f) << object.name << " \"" << text->text << "\" is faint on what is behind it";
+          EXPECT_GE(Contrast(colour, behind), 4.5f)
+              << object.name << " \"" << text->text << "\" is faint on what is behind it";
       }
       drawn.emplace_back(item.graphic, r);
       if (object.GetComponent<platform::Button>()) {

@@ -23,8 +23,7 @@ TEST_P(ShapesAddBetweenTest, PutsTheShapesEndsOnBothPoints) {
   const RodCase& c = GetParam();
   platform::GameObject& parent = h.scene().CreateObject("Parent");
   const platform::Transform& rod =
-      content::AddShapeBetween(parent, "Rod", platform::MeshShape::Capsule, c.from, c.to, 0.1f, {1, 1, 1, 1})
-          .transform;
+      content::AddShapeBetween(parent, "Rod", platform::MeshShape::Capsule, c.from, c.to, 0.1f, {1, 1, 1, 1}).transform;
   auto end = [&](float y) { return rod.localPosition() + rod.localRotation() * (rod.localScale() * Vec3(0, y, 0)); };
   const Vec3 top = end(0.5f);
   const Vec3 bottom = end(-0.5f);

@@ -41,8 +41,8 @@ protected:
   // A point `run` units from `middle` toward the middle of the map, along one axis, so that a
   // walk from it meets a side head-on: at a slant the cleaner would slide along it and past.
   static Vec3 InFrontOf(const Vec3& middle, float run) {
-    const Vec3 toMiddleOfMap = std::abs(middle.x) > std::abs(middle.z) ? Vec3(middle.x > 0 ? -1 : 1, 0, 0)
-                                                                       : Vec3(0, 0, middle.z > 0 ? -1 : 1);
+    const Vec3 toMiddleOfMap =
+        std::abs(middle.x) > std::abs(middle.z) ? Vec3(middle.x > 0 ? -1 : 1, 0, 0) : Vec3(0, 0, middle.z > 0 ? -1 : 1);
     return Vec3(middle.x, 0, middle.z) + toMiddleOfMap * run;
   }
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "content/readers/embedded_files.h"
 #include "content/models/prop_models.h"
 #include "content/models/theme_props.h"
+#include "content/readers/embedded_files.h"
 #include "platform/physics.h"
 #include "tests/support/harness.h"
 #include "tests/support/shipped_data.h"
@@ -56,8 +56,8 @@ protected:
 
 // Every place the cleaner must reach or the truck must pass.
 std::vector<Vec3> PlayPlaces(const content::MapData& map) {
-  std::vector<Vec3> places{map.cart.zone, map.cart.dump, map.moneySpawner, map.upgradeZone, map.boostZone,
-                           map.client.position};
+  std::vector<Vec3> places{map.cart.zone,   map.cart.dump, map.moneySpawner,
+                           map.upgradeZone, map.boostZone, map.client.position};
   places.insert(places.end(), map.cart.path.begin(), map.cart.path.end());
   if (map.dustBox) places.push_back(*map.dustBox);
   for (const auto& screw : map.screws) places.push_back(screw.position);
@@ -97,7 +97,8 @@ TEST_F(ThemeBuilderTest, SolidPropsStandAlongTheFenceAndClearOfThePlay) {
           << "map " << m << ": " << prop->name << " stands inside the play area";
       // The camera looks north over the cleaner: anything tall elsewhere would stand in its way.
       if (solid->size.y > kTall) {
-        EXPECT_GT(at.z, half - content::kEdgeInset - 0.01f) << "map " << m << ": tall " << prop->name << " off the far fence";
+        EXPECT_GT(at.z, half - content::kEdgeInset - 0.01f)
+            << "map " << m << ": tall " << prop->name << " off the far fence";
       }
       for (const Vec3& place : PlayPlaces(map))
         EXPECT_GT(GapToBox(place, solid->bounds()), kWayThrough)

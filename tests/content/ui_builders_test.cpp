@@ -28,13 +28,13 @@ TEST(ControlIconTest, ALabelBringsItsIconAndAnIconGivenLaterReplacesIt) {
     const char* label;
     int icons;
     Shape shape;
-  } cases[] = {{"BUY", 1, Shape::Coin},     {"TAKE", 1, Shape::Coin},   {"NEXT", 1, Shape::Arrow},
-               {"RESUME", 1, Shape::Play},  {"ON", 1, Shape::Check},    {"OFF", 1, Shape::Cross},
+  } cases[] = {{"BUY", 1, Shape::Coin},          {"TAKE", 1, Shape::Coin}, {"NEXT", 1, Shape::Arrow},
+               {"RESUME", 1, Shape::Play},       {"ON", 1, Shape::Check},  {"OFF", 1, Shape::Cross},
                {"CONTINUE", 0, Shape::Rectangle}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    platform::GameObject& control =
-        content::AddControl(canvas, {.name = c.label, .size = {240, 90}, .color = {0, 0.5f, 0, 1}, .label = c.label, .onTap = [] {}});
+    platform::GameObject& control = content::AddControl(
+        canvas, {.name = c.label, .size = {240, 90}, .color = {0, 0.5f, 0, 1}, .label = c.label, .onTap = [] {}});
     ASSERT_EQ(IconsOn(control), c.icons);
     if (c.icons) {
       EXPECT_EQ(control.transform.Find("Icon")->gameObject.GetComponent<platform::Image>()->shape, c.shape);

@@ -16,8 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kRoot = SWEEPDAY_SOURCE_DIR;
-const std::vector<std::string> kGameFolders = {"saved", "flow", "cleaning", "disposal", "progression",
-                                               "ads", "presentation", "helpers"};
+const std::vector<std::string> kGameFolders = {"saved",       "flow", "cleaning",     "disposal",
+                                               "progression", "ads",  "presentation", "helpers"};
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path);

@@ -31,9 +31,9 @@ TEST(TestNamesTest, EveryParameterisedCaseIsNamed) {
 namespace fs = std::filesystem;
 
 const fs::path kRoot = SWEEPDAY_SOURCE_DIR;
-const std::vector<std::string> kSourceFolders = {"engine", "platform", "render", "app", "saved",
-                                                 "flow", "cleaning", "disposal", "progression", "ads",
-                                                 "presentation", "helpers", "content"};
+const std::vector<std::string> kSourceFolders = {"engine",       "platform", "render",   "app",         "saved",
+                                                 "flow",         "cleaning", "disposal", "progression", "ads",
+                                                 "presentation", "helpers",  "content"};
 // Whole-program and rule suites are named after the behaviour they check.
 const std::set<std::string> kBehaviourFolders = {"e2e", "crash", "conventions", "fuzz", "support"};
 
@@ -68,8 +68,8 @@ std::set<std::string> Subjects() {
         for (const std::string keyword : {"class ", "struct "}) {
           if (line.compare(start, keyword.size(), keyword) != 0) continue;
           const auto name = start + keyword.size();
-          const auto end = line.find_first_not_of(
-              "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_", name);
+          const auto end =
+              line.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_", name);
           if (end != name && end != std::string::npos && line.find_first_of(":{", end) != std::string::npos)
             subjects.insert(line.substr(name, end - name));
         }
@@ -83,7 +83,8 @@ std::set<std::string> Subjects() {
 bool NamedAfter(const std::string& suite, const std::string& subject) {
   if (suite.size() < 4 || suite.compare(suite.size() - 4, 4, "Test") != 0) return false;
   const std::string base = suite.substr(0, suite.size() - 4);
-  return base == subject || (base.rfind(subject, 0) == 0 && std::isupper(static_cast<unsigned char>(base[subject.size()])));
+  return base == subject ||
+         (base.rfind(subject, 0) == 0 && std::isupper(static_cast<unsigned char>(base[subject.size()])));
 }
 
 TEST(TestNamesTest, EveryUnitSuiteIsNamedAfterTheClassOrFileItTests) {
@@ -99,8 +100,9 @@ TEST(TestNamesTest, EveryUnitSuiteIsNamedAfterTheClassOrFileItTests) {
       const std::string macro = line.substr(0, open);
       if (macro != "TEST" && macro != "TEST_F" && macro != "TEST_P") continue;
       const std::string suite = line.substr(open + 1, line.find(',', open) - open - 1);
-      const bool named = std::any_of(subjects.begin(), subjects.end(),
-                                     [&](const std::string& subject) { return subject.size() > 1 && NamedAfter(suite, subject); });
+      const bool named = std::any_of(subjects.begin(), subjects.end(), [&](const std::string& subject) {
+        return subject.size() > 1 && NamedAfter(suite, subject);
+      });
       EXPECT_TRUE(named) << fs::relative(entry.path(), kRoot).string() << ": suite " << suite
                          << " is named after no class or file of the sources";
     }

@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 class CrashPointTest : public testing::TestWithParam<int> {
 protected:
   void SetUp() override {
-    dir = fs::path(testing::TempDir()) / ("sweepday-crash-" + std::to_string(::getpid()) + "-" +
-                                          std::to_string(GetParam()));
+    dir = fs::path(testing::TempDir()) /
+          ("sweepday-crash-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -108,9 +108,8 @@ TEST_P(CrashPointTest, EveryKillPointLeavesAWholeFrameAndTheSessionFinishesTheSa
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, CrashPointTest, testing::Range(0, kParts),
-                         [](const testing::TestParamInfo<int>& part) {
-                           return "Part" + std::to_string(part.param + 1) + "Of" + std::to_string(kParts);
-                         });
+INSTANTIATE_TEST_SUITE_P(Parts, CrashPointTest, testing::Range(0, kParts), [](const testing::TestParamInfo<int>& part) {
+  return "Part" + std::to_string(part.param + 1) + "Of" + std::to_string(kParts);
+});
 
 }  // namespace

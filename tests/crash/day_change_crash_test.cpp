@@ -39,9 +39,9 @@ constexpr int kLeafMass = 3;
 
 struct DayPath {
   const char* name;
-  int map;        // the map of the day that is won
+  int map;  // the map of the day that is won
   int nextMap;
-  int pumpLv;     // enough to clean the map's garbage
+  int pumpLv;           // enough to clean the map's garbage
   double afterSeconds;  // the time the change of day takes to settle
 };
 
@@ -73,13 +73,14 @@ std::string DayProblem(const json& save, const DayPath& path) {
   if (map == path.map) return daysDone == 0 ? "" : "the day was counted before its map changed";
   if (map != path.nextMap) return "map " + std::to_string(map) + " is neither the day's nor the next";
   if (daysDone != 1) return "the new day counts " + std::to_string(daysDone) + " days done";
-  for (const std::string key : {keys::isdaycomplete, keys::PASS_LEVEL_, keys::moneyhadtake, keys::totalbushhadclean,
-                                keys::totalscrewhadtake})
+  for (const std::string key :
+       {keys::isdaycomplete, keys::PASS_LEVEL_, keys::moneyhadtake, keys::totalbushhadclean, keys::totalscrewhadtake})
     if (Stored(save, key) != 0) return key + " was not reset";
   for (const char* key : {keys::bushhadclean, keys::screwhadtake})
     if (save.contains(key)) return std::string(key) + " was not deleted";
   for (int i = 0; i < 3; ++i)
-    if (Stored(save, keys::isRequestChecked(i)) || Stored(save, keys::isRequestTake(i))) return "a request was not reset";
+    if (Stored(save, keys::isRequestChecked(i)) || Stored(save, keys::isRequestTake(i)))
+      return "a request was not reset";
   return "";
 }
 
@@ -137,7 +138,8 @@ TEST_P(DayChangeCrashTest, EveryKillLeavesTheCompletedDayOrAWholeNewOne) {
 
   const std::string counted = FreshSave("counted");
   const std::string countFile = (dir / "count").string();
-  const int whole = RunHeadless(counted, replay, {preload, "SWEEPDAY_CRASH_DIR=" + counted, "SWEEPDAY_CRASH_COUNT=" + countFile});
+  const int whole =
+      RunHeadless(counted, replay, {preload, "SWEEPDAY_CRASH_DIR=" + counted, "SWEEPDAY_CRASH_COUNT=" + countFile});
   ASSERT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0) << whole;
   ASSERT_EQ(Stored(crash::OpenSave(counted), keys::daytotal), path.nextMap) << "the replay plays the same day";
   long calls = 0;
@@ -154,7 +156,8 @@ TEST_P(DayChangeCrashTest, EveryKillLeavesTheCompletedDayOrAWholeNewOne) {
   for (const long n : points) {
     SCOPED_TRACE("killed before file-system call " + std::to_string(n) + " of " + std::to_string(calls));
     const std::string data = FreshSave("killed");
-    const int killed = RunHeadless(data, replay, {preload, "SWEEPDAY_CRASH_DIR=" + data, "SWEEPDAY_CRASH_AT=" + std::to_string(n)});
+    const int killed =
+        RunHeadless(data, replay, {preload, "SWEEPDAY_CRASH_DIR=" + data, "SWEEPDAY_CRASH_AT=" + std::to_string(n)});
     if (WIFEXITED(killed)) continue;  // the last calls may come after the save is closed
     ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << "status " << killed;
     const json save = crash::OpenSave(data);

@@ -63,21 +63,21 @@ static mode_t ModeArgument(int flags, va_list args) {
   return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? (mode_t)va_arg(args, int) : 0;
 }
 
-#define OPEN_CALL(name)                                                          \
-  int name(const char* path, int flags, ...) {                                 \
-    static int (*real)(const char*, int, ...) = NULL;                          \
-    if (real == NULL) real = (int (*)(const char*, int, ...))Next(#name);      \
-    va_list args;                                                              \
-    va_start(args, flags);                                                     \
-    const mode_t mode = ModeArgument(flags, args);                             \
-    va_end(args);                                                              \
-    if (UnderDir(path)) Count();                                               \
-    return Opened(real(path, flags, mode), path);                              \
+#define OPEN_CALL(name)                                                   \
+  int name(const char* path, int flags, ...) {                            \
+    static int (*real)(const char*, int, ...) = NULL;                     \
+    if (real == NULL) real = (int (*)(const char*, int, ...))Next(#name); \
+    va_list args;                                                         \
+    va_start(args, flags);                                                \
+    const mode_t mode = ModeArgument(flags, args);                        \
+    va_end(args);                                                         \
+    if (UnderDir(path)) Count();                                          \
+    return Opened(real(path, flags, mode), path);                         \
   }
 OPEN_CALL(open)
 OPEN_CALL(open64)
 
-#define OPENAT_CALL(name)                                                        \
+#define OPENAT_CALL(name)                                                      \
   int name(int dirfd, const char* path, int flags, ...) {                      \
     static int (*real)(int, const char*, int, ...) = NULL;                     \
     if (real == NULL) real = (int (*)(int, const char*, int, ...))Next(#name); \
@@ -91,12 +91,12 @@ OPEN_CALL(open64)
 OPENAT_CALL(openat)
 OPENAT_CALL(openat64)
 
-#define FD_CALL(result, name, params, args)                   \
-  result name params {                                        \
-    static result(*real) params = NULL;                       \
-    if (real == NULL) real = (result(*) params)Next(#name);   \
-    if (IsWatched(fd)) Count();                               \
-    return real args;                                         \
+#define FD_CALL(result, name, params, args)                 \
+  result name params {                                      \
+    static result(*real) params = NULL;                     \
+    if (real == NULL) real = (result(*) params)Next(#name); \
+    if (IsWatched(fd)) Count();                             \
+    return real args;                                       \
   }
 FD_CALL(ssize_t, read, (int fd, void* buffer, size_t size), (fd, buffer, size))
 FD_CALL(ssize_t, write, (int fd, const void* buffer, size_t size), (fd, buffer, size))
@@ -120,12 +120,12 @@ int close(int fd) {
   return real(fd);
 }
 
-#define PATH_CALL(name, params, args, path)                \
-  int name params {                                        \
-    static int(*real) params = NULL;                       \
-    if (real == NULL) real = (int(*) params)Next(#name);   \
-    if (UnderDir(path)) Count();                           \
-    return real args;                                      \
+#define PATH_CALL(name, params, args, path)              \
+  int name params {                                      \
+    static int(*real) params = NULL;                     \
+    if (real == NULL) real = (int(*) params)Next(#name); \
+    if (UnderDir(path)) Count();                         \
+    return real args;                                    \
   }
 PATH_CALL(unlink, (const char* path), (path), path)
 PATH_CALL(mkdir, (const char* path, mode_t mode), (path, mode), path)

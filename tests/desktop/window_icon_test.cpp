@@ -14,7 +14,8 @@ struct Pixel {
 Pixel At(const std::vector<std::uint8_t>& pixels, int size, float x, float y) {
   const int column = static_cast<int>(x * static_cast<float>(size));
   const int row = static_cast<int>(y * static_cast<float>(size));
-  const std::size_t i = (static_cast<std::size_t>(row) * static_cast<std::size_t>(size) + static_cast<std::size_t>(column)) * 4;
+  const std::size_t i =
+      (static_cast<std::size_t>(row) * static_cast<std::size_t>(size) + static_cast<std::size_t>(column)) * 4;
   return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
 }
 
@@ -38,8 +39,8 @@ TEST(WindowIconTest, ShowsTheCleanersFaceInItsCapOnAnOrangeBadge) {
     };
     for (const auto& c : cases) {
       const Pixel p = At(pixels, size, c.x, c.y);
-      EXPECT_TRUE(c.looks(p)) << size << " px, " << c.where << ": " << int(p.r) << "," << int(p.g) << ","
-                              << int(p.b) << "," << int(p.a);
+      EXPECT_TRUE(c.looks(p)) << size << " px, " << c.where << ": " << int(p.r) << "," << int(p.g) << "," << int(p.b)
+                              << "," << int(p.a);
     }
   }
 }

@@ -70,7 +70,8 @@ TEST(CarryTest, OneCartCycleTakesTwelveSeconds) {
 
   w.h.RunFor(0.3);
   EXPECT_GT(DistanceToHome(w.cart()), 0) << "bags landed, outbound leg under way";
-  for (const auto& bag : bags) EXPECT_NEAR(glm::distance(bag->transform.position(), w.zone().BagTargetPoint->transform.position()), 0, 1.0f);
+  for (const auto& bag : bags)
+    EXPECT_NEAR(glm::distance(bag->transform.position(), w.zone().BagTargetPoint->transform.position()), 0, 1.0f);
 
   w.h.RunFor(4.7);
   EXPECT_EQ(w.cart().bagclone.size(), 3u) << "not at the dump yet";

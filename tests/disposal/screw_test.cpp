@@ -6,12 +6,12 @@
 #include "disposal/Screw.h"
 #include "disposal/ScrewManeger.h"
 #include "flow/AssetManeger.h"
-#include "saved/SavedKeys.h"
 #include "platform/animation.h"
 #include "platform/physics.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
 #include "progression/Request.h"
+#include "saved/SavedKeys.h"
 #include "tests/flow/booted_game.h"
 
 using platform::PrefsStore;

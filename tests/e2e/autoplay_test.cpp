@@ -41,7 +41,8 @@ TEST_F(AutoplayTest, WinsTwentyDaysInARowFromAFreshSaveOnEveryMap) {
     for (const auto& [name, seconds] : day["parts"].items()) parts += seconds.get<double>();
     EXPECT_NEAR(parts, day["seconds"].get<double>(), 0.5) << day;
     EXPECT_GT(day["parts"]["videos"].get<double>(), 0) << day;
-    EXPECT_NEAR(day["parts"]["cleaning"].get<double>(), day["cleaning"].get<double>() * day["seconds"].get<double>(), 0.5)
+    EXPECT_NEAR(day["parts"]["cleaning"].get<double>(), day["cleaning"].get<double>() * day["seconds"].get<double>(),
+                0.5)
         << day;
   }
   EXPECT_GT(days.back()["levels"]["range"].get<int>(), 0);

@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                     OnMap(1, {Text("screwhadtake", Record(0, 2)), Int("totalscrewhadtake", 2),
                               Text("isRequestChecked1", "1"), Int("pumpLv", 1)}),
                     "Saved value isRequestChecked1 = 0" + kRequestMet},
-        DamagedSave{"screwCountPastTheLastScrew", {Int("totalscrewhadtake", 10)},
+        DamagedSave{"screwCountPastTheLastScrew",
+                    {Int("totalscrewhadtake", 10)},
                     kScrewCountMismatch + "10 does not match the 0 screws"},
         DamagedSave{"bushRequestUnsetWithItsCountMet",
                     {Text("bushhadclean", Record(0, 180)), Int("totalbushhadclean", 180), Int("isRequestChecked0", 0)},
@@ -138,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Integers wider than the store's 32 bits stop at the limit instead of wrapping.
         DamagedSave{"moneyBeyond32Bits", {Int("money", 4294967396)}, "Saved value money = 4294967396" + kBeyond32Bits},
         DamagedSave{"moneyBelow32Bits", {Int("money", -4294967196)}, "Saved value money = -4294967196" + kBeyond32Bits},
-        DamagedSave{"bagsBeyond32Bits", {Int("totalbag", 4294967296)},
-                    "Saved value totalbag = 4294967296" + kBeyond32Bits},
+        DamagedSave{
+            "bagsBeyond32Bits", {Int("totalbag", 4294967296)}, "Saved value totalbag = 4294967296" + kBeyond32Bits},
         DamagedSave{"rangeLevelBeyond32Bits", OnMap(1, {Int("vacuumLv", 8589934592 + 3)}),
                     "Saved value vacuumLv = 8589934595" + kBeyond32Bits}),
     [](const auto& info) { return std::string(info.param.name); });

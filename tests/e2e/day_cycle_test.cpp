@@ -44,8 +44,8 @@ protected:
 void ExpectANewDay(const json& save, int map, int daysDone) {
   EXPECT_EQ(save["daytotal"]["value"], map);
   EXPECT_EQ(save["daytotaltxt"]["value"], daysDone);
-  for (const char* zero : {keys::isdaycomplete, keys::PASS_LEVEL_, keys::moneyhadtake,
-                           keys::totalbushhadclean, keys::totalscrewhadtake})
+  for (const char* zero :
+       {keys::isdaycomplete, keys::PASS_LEVEL_, keys::moneyhadtake, keys::totalbushhadclean, keys::totalscrewhadtake})
     EXPECT_EQ(save[zero]["value"], 0) << zero;
   EXPECT_EQ(save[keys::moneycanspawn]["value"], 0.0);
   EXPECT_FALSE(save.contains(keys::bushhadclean));
@@ -79,7 +79,8 @@ TEST_F(DayCycleTest, DayOneWonWithWatchedVideosPaysEveryRewardAndDayTwoStartsInP
   game.Send(kWatchVideo);
   state = game.State();
   EXPECT_EQ(state["money"].get<int>(), before + 3 * 1000);
-  EXPECT_EQ(state["requests"], json::parse(R"([{"checked":1,"taken":1},{"checked":1,"taken":1},{"checked":1,"taken":1}])"));
+  EXPECT_EQ(state["requests"],
+            json::parse(R"([{"checked":1,"taken":1},{"checked":1,"taken":1},{"checked":1,"taken":1}])"));
   EXPECT_EQ(state["client"]["bubble"], 2);
   EXPECT_FALSE(Shows(state, "Reward1")) << "a paid reward is covered";
 
@@ -110,7 +111,8 @@ TEST_F(DayCycleTest, DayOneWonWithWatchedVideosPaysEveryRewardAndDayTwoStartsInP
   EXPECT_EQ(state["mapScrews"]["lying"].size(), 2u);
   EXPECT_EQ(state["bushes"]["cleaned"], 0);
   EXPECT_EQ(state["isdaycomplete"], 0);
-  EXPECT_EQ(state["panels"], json::parse(R"({"requests":false,"dayComplete":false,"nextDay":false,"moneyDialog":false})"));
+  EXPECT_EQ(state["panels"],
+            json::parse(R"({"requests":false,"dayComplete":false,"nextDay":false,"moneyDialog":false})"));
   EXPECT_EQ(game.Quit(), 0);
 
   const json save = Save();

@@ -27,8 +27,8 @@ class HeadlessReplayTest : public e2e::RunDirTest {
 protected:
   std::string DataDir(const std::string& name) const { return (dir_ / name).string(); }
   std::string Play(const std::string& data, int seed) {
-    const e2e::RunResult run = e2e::RunSweepday("--headless --data-dir " + data + " --seed " + std::to_string(seed) +
-                                                " --script " + script_);
+    const e2e::RunResult run =
+        e2e::RunSweepday("--headless --data-dir " + data + " --seed " + std::to_string(seed) + " --script " + script_);
     EXPECT_EQ(run.exitCode, 0) << run.out;
     return run.out;
   }

@@ -185,8 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"NotANumber", "wait soon\n", 2, "script.txt:1: wait: 'soon' is not a number"},
         BadScript{"WrongArity", "stick 1 0\n", 2, "script.txt:1: stick takes H V SECONDS"},
         BadScript{"ExtraArgument", "quit now\n", 2, "script.txt:1: quit takes no arguments"},
-        BadScript{"UnreachablePoint", "wait 1\nwalkto 2000 0\n", 1, "script.txt:2: walkto 2000.000000 0.000000: not reached after 60 s"},
-        BadScript{"TapNothing", "wait 1\ntap NoSuchButton\n", 1, "script.txt:2: tap NoSuchButton: no UI object of that name is showing"},
+        BadScript{"UnreachablePoint", "wait 1\nwalkto 2000 0\n", 1,
+                  "script.txt:2: walkto 2000.000000 0.000000: not reached after 60 s"},
+        BadScript{"TapNothing", "wait 1\ntap NoSuchButton\n", 1,
+                  "script.txt:2: tap NoSuchButton: no UI object of that name is showing"},
         BadScript{"EndlessWait", "wait 1e30\n", 2, "script.txt:1: wait: SECONDS must be at most 3600, got 1e+30"},
         // NOLINTNEXTLINE(bugprone-string-constructor): ten million characters on purpose
         BadScript{"NoNewlines", std::string(10'000'000, 'w'), 2, "script.txt:1: line is longer than 1000 characters"},

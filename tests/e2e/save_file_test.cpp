@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 using e2e::RunSweepday;
 
 class SaveFileTest : public e2e::RunDirTest {
- protected:
+protected:
   std::string Save() const { return platform::SaveFilePath(Data()); }
   std::set<std::string> Listing() const {
     std::set<std::string> names;
@@ -97,9 +97,8 @@ TEST_F(SaveFileTest, PathsInMessagesShowTheirControlCharactersWrittenOut) {
   // Under a plain file no save directory can be made, so the game plays from memory and says where.
   fs::create_directories(Data());
   std::ofstream(Data() + "/file") << "not a directory";
-  const auto play = RunSweepday("--headless --data-dir '" + Data() + "/file/" + name + "' --script " +
-                                    WriteScript("wait 0.1\n"),
-                                true);
+  const auto play = RunSweepday(
+      "--headless --data-dir '" + Data() + "/file/" + name + "' --script " + WriteScript("wait 0.1\n"), true);
   EXPECT_EQ(play.exitCode, 0) << play.out;
   EXPECT_NE(play.out.find("no save file could be opened at " + Data() + "/file/" + shown + "/progress.db"),
             std::string::npos)

@@ -78,7 +78,6 @@ protected:
     EXPECT_TRUE(shot.loaded()) << run.out;
     return shot;
   }
-
 };
 
 TEST_F(WindowScreenshotTest, BootScreenShowsTheTitleAndTheLoadingBar) {
@@ -118,7 +117,8 @@ TEST_F(WindowScreenshotTest, ScriptedGameSceneShowsTheHudAndThePlayerInTheMiddle
   // The day label: white text at the top centre.
   EXPECT_GT(shot.Count(540, 20, 740, 80, [](Rgb c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; }), 200);
   // The cleaner's orange body, framed in the middle of the screen.
-  const int orange = shot.Count(560, 260, 720, 460, [](Rgb c) { return c.r > 0.45f && c.r - c.b > 0.3f && c.r > c.g + 0.12f; });
+  const int orange =
+      shot.Count(560, 260, 720, 460, [](Rgb c) { return c.r > 0.45f && c.r - c.b > 0.3f && c.r > c.g + 0.12f; });
   EXPECT_GT(orange, 400);
 }
 
@@ -155,8 +155,8 @@ TEST_P(MapScreenshotTest, ShowsTheMapAndTheWorldAroundItWithTheCleanerInView) {
   EXPECT_EQ(clear, 0);
   // The cleaner's orange body, framed in the middle of the screen.
   const int x0 = c.width / 2 - 80, y0 = c.height / 2 - 100;
-  const int orange =
-      shot.Count(x0, y0, x0 + 160, y0 + 200, [](Rgb p) { return p.r > 0.45f && p.r - p.b > 0.3f && p.r > p.g + 0.12f; });
+  const int orange = shot.Count(x0, y0, x0 + 160, y0 + 200,
+                                [](Rgb p) { return p.r > 0.45f && p.r - p.b > 0.3f && p.r > p.g + 0.12f; });
   EXPECT_GT(orange, c.width > c.height ? 400 : 150);
 }
 
@@ -175,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(Maps, MapScreenshotTest, ::testing::ValuesIn(MapShots()
 });
 
 TEST(WindowWithoutDisplayTest, SaysSoClearly) {
-  const e2e::RunResult run = e2e::RunSweepday("--size 320x200", true, "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+  const e2e::RunResult run =
+      e2e::RunSweepday("--size 320x200", true, "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.out.find("cannot open a window"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("--headless"), std::string::npos) << run.out;

@@ -245,7 +245,8 @@ TEST_F(AnimationTest, HeldPoseFollowsLateChildrenAndWinsOverOtherWrites) {
 }
 
 TEST(AnimationTrackTest, ASearchFromAnyPairOfKeysFindsTheSameValue) {
-  platform::AnimationTrack track{"", AnimatedProperty::Position, {{0, {0, 0, 0}}, {1, {2, 0, 0}}, {3, {2, 4, 0}}, {4, {0, 0, 0}}}};
+  platform::AnimationTrack track{
+      "", AnimatedProperty::Position, {{0, {0, 0, 0}}, {1, {2, 0, 0}}, {3, {2, 4, 0}}, {4, {0, 0, 0}}}};
   for (const float time : {-1.0f, 0.0f, 0.5f, 1.0f, 2.0f, 3.5f, 4.0f, 9.0f, 0.25f})
     for (std::size_t start = 0; start < 5; ++start) {
       std::size_t segment = start;

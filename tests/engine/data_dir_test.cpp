@@ -37,17 +37,15 @@ TEST_F(DataDirTest, FallsBackFromXdgToHomeToWorkingDirectory) {
     std::string expected;
   };
   const Case cases[] = {
-      {"/data", "/home/p", "/data/sweepday"},
-      {std::nullopt, "/home/p", "/home/p/.local/share/sweepday"},
-      {"", "/home/p", "/home/p/.local/share/sweepday"},
-      {"relative/data", "/home/p", "/home/p/.local/share/sweepday"},
+      {"/data", "/home/p", "/data/sweepday"},           {std::nullopt, "/home/p", "/home/p/.local/share/sweepday"},
+      {"", "/home/p", "/home/p/.local/share/sweepday"}, {"relative/data", "/home/p", "/home/p/.local/share/sweepday"},
       {std::nullopt, std::nullopt, "./sweepday-data"},
   };
   for (const Case& c : cases) {
     Put("XDG_DATA_HOME", c.xdg);
     Put("HOME", c.home);
-    EXPECT_EQ(DefaultDataDir(), c.expected) << "XDG_DATA_HOME=" << c.xdg.value_or("<unset>")
-                                            << " HOME=" << c.home.value_or("<unset>");
+    EXPECT_EQ(DefaultDataDir(), c.expected)
+        << "XDG_DATA_HOME=" << c.xdg.value_or("<unset>") << " HOME=" << c.home.value_or("<unset>");
   }
 }
 

@@ -10,11 +10,11 @@
 
 namespace {
 
-using platform::LoggingAttribution;
 using platform::AttributionConfig;
 using platform::AttributionEnvironment;
 using platform::AttributionLogLevel;
 using platform::Log;
+using platform::LoggingAttribution;
 
 constexpr const char* kToken = "q7w8e9r0t1y2";
 
@@ -42,9 +42,8 @@ TEST_F(LoggingAttributionTest, StartLogsTheSetUpButNotTheToken) {
   LoggingAttribution sdk;
   sdk.Start(GameConfig());
   EXPECT_TRUE(sdk.IsStarted());
-  EXPECT_EQ(Log::Lines(), std::vector<std::string>{
-                              "Attribution: started in production environment, log level verbose, "
-                              "app token given (12 characters)"});
+  EXPECT_EQ(Log::Lines(), std::vector<std::string>{"Attribution: started in production environment, log level verbose, "
+                                                   "app token given (12 characters)"});
   EXPECT_FALSE(LogMentionsToken());
 }
 

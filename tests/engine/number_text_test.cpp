@@ -20,9 +20,37 @@ std::string Printed(const char* format, double value) {
 
 TEST(NumberTextTest, WritesWhatPercentGWrites) {
   const double inf = std::numeric_limits<double>::infinity();
-  for (const double value : {0.0, -0.0, 1.0, -2.0, 0.5, 0.45, -0.45f + 0.0, 0.1f + 0.0, 1.0 / 3, 2000.0, 179.0, 999999.0,
-                             999999.5, 1e6, 1e9, -3e7, 123456.0, 1234567.0, 0.0001, 0.00012345, 0.00001, 1e-300, 1e300,
-                             9.9999949, 0.99999951, 908696.5, 908697.5, 12345650.0, std::numeric_limits<double>::max(), inf, -inf}) {
+  for (const double value : {0.0,
+                             -0.0,
+                             1.0,
+                             -2.0,
+                             0.5,
+                             0.45,
+                             -0.45f + 0.0,
+                             0.1f + 0.0,
+                             1.0 / 3,
+                             2000.0,
+                             179.0,
+                             999999.0,
+                             999999.5,
+                             1e6,
+                             1e9,
+                             -3e7,
+                             123456.0,
+                             1234567.0,
+                             0.0001,
+                             0.00012345,
+                             0.00001,
+                             1e-300,
+                             1e300,
+                             9.9999949,
+                             0.99999951,
+                             908696.5,
+                             908697.5,
+                             12345650.0,
+                             std::numeric_limits<double>::max(),
+                             inf,
+                             -inf}) {
     EXPECT_EQ(platform::NumberText(value), Printed("%g", value)) << value;
   }
   EXPECT_EQ(platform::NumberText(std::numeric_limits<double>::quiet_NaN()), "nan");
@@ -40,7 +68,8 @@ TEST(NumberTextTest, MatchesPercentGOverFloatsOfEveryScale) {
 }
 
 TEST(NumberTextTest, FixedTextWritesWhatPercentFWrites) {
-  for (const double value : {0.0, 1.0, 2.345, -2.345, 0.005, 0.015, 16.666666, -0.001, 1234.5678, 0.125, 0.0078125, 2.5})
+  for (const double value :
+       {0.0, 1.0, 2.345, -2.345, 0.005, 0.015, 16.666666, -0.001, 1234.5678, 0.125, 0.0078125, 2.5})
     for (const int decimals : {0, 2, 6}) {
       const std::string format = "%." + std::to_string(decimals) + "f";
       EXPECT_EQ(platform::FixedText(value, decimals), Printed(format.c_str(), value)) << value << " " << decimals;

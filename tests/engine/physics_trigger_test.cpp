@@ -118,7 +118,7 @@ struct PassCase {
   bool box;
   float offsetZ;  // how far beside the zone's centre the walker passes
   bool meets;
-  float enterX;   // walker's x where the volumes first touch
+  float enterX;  // walker's x where the volumes first touch
 };
 
 class PhysicsTriggerPassTest : public PhysicsTriggerTest, public ::testing::WithParamInterface<PassCase> {};
@@ -207,7 +207,8 @@ TEST_F(PhysicsTriggerTest, StillWalkerMeetsOnlyTheZonesThatStandWhereItIs) {
   h.Step(2);
   Zone("Near", true, Vec3(1, 0, 0), 1);
   h.Step();
-  EXPECT_EQ(Heard("Walker"), (std::vector<std::string>{"Walker enter First", "Walker stay First", "Walker enter Near"}));
+  EXPECT_EQ(Heard("Walker"),
+            (std::vector<std::string>{"Walker enter First", "Walker stay First", "Walker enter Near"}));
 }
 
 class PhysicsTriggerSwitchOffTest : public PhysicsTriggerTest, public ::testing::WithParamInterface<bool> {};

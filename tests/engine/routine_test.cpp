@@ -43,7 +43,9 @@ public:
 
 class RoutineTest : public ::testing::Test {
 protected:
-  Ticker& MakeTicker() { return *h.Make("T", [](GameObject& o) { o.AddComponent<Ticker>(); }).GetComponent<Ticker>(); }
+  Ticker& MakeTicker() {
+    return *h.Make("T", [](GameObject& o) { o.AddComponent<Ticker>(); }).GetComponent<Ticker>();
+  }
   testing_support::Harness h;
 };
 

@@ -11,9 +11,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-TEST(SaveDumpTest, EmptyStoreIsEmptyObject) {
-  EXPECT_EQ(Json::parse(DumpSaveAsJson(MemoryPrefs())), Json::object());
-}
+TEST(SaveDumpTest, EmptyStoreIsEmptyObject) { EXPECT_EQ(Json::parse(DumpSaveAsJson(MemoryPrefs())), Json::object()); }
 
 TEST(SaveDumpTest, OneTypedMemberPerKeyInKeyOrder) {
   MemoryPrefs prefs;

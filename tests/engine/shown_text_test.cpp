@@ -29,8 +29,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{"NulAndDelete", std::string("a\0b\x7f", 4), "a\\x00b\\x7f"},
                       ShownCase{"Backslash", "a\\x1b", "a\\x5cx1b"},
                       ShownCase{"OtherScripts", "/home/j\xc3\xbcrgen/\xe6\x97\xa5", "/home/j\xc3\xbcrgen/\xe6\x97\xa5"},
-                      ShownCase{"C1ControlInUtf8", "a\xc2\x9b" "31m", "a\\xc2\\x9b31m"},
-                      ShownCase{"LoneC1Byte", "a\x9b" "31m", "a\\x9b31m"},
+                      ShownCase{"C1ControlInUtf8",
+                                "a\xc2\x9b"
+                                "31m",
+                                "a\\xc2\\x9b31m"},
+                      ShownCase{"LoneC1Byte",
+                                "a\x9b"
+                                "31m",
+                                "a\\x9b31m"},
                       ShownCase{"CutSequence", "a\xe6\x97", "a\\xe6\\x97"},
                       ShownCase{"OverlongSlash", "a\xc0\xaf", "a\\xc0\\xaf"},
                       ShownCase{"Surrogate", "a\xed\xa0\x80", "a\\xed\\xa0\\x80"}),

@@ -9,10 +9,10 @@
 
 namespace {
 
-using platform::SimulatedAdNetwork;
-using platform::SimulatedAdSettings;
 using platform::BannerPosition;
 using platform::BannerSize;
+using platform::SimulatedAdNetwork;
+using platform::SimulatedAdSettings;
 using Names = std::vector<std::string>;
 
 SimulatedAdSettings TestSettings() {

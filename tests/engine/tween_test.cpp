@@ -34,21 +34,39 @@ TEST_F(TweenTest, EachKindEndsExactlyAtItsEndValueThenCallsBackOnce) {
     std::function<void(const Transform&, float value)> expectEnd;
   };
   const Case cases[] = {
-      {"Move", [](Transform& t, float&) { return Tweens::Move(t, {1, 2, 3}, 0.5f); },
-       [](const Transform& t, float) { ExpectVecNear(t.position(), {1, 2, 3}); }},
-      {"LocalMove", [](Transform& t, float&) { return Tweens::LocalMove(t, {1, 2, 3}, 0.5f); },
+      {"Move",
+       [](Transform& t, float&) {
+         return Tweens::Move(t, {1, 2, 3}, 0.5f);
+       },
+       [](const Transform& t, float) {
+         ExpectVecNear(t.position(), {1, 2, 3});
+       }},
+      {"LocalMove",
+       [](Transform& t, float&) {
+         return Tweens::LocalMove(t, {1, 2, 3}, 0.5f);
+       },
        [](const Transform& t, float) { EXPECT_EQ(t.localPosition(), Vec3(1, 2, 3)); }},
-      {"Rotate", [](Transform& t, float&) { return Tweens::Rotate(t, {0, 90, 0}, 0.5f); },
+      {"Rotate",
+       [](Transform& t, float&) {
+         return Tweens::Rotate(t, {0, 90, 0}, 0.5f);
+       },
        [](const Transform& t, float) { EXPECT_LT(platform::Angle(t.rotation(), platform::Euler(0, 90, 0)), 0.01f); }},
       {"LocalRotate whole turn",
-       [](Transform& t, float&) { return Tweens::LocalRotate(t, {0, 0, 360}, 0.5f, RotateMode::FastBeyond360); },
+       [](Transform& t, float&) {
+         return Tweens::LocalRotate(t, {0, 0, 360}, 0.5f, RotateMode::FastBeyond360);
+       },
        [](const Transform& t, float) { EXPECT_LT(platform::Angle(t.localRotation(), platform::kIdentity), 0.01f); }},
       {"Scale", [](Transform& t, float&) { return Tweens::Scale(t, Vec3(2, 3, 4), 0.5f); },
        [](const Transform& t, float) { EXPECT_EQ(t.localScale(), Vec3(2, 3, 4)); }},
       {"Scale to nothing", [](Transform& t, float&) { return Tweens::Scale(t, 0.0f, 0.5f); },
        [](const Transform& t, float) { EXPECT_EQ(t.localScale(), Vec3(0)); }},
-      {"Jump", [](Transform& t, float&) { return Tweens::Jump(t, {13, 0, 0}, 2, 2, 0.5f); },
-       [](const Transform& t, float) { ExpectVecNear(t.position(), {13, 0, 0}); }},
+      {"Jump",
+       [](Transform& t, float&) {
+         return Tweens::Jump(t, {13, 0, 0}, 2, 2, 0.5f);
+       },
+       [](const Transform& t, float) {
+         ExpectVecNear(t.position(), {13, 0, 0});
+       }},
       {"To",
        [](Transform&, float& value) {
          return Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, 5, 0.5f);
@@ -242,9 +260,9 @@ TEST_F(TweenTest, DestroyedTargetEndsItsTweensSilentlyWhileAnInactiveOneRunsOn) 
   float value = 0;
   Tween move = Tweens::Move(doomed.transform, {10, 0, 0}, 1).OnComplete([&] { ++doomedCompletions; });
   Tween childScale = Tweens::Scale(child.transform, 3.0f, 1).OnComplete([&] { ++doomedCompletions; });
-  Tween linked = Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1, 1)
-                     .SetTarget(doomed)
-                     .OnComplete([&] { ++doomedCompletions; });
+  Tween linked = Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1, 1).SetTarget(doomed).OnComplete([&] {
+    ++doomedCompletions;
+  });
   Tweens::Move(hidden.transform, {0, 0, 4}, 1).OnComplete([&] { ++hiddenCompletions; });
   hidden.SetActive(false);
   h.RunFor(0.5);

@@ -251,9 +251,9 @@ TEST_F(UiTest, CanvasScalerBlendsWidthAndHeightRatiosInLogSpace) {
   auto& scaler = hud.AddComponent<CanvasFit>();
   const Canvas& canvas = *hud.GetComponent<Canvas>();
   const std::vector<ScalerCase> cases = {
-      {1280, 720, 0, 1},       {1280, 720, 1, 1},     {2560, 1440, 0, 2},       {2560, 1440, 1, 2},
-      {1920, 1080, 0, 1.5f},   {1920, 1080, 1, 1.5f}, {1080, 2340, 0, 0.84375f}, {1080, 2340, 1, 3.25f},
-      {1080, 2340, 0.5f, 1.65595f},
+      {1280, 720, 0, 1},         {1280, 720, 1, 1},      {2560, 1440, 0, 2},
+      {2560, 1440, 1, 2},        {1920, 1080, 0, 1.5f},  {1920, 1080, 1, 1.5f},
+      {1080, 2340, 0, 0.84375f}, {1080, 2340, 1, 3.25f}, {1080, 2340, 0.5f, 1.65595f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " match " + std::to_string(c.match));

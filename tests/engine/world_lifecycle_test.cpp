@@ -93,7 +93,8 @@ TEST_F(WorldLifecycleTest, DestroyIsDeferredAndRefsReadEmptyAfterwards) {
   h.Step();
   EXPECT_FALSE(ref);
   EXPECT_FALSE(objectRef);
-  EXPECT_EQ(calls, (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST_F(WorldLifecycleTest, ParentAndChildDestroyedInOneFrameGetTheirCallsOnce) {
@@ -117,9 +118,8 @@ TEST_F(WorldLifecycleTest, ParentAndChildDestroyedInOneFrameGetTheirCallsOnce) {
 TEST_F(WorldLifecycleTest, ReparentingFollowsTheNewParentsActiveState) {
   GameObject& shown = h.Make("Shown", [](GameObject&) {});
   GameObject& hidden = h.Make("Hidden", [](GameObject& o) { o.SetActive(false); });
-  GameObject& moved = h.Make("Moved", [](GameObject& o) {
-    o.scene()->CreateObject("Inner", &o.transform).AddComponent<Recorder>("i");
-  });
+  GameObject& moved = h.Make(
+      "Moved", [](GameObject& o) { o.scene()->CreateObject("Inner", &o.transform).AddComponent<Recorder>("i"); });
   GameObject& inner = moved.transform.GetChild(0).gameObject;
   h.Step();
   calls.clear();
@@ -136,9 +136,8 @@ TEST_F(WorldLifecycleTest, ReparentingFollowsTheNewParentsActiveState) {
 }
 
 TEST_F(WorldLifecycleTest, SceneLoadReplacesTheSceneAtTheEndOfTheFrameButKeepsSurvivors) {
-  platform::SceneManager::Register("LifecycleNext", [](platform::Scene& s) {
-    s.CreateObject("N").AddComponent<Recorder>("n");
-  });
+  platform::SceneManager::Register("LifecycleNext",
+                                   [](platform::Scene& s) { s.CreateObject("N").AddComponent<Recorder>("n"); });
   GameObject& keeper = h.Make("Keeper", [](GameObject& o) { o.AddComponent<Recorder>("k"); });
   GameObject& gone = h.Make("Gone", [](GameObject& o) { o.AddComponent<Recorder>("g"); });
   platform::SceneManager::DontDestroyOnLoad(keeper);
@@ -274,7 +273,8 @@ TEST_F(WorldLifecycleTest, ActiveInHierarchyFollowsEverySwitchAndMove) {
     } else if (GameObject& parent = *objects[choice - 2]; !isAncestor(target, parent)) {
       target.transform.SetParent(&parent.transform);
     }
-    for (const GameObject* o : objects) ASSERT_EQ(o->activeInHierarchy(), walked(*o)) << o->name << " after change " << change;
+    for (const GameObject* o : objects)
+      ASSERT_EQ(o->activeInHierarchy(), walked(*o)) << o->name << " after change " << change;
   }
 }
 

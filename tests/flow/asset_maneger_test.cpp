@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "flow/AssetManeger.h"
-#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "platform/ui.h"
+#include "saved/SavedKeys.h"
 #include "tests/support/harness.h"
 
 using platform::GameObject;

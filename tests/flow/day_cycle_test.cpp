@@ -9,11 +9,11 @@
 #include "flow/DayManager.h"
 #include "flow/GameManager.h"
 #include "flow/Loading.h"
-#include "saved/SavedKeys.h"
 #include "platform/log.h"
 #include "platform/prefs_store.h"
 #include "presentation/UIManeger.h"
 #include "progression/Request.h"
+#include "saved/SavedKeys.h"
 #include "tests/flow/booted_game.h"
 
 using platform::PrefsStore;

@@ -3,9 +3,9 @@
 #include "cleaning/BushManeger.h"
 #include "flow/GameManager.h"
 #include "flow/Loading.h"
-#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "presentation/UIManeger.h"
+#include "saved/SavedKeys.h"
 #include "tests/flow/booted_game.h"
 
 using platform::PrefsStore;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "flow/Loading.h"
-#include "saved/SavedKeys.h"
 #include "platform/assets.h"
 #include "platform/prefs_store.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "saved/SavedKeys.h"
 #include "tests/flow/booted_game.h"
 
 using platform::PrefsStore;

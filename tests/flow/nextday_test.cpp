@@ -3,10 +3,10 @@
 #include "flow/GameManager.h"
 #include "flow/Loading.h"
 #include "flow/Nextday.h"
-#include "saved/SavedKeys.h"
 #include "platform/animation.h"
 #include "platform/log.h"
 #include "platform/prefs_store.h"
+#include "saved/SavedKeys.h"
 #include "tests/flow/booted_game.h"
 
 using platform::PrefsStore;

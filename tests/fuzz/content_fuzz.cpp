@@ -12,11 +12,11 @@
 #include "content/readers/embedded_files.h"
 #include "engine/memory_prefs.h"
 #include "engine/world.h"
-#include "saved/SavedKeys.h"
 #include "platform/joystick.h"
 #include "platform/log.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
+#include "saved/SavedKeys.h"
 #include "tests/support/ad_services.h"
 
 namespace {

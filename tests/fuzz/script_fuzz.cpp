@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "app/session/command_line.h"
-#include "app/session/game_session.h"
 #include "app/script/script_file.h"
 #include "app/script/script_runner.h"
 #include "app/script/stream_lines.h"
+#include "app/session/command_line.h"
+#include "app/session/game_session.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 
@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream script(input.substr(newline + 1));
   std::ostringstream out;
   std::ostringstream err;
-  app::ScriptRunner runner([&script] { return app::ReadScriptLine(script); }, "fuzz", app::LinesTo(out), app::LinesTo(err));
+  app::ScriptRunner runner([&script] { return app::ReadScriptLine(script); }, "fuzz", app::LinesTo(out),
+                           app::LinesTo(err));
   app::GameSession session(
       {DataDir().string(), options.options.seed, options.options.width, options.options.height, true});
   if (std::string error; !session.Start(error)) std::abort();

@@ -31,9 +31,7 @@ protected:
 
 TEST_P(ScalerUIScreenTest, ScalersFollowTheScreensAspect) {
   const ScreenCase c = GetParam();
-  GameObject& object = h.Make("Scaled", [](GameObject& o) {
-    o.AddComponent<ObjScaler>().currentScale = {2, 2, 2};
-  });
+  GameObject& object = h.Make("Scaled", [](GameObject& o) { o.AddComponent<ObjScaler>().currentScale = {2, 2, 2}; });
   EXPECT_NEAR(object.GetComponent<ObjScaler>()->ratio, c.ratio, 1e-4f);
   EXPECT_NEAR(object.transform.localScale().x, 2 * c.ratio, 1e-4f);
 

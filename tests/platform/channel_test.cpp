@@ -50,7 +50,8 @@ TEST(ChannelTest, AHandlerMayEndItsOwnSubscriptionAndOthers) {
     later.reset();
   });
   later = Channel<Other>::Subscribe([&](const Other&) { heard.push_back("later"); });
-  Subscription last = Channel<Other>::Subscribe([&](const Other& o) { heard.push_back("last " + std::to_string(o.value)); });
+  Subscription last =
+      Channel<Other>::Subscribe([&](const Other& o) { heard.push_back("last " + std::to_string(o.value)); });
 
   Channel<Other>::Publish({1});
   Channel<Other>::Publish({2});

@@ -4,13 +4,13 @@
 
 #include "flow/Day.h"
 #include "flow/DayManager.h"
-#include "saved/SavedKeys.h"
 #include "platform/animation.h"
 #include "platform/prefs_store.h"
 #include "platform/ui.h"
 #include "platform/virtual_camera.h"
 #include "presentation/UIManeger.h"
 #include "presentation/camerafix.h"
+#include "saved/SavedKeys.h"
 #include "tests/support/harness.h"
 
 using platform::GameObject;
@@ -33,8 +33,7 @@ protected:
       auto& vcam = h.scene().CreateObject("Camera", &o.transform).AddComponent<platform::VirtualCamera>();
       vcam.framing = platform::FramingTransposer{0.5f, 0.5f, 18};
       auto& animator = o.AddComponent<platform::Animator>();
-      animator.controller =
-          States({"cam_up", "cam_left", "cam_right", "cam_down", "cam_leftdown", "cam_rightdown"});
+      animator.controller = States({"cam_up", "cam_left", "cam_right", "cam_down", "cam_leftdown", "cam_rightdown"});
       animator.SetEnabled(false);
       auto& fix = o.AddComponent<camerafix>();
       fix.virtualCamera = &vcam;

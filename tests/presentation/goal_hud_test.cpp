@@ -15,10 +15,9 @@ TEST(GoalCardTest, ShowsTheFirstRequestNotYetMet) {
     int current;
   };
   // Screws found before the 80 % leave the 80 % current; with all three met there is none.
-  for (const Case c : {Case{{0, 0, 0}, 0}, Case{{1, 0, 0}, 1}, Case{{0, 1, 0}, 0}, Case{{1, 1, 0}, 2},
-                       Case{{1, 1, 1}, -1}}) {
-    EXPECT_EQ(GoalCard::CurrentRequest(c.checked), c.current)
-        << c.checked[0] << c.checked[1] << c.checked[2];
+  for (const Case c :
+       {Case{{0, 0, 0}, 0}, Case{{1, 0, 0}, 1}, Case{{0, 1, 0}, 0}, Case{{1, 1, 0}, 2}, Case{{1, 1, 1}, -1}}) {
+    EXPECT_EQ(GoalCard::CurrentRequest(c.checked), c.current) << c.checked[0] << c.checked[1] << c.checked[2];
   }
 }
 
@@ -74,9 +73,10 @@ TEST(GoalPointerTest, PointsToTheCartWhenFullElseToAWaitingReward) {
     std::array<int, 3> checked, taken;
     Goal goal;
   };
-  for (const Case c : {Case{false, {0, 0, 0}, {0, 0, 0}, Goal::None}, Case{true, {0, 0, 0}, {0, 0, 0}, Goal::Cart},
-                       Case{false, {1, 0, 0}, {0, 0, 0}, Goal::Client}, Case{true, {1, 0, 0}, {0, 0, 0}, Goal::Cart},
-                       Case{false, {1, 1, 0}, {1, 1, 0}, Goal::None}, Case{false, {1, 1, 1}, {1, 1, 0}, Goal::Client}}) {
+  for (const Case c :
+       {Case{false, {0, 0, 0}, {0, 0, 0}, Goal::None}, Case{true, {0, 0, 0}, {0, 0, 0}, Goal::Cart},
+        Case{false, {1, 0, 0}, {0, 0, 0}, Goal::Client}, Case{true, {1, 0, 0}, {0, 0, 0}, Goal::Cart},
+        Case{false, {1, 1, 0}, {1, 1, 0}, Goal::None}, Case{false, {1, 1, 1}, {1, 1, 0}, Goal::Client}}) {
     EXPECT_EQ(GoalPointer::Choose(c.full, c.checked, c.taken), c.goal) << "full " << c.full;
   }
 }
@@ -88,11 +88,12 @@ TEST(FirstDayTipsTest, TeachesTheClientThenTheCoinsThenTheBoostPad) {
     Seen seen;
     Tip tip;
   };
-  for (const Case c : {Case{Seen{}, Tip::Client}, Case{Seen{true, false, false, false}, Tip::None},
-                       // Coins lying there come first, even before the requests were seen.
-                       Case{Seen{false, true, false, false}, Tip::Coins}, Case{Seen{true, true, false, false}, Tip::Coins},
-                       Case{Seen{true, true, true, false}, Tip::Boost}, Case{Seen{false, true, true, false}, Tip::Client},
-                       Case{Seen{true, true, true, true}, Tip::None}}) {
+  for (const Case c :
+       {Case{Seen{}, Tip::Client}, Case{Seen{true, false, false, false}, Tip::None},
+        // Coins lying there come first, even before the requests were seen.
+        Case{Seen{false, true, false, false}, Tip::Coins}, Case{Seen{true, true, false, false}, Tip::Coins},
+        Case{Seen{true, true, true, false}, Tip::Boost}, Case{Seen{false, true, true, false}, Tip::Client},
+        Case{Seen{true, true, true, true}, Tip::None}}) {
     EXPECT_EQ(FirstDayTips::Choose(c.seen), c.tip)
         << c.seen.requests << c.seen.coins << c.seen.upgrades << c.seen.boost;
   }

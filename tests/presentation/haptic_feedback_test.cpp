@@ -4,12 +4,12 @@
 #include "engine/world.h"
 #include "flow/AssetManeger.h"
 #include "flow/GameManager.h"
-#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
 #include "presentation/Setting.h"
 #include "presentation/VibrationSwitch.h"
 #include "progression/UpdateScript.h"
+#include "saved/SavedKeys.h"
 #include "tests/flow/booted_game.h"
 
 namespace {

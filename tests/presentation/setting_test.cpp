@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/ui_system.h"
-#include "saved/SavedKeys.h"
 #include "platform/audio.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
 #include "presentation/Setting.h"
 #include "presentation/SoundBMG.h"
 #include "presentation/SoundManeger.h"
+#include "saved/SavedKeys.h"
 #include "tests/flow/booted_game.h"
 
 using platform::PrefsStore;

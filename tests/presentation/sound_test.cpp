@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "disposal/DisposalMessages.h"
-#include "saved/SavedKeys.h"
 #include "platform/audio.h"
 #include "platform/channel.h"
 #include "platform/prefs_store.h"
 #include "presentation/Setting.h"
 #include "presentation/SoundBMG.h"
 #include "presentation/SoundManeger.h"
+#include "saved/SavedKeys.h"
 #include "tests/support/harness.h"
 
 using platform::AudioSource;

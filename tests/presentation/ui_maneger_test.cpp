@@ -5,7 +5,6 @@
 
 #include "engine/ui_system.h"
 #include "flow/AssetManeger.h"
-#include "saved/SavedKeys.h"
 #include "platform/audio.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
@@ -18,6 +17,7 @@
 #include "progression/BoostUI.h"
 #include "progression/Request.h"
 #include "progression/UpdateScript.h"
+#include "saved/SavedKeys.h"
 #include "tests/flow/booted_game.h"
 #include "tests/support/harness.h"
 
@@ -141,23 +141,23 @@ TEST_P(UIManegerPresentationTest, NoControlTakesATapWhileTheMapIsPresented) {
 
 INSTANTIATE_TEST_SUITE_P(
     Parts, UIManegerPresentationTest,
-    ::testing::Values(
-        PresentedControl{"Hud", "SettingsButton", [] {}},
-        PresentedControl{"UpgradePanel", "BuyPower",
-                         [] {
-                           AssetManeger::Maneger->AddScrew();
-                           UpdateScript::UpdateManager->TurnOn();
-                         }},
-        PresentedControl{"BoostPanel", "BoostArea", [] { BoostUI::BoostUIManager->TurnOn(); }},
-        PresentedControl{"RequestPanel", "Reward1",
-                         [] {
-                           Request::RequestManager->Request1Complete();
-                           Request::RequestManager->TurnOn();
-                         }},
-        PresentedControl{"DayPanel", "Continue", [] { UIManeger::ins->Nextday->SetActive(true); }},
-        PresentedControl{"SettingsWindow", "CloseSettings",
-                         [] { platform::SceneManager::Find("Settings")->GetComponent<Setting>()->OnSetting(); },
-                         [] { platform::SceneManager::Find("Settings")->GetComponent<Setting>()->OffSetting(); }}),
+    ::testing::Values(PresentedControl{"Hud", "SettingsButton", [] {}},
+                      PresentedControl{"UpgradePanel", "BuyPower",
+                                       [] {
+                                         AssetManeger::Maneger->AddScrew();
+                                         UpdateScript::UpdateManager->TurnOn();
+                                       }},
+                      PresentedControl{"BoostPanel", "BoostArea", [] { BoostUI::BoostUIManager->TurnOn(); }},
+                      PresentedControl{"RequestPanel", "Reward1",
+                                       [] {
+                                         Request::RequestManager->Request1Complete();
+                                         Request::RequestManager->TurnOn();
+                                       }},
+                      PresentedControl{"DayPanel", "Continue", [] { UIManeger::ins->Nextday->SetActive(true); }},
+                      PresentedControl{
+                          "SettingsWindow", "CloseSettings",
+                          [] { platform::SceneManager::Find("Settings")->GetComponent<Setting>()->OnSetting(); },
+                          [] { platform::SceneManager::Find("Settings")->GetComponent<Setting>()->OffSetting(); }}),
     [](const auto& info) { return std::string(info.param.part); });
 
 }  // namespace

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "cleaning/Full.h"
 #include "content/readers/game_data.h"
+#include "engine/ui_system.h"
 #include "engine/virtual_camera_system.h"
-#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
 #include "platform/virtual_camera.h"
-#include "cleaning/Full.h"
-#include "engine/ui_system.h"
 #include "presentation/camerafix.h"
 #include "progression/Request.h"
+#include "saved/SavedKeys.h"
 #include "tests/flow/booted_game.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "flow/GameManager.h"
-#include "saved/SavedKeys.h"
 #include "platform/animation.h"
 #include "platform/particles.h"
 #include "platform/prefs_store.h"
+#include "saved/SavedKeys.h"
 #include "tests/progression/progression_game.h"
 
 using platform::PrefsStore;

@@ -11,12 +11,12 @@
 #include "disposal/Throwpoint.h"
 #include "flow/AssetManeger.h"
 #include "flow/GameManager.h"
-#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "presentation/UIManeger.h"
 #include "progression/Client.h"
 #include "progression/Dialog.h"
 #include "progression/Request.h"
+#include "saved/SavedKeys.h"
 #include "tests/flow/booted_game.h"
 
 using platform::PrefsStore;
@@ -213,7 +213,7 @@ TEST(RequestTest, TheDialogOffersTheBudgetLeftAndNeverLessThanNothing) {
     const char* offer;
   };
   for (const Case& c : {Case{500, 200, "300"}, Case{100, 300, "0"}, Case{std::nanf(""), 0, "0"},
-                       Case{std::numeric_limits<float>::infinity(), 0, "1073741824"}}) {
+                        Case{std::numeric_limits<float>::infinity(), 0, "1073741824"}}) {
     MapOf map(10);
     Throwpoint::throwpoint->moneycanspawn = c.budget;
     AssetManeger::Maneger->moneyhadtake = c.collected;

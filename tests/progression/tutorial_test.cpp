@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "disposal/ScrewManeger.h"
-#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "platform/scene.h"
 #include "progression/Tutorial.h"
+#include "saved/SavedKeys.h"
 #include "tests/progression/progression_game.h"
 
 using platform::PrefsStore;

@@ -10,11 +10,11 @@
 #include "content/readers/game_data.h"
 #include "engine/ui_system.h"
 #include "flow/GameManager.h"
-#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "platform/rendering.h"
 #include "platform/scene.h"
 #include "presentation/UIManeger.h"
+#include "saved/SavedKeys.h"
 #include "tests/progression/progression_game.h"
 
 using platform::PrefsStore;
@@ -37,8 +37,8 @@ TEST(UpdateScriptTest, PricesFollowTheLevels) {
     int level;
     std::vector<std::string> prices;
   };
-  for (const Case& c : {Case{0, {"X1", "200", "200"}}, Case{1, {"X2", "500", "500"}},
-                        Case{2, {"X2", "1000", "1000"}}, Case{3, {"X2", "1500", "1500"}}}) {
+  for (const Case& c : {Case{0, {"X1", "200", "200"}}, Case{1, {"X2", "500", "500"}}, Case{2, {"X2", "1000", "1000"}},
+                        Case{3, {"X2", "1500", "1500"}}}) {
     ProgressionGame game([&] {
       PrefsStore::SetInt(keys::pumpLv, c.level);
       PrefsStore::SetInt(keys::vacuumLv, c.level);
@@ -117,19 +117,18 @@ TEST_P(UpdateScriptBuyTest, TheBuyControlGoesOnceTheNextLevelCostsMoreThanIsLeft
   EXPECT_EQ(c.left(game.wallet()), c.leftAfterOneBuy) << "a second tap spent what the wallet does not hold";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Upgrades, UpdateScriptBuyTest,
-    ::testing::Values(BuyCase{"Power", 0,
-                              [](AssetManeger& wallet) {
-                                wallet.AddScrew();
-                                wallet.AddScrew();
-                              },
-                              [](const AssetManeger& wallet) { return wallet.screw; }, 1},
-                      BuyCase{"Range", 1, [](AssetManeger& wallet) { wallet.AddMoney(600); },
-                              [](const AssetManeger& wallet) { return wallet.money; }, 400},
-                      BuyCase{"Capacity", 2, [](AssetManeger& wallet) { wallet.AddMoney(600); },
-                              [](const AssetManeger& wallet) { return wallet.money; }, 400}),
-    [](const auto& info) { return std::string(info.param.upgrade); });
+INSTANTIATE_TEST_SUITE_P(Upgrades, UpdateScriptBuyTest,
+                         ::testing::Values(BuyCase{"Power", 0,
+                                                   [](AssetManeger& wallet) {
+                                                     wallet.AddScrew();
+                                                     wallet.AddScrew();
+                                                   },
+                                                   [](const AssetManeger& wallet) { return wallet.screw; }, 1},
+                                           BuyCase{"Range", 1, [](AssetManeger& wallet) { wallet.AddMoney(600); },
+                                                   [](const AssetManeger& wallet) { return wallet.money; }, 400},
+                                           BuyCase{"Capacity", 2, [](AssetManeger& wallet) { wallet.AddMoney(600); },
+                                                   [](const AssetManeger& wallet) { return wallet.money; }, 400}),
+                         [](const auto& info) { return std::string(info.param.upgrade); });
 
 TEST(UpdateScriptTest, ThreeCapacityUpgradesAdd25Then30Then35) {
   ProgressionGame game;

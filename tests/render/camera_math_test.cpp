@@ -102,12 +102,10 @@ TEST(CameraMathTest, ViewRisesAboveWhenACornerOfTheViewLooksHigherThanTheElevati
     bool rises;
   } cases[] = {
       // The view is 40 degrees high: its top edge looks 20 degrees above its middle.
-      {50, -0.05f, false},  // the game's view of the ground
-      {30, -0.05f, false},  // the top edge 10 degrees down
-      {30, -0.2f, true},
-      {20, -0.05f, true},   // the top edge on the horizon
-      {0, 0, true},
-      {90, -0.05f, false},  // straight down
+      {50, -0.05f, false},                       // the game's view of the ground
+      {30, -0.05f, false},                       // the top edge 10 degrees down
+      {30, -0.2f, true},   {20, -0.05f, true},   // the top edge on the horizon
+      {0, 0, true},        {90, -0.05f, false},  // straight down
   };
   for (const auto& c : cases) {
     platform::Camera camera;

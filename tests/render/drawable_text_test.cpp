@@ -18,7 +18,8 @@ namespace {
 
 void CollectTexts(platform::GameObject& object, std::vector<std::string>& out) {
   for (const platform::Text* text : object.GetComponents<platform::Text>()) out.push_back(text->text);
-  for (std::size_t i = 0; i < object.transform.childCount(); ++i) CollectTexts(object.transform.GetChild(i).gameObject, out);
+  for (std::size_t i = 0; i < object.transform.childCount(); ++i)
+    CollectTexts(object.transform.GetChild(i).gameObject, out);
 }
 
 void CollectScene(const platform::Scene& scene, std::vector<std::string>& out) {
@@ -47,7 +48,8 @@ TEST(FontAtlasDrawableTest, EveryTextTheGameCanShowIsInTheFont) {
   for (const std::string& text : texts)
     for (char32_t c : render::DecodeUtf8(std::regex_replace(text, markup, "")))
       for (const render::FontFace face : {render::FontFace::Body, render::FontFace::Display})
-        if (c != '\n' && !font->Find(c, face)) missing.insert("U+" + std::to_string(static_cast<unsigned>(c)) + " in \"" + text + "\"");
+        if (c != '\n' && !font->Find(c, face))
+          missing.insert("U+" + std::to_string(static_cast<unsigned>(c)) + " in \"" + text + "\"");
   EXPECT_TRUE(missing.empty()) << [&] {
     std::string list;
     for (const std::string& m : missing) list += m + "\n";

@@ -47,7 +47,8 @@ TEST(FontAtlasTest, TheDisplayFaceIsDrawnAtTheBodyFacesCapitalHeight) {
   const platform::Rect box{{0, 0}, {1000, 200}};
   float heights[2] = {};
   for (const render::FontFace face : {render::FontFace::Body, render::FontFace::Display}) {
-    const auto quads = render::LayoutText(*atlas, "H", {44, {1, 1, 1, 1}, platform::Text::Alignment::MiddleCenter, face}, box);
+    const auto quads =
+        render::LayoutText(*atlas, "H", {44, {1, 1, 1, 1}, platform::Text::Alignment::MiddleCenter, face}, box);
     ASSERT_EQ(quads.size(), 1u);
     heights[static_cast<int>(face)] = quads[0].box.height();
   }

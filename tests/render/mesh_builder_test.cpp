@@ -48,15 +48,15 @@ TEST_P(MeshBuilderTest, FillsTheUnitBoxWithOutwardFacingTriangles) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, MeshBuilderTest,
-                         ::testing::Values(ShapeCase{MeshShape::Cube, "Cube", {0.5f, 0.5f, 0.5f}},
-                                           ShapeCase{MeshShape::Sphere, "Sphere", {0.5f, 0.5f, 0.5f}},
-                                           ShapeCase{MeshShape::Sphere, "FarSphere", {0.5f, 0.5f, 0.5f},
-                                                     render::MeshDetail::Far},
-                                           ShapeCase{MeshShape::Cylinder, "Cylinder", {0.5f, 0.5f, 0.5f}},
-                                           ShapeCase{MeshShape::Cone, "Cone", {0.5f, 0.5f, 0.5f}},
-                                           ShapeCase{MeshShape::Capsule, "Capsule", {0.5f, 0.5f, 0.5f}},
-                                           ShapeCase{MeshShape::Disc, "Disc", {0.5f, 0.0f, 0.5f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, MeshBuilderTest,
+    ::testing::Values(ShapeCase{MeshShape::Cube, "Cube", {0.5f, 0.5f, 0.5f}},
+                      ShapeCase{MeshShape::Sphere, "Sphere", {0.5f, 0.5f, 0.5f}},
+                      ShapeCase{MeshShape::Sphere, "FarSphere", {0.5f, 0.5f, 0.5f}, render::MeshDetail::Far},
+                      ShapeCase{MeshShape::Cylinder, "Cylinder", {0.5f, 0.5f, 0.5f}},
+                      ShapeCase{MeshShape::Cone, "Cone", {0.5f, 0.5f, 0.5f}},
+                      ShapeCase{MeshShape::Capsule, "Capsule", {0.5f, 0.5f, 0.5f}},
+                      ShapeCase{MeshShape::Disc, "Disc", {0.5f, 0.0f, 0.5f}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

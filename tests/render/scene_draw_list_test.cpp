@@ -156,15 +156,14 @@ TEST_P(SceneDrawListFadeTest, FadesOnlyWhatStandsInTheWay) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SceneDrawListFadeTest,
-    ::testing::Values(FadeCase{"OnTheLine", {0.5f, 5.5f, -5}, true, true, true},
-                      FadeCase{"NearTheFocus", {0, 2.5f, -1.2f}, true, true, true},
-                      FadeCase{"BesideTheLine", {4, 5.5f, -5}, true, true, false},
-                      FadeCase{"BeyondTheFocus", {0, 0.5f, 2}, true, true, false},
-                      FadeCase{"NotMarked", {0, 5.5f, -5}, false, true, false},
-                      FadeCase{"NothingFollowed", {0, 5.5f, -5}, true, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SceneDrawListFadeTest,
+                         ::testing::Values(FadeCase{"OnTheLine", {0.5f, 5.5f, -5}, true, true, true},
+                                           FadeCase{"NearTheFocus", {0, 2.5f, -1.2f}, true, true, true},
+                                           FadeCase{"BesideTheLine", {4, 5.5f, -5}, true, true, false},
+                                           FadeCase{"BeyondTheFocus", {0, 0.5f, 2}, true, true, false},
+                                           FadeCase{"NotMarked", {0, 5.5f, -5}, false, true, false},
+                                           FadeCase{"NothingFollowed", {0, 5.5f, -5}, true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "app/autoplay/autoplay.h"
-#include "app/session/game_session.h"
 #include "app/script/script_runner.h"
 #include "app/script/stream_lines.h"
+#include "app/session/game_session.h"
 #include "engine/memory_prefs.h"
-#include "saved/SavedKeys.h"
 #include "platform/prefs_store.h"
 #include "platform/virtual_camera.h"
 #include "render/scene_renderer.h"
+#include "saved/SavedKeys.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -26,7 +26,9 @@ using platform::GameObject;
 using platform::MeshShape;
 using render::SceneDrawList;
 
-bool Same(const render::MeshInstance& a, const render::MeshInstance& b) { return a.model == b.model && a.color == b.color; }
+bool Same(const render::MeshInstance& a, const render::MeshInstance& b) {
+  return a.model == b.model && a.color == b.color;
+}
 
 std::vector<render::MeshInstance> Shown(const std::vector<render::MeshInstance>& list, const render::Frustum& view) {
   std::vector<render::MeshInstance> shown;
@@ -36,7 +38,8 @@ std::vector<render::MeshInstance> Shown(const std::vector<render::MeshInstance>&
 }
 
 // What the passes draw of each list must be the same, in the same order.
-void ExpectSameDrawing(const SceneDrawList& kept, const SceneDrawList& fresh, const std::vector<render::Frustum>& views) {
+void ExpectSameDrawing(const SceneDrawList& kept, const SceneDrawList& fresh,
+                       const std::vector<render::Frustum>& views) {
   const auto same = [&](const std::vector<render::MeshInstance>& a, const std::vector<render::MeshInstance>& b,
                         const render::Frustum* view) {
     const auto shownA = view ? Shown(a, *view) : a;
@@ -100,40 +103,46 @@ GameObject& Child(GameObject& parent, std::size_t i) { return parent.transform.G
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, SceneWalkChangeTest,
-    ::testing::Values(
-        Change{"parentMoved", [](auto&, GameObject& cart) { cart.transform.SetLocalPosition({3, 0, 2}); }},
-        Change{"childScaledToNothing",
-               [](auto&, GameObject& cart) { Child(cart, 1).transform.SetLocalScale({0, 0, 0}); }},
-        Change{"switchedOff", [](auto&, GameObject& cart) { Child(cart, 0).SetActive(false); }},
-        Change{"rendererDisabled",
-               [](auto&, GameObject& cart) { Child(cart, 2).GetComponent<platform::MeshRenderer>()->SetEnabled(false); }},
-        Change{"colourAndShape",
-               [](auto&, GameObject& cart) {
-                 auto* renderer = Child(cart, 2).GetComponent<platform::MeshRenderer>();
-                 renderer->material = platform::Material::Make("red", {1, 0, 0, 1});
-                 renderer->mesh = MeshShape::Sphere;
-               }},
-        Change{"childAdded",
-               [](auto& h, GameObject& cart) {
-                 GameObject& extra = h.scene().CreateObject("Extra", &Child(cart, 0).transform);
-                 auto& renderer = extra.AddComponent<platform::MeshRenderer>();
-                 renderer.mesh = MeshShape::Cone;
-                 renderer.material = platform::Material::Make("m", {0, 1, 0, 1});
-               }},
-        Change{"rendererAdded",
-               [](auto&, GameObject& cart) {
-                 auto& renderer = cart.AddComponent<platform::MeshRenderer>();
-                 renderer.mesh = MeshShape::Disc;
-                 renderer.material = platform::Material::Make("m", {0, 0, 1, 1});
-               }},
-        Change{"childDestroyed", [](auto&, GameObject& cart) { platform::Destroy(Child(cart, 1)); }},
-        Change{"reparented",
-               [](auto& h, GameObject& cart) {
-                 GameObject& other = h.scene().CreateObject("Other");
-                 other.transform.SetLocalPosition({-4, 0, 0});
-                 Child(cart, 0).transform.SetParent(&other.transform, false);
-               }},
-        Change{"rootDestroyed", [](auto&, GameObject& cart) { platform::Destroy(cart); }}),
+    ::testing::Values(Change{"parentMoved",
+                             [](auto&, GameObject& cart) {
+                               cart.transform.SetLocalPosition({3, 0, 2});
+                             }},
+                      Change{"childScaledToNothing",
+                             [](auto&, GameObject& cart) {
+                               Child(cart, 1).transform.SetLocalScale({0, 0, 0});
+                             }},
+                      Change{"switchedOff", [](auto&, GameObject& cart) { Child(cart, 0).SetActive(false); }},
+                      Change{"rendererDisabled",
+                             [](auto&, GameObject& cart) {
+                               Child(cart, 2).GetComponent<platform::MeshRenderer>()->SetEnabled(false);
+                             }},
+                      Change{"colourAndShape",
+                             [](auto&, GameObject& cart) {
+                               auto* renderer = Child(cart, 2).GetComponent<platform::MeshRenderer>();
+                               renderer->material = platform::Material::Make("red", {1, 0, 0, 1});
+                               renderer->mesh = MeshShape::Sphere;
+                             }},
+                      Change{"childAdded",
+                             [](auto& h, GameObject& cart) {
+                               GameObject& extra = h.scene().CreateObject("Extra", &Child(cart, 0).transform);
+                               auto& renderer = extra.AddComponent<platform::MeshRenderer>();
+                               renderer.mesh = MeshShape::Cone;
+                               renderer.material = platform::Material::Make("m", {0, 1, 0, 1});
+                             }},
+                      Change{"rendererAdded",
+                             [](auto&, GameObject& cart) {
+                               auto& renderer = cart.AddComponent<platform::MeshRenderer>();
+                               renderer.mesh = MeshShape::Disc;
+                               renderer.material = platform::Material::Make("m", {0, 0, 1, 1});
+                             }},
+                      Change{"childDestroyed", [](auto&, GameObject& cart) { platform::Destroy(Child(cart, 1)); }},
+                      Change{"reparented",
+                             [](auto& h, GameObject& cart) {
+                               GameObject& other = h.scene().CreateObject("Other");
+                               other.transform.SetLocalPosition({-4, 0, 0});
+                               Child(cart, 0).transform.SetParent(&other.transform, false);
+                             }},
+                      Change{"rootDestroyed", [](auto&, GameObject& cart) { platform::Destroy(cart); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A field of still objects, some nested so that a child stands far from its parent or under a
@@ -170,8 +179,8 @@ TEST(SceneWalkCullTest, NeverDropsAnInstanceThePassesWouldDraw) {
     platform::Vec3 position;
     float turn;  // degrees about the vertical
   };
-  const Place places[] = {{{0, 12, -20}, 0},   {{-55, 12, -70}, 0},  {{62, 8, 10}, -90},
-                          {{20, 30, 20}, 180}, {{-80, 12, 0}, 90},   {{0, 3, 0}, 45}};
+  const Place places[] = {{{0, 12, -20}, 0},   {{-55, 12, -70}, 0}, {{62, 8, 10}, -90},
+                          {{20, 30, 20}, 180}, {{-80, 12, 0}, 90},  {{0, 3, 0}, 45}};
   for (const Place& place : places) {
     camera.position = place.position;
     camera.rotation = glm::angleAxis(glm::radians(place.turn), platform::Vec3(0, 1, 0)) *
@@ -238,18 +247,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StillChange{"untouched", [](GameObject&, GameObject&) {}, {{0, 0.5f, 0}}},
         StillChange{"movedWithinView",
-                    [](GameObject& inView, GameObject&) { inView.transform.SetPosition({1, 0, 2}); },
+                    [](GameObject& inView, GameObject&) {
+                      inView.transform.SetPosition({1, 0, 2});
+                    },
                     {{1, 0.5f, 2}}},
         StillChange{"movedOutOfView",
-                    [](GameObject& inView, GameObject&) { inView.transform.SetPosition({-300, 0, 0}); },
+                    [](GameObject& inView, GameObject&) {
+                      inView.transform.SetPosition({-300, 0, 0});
+                    },
                     {}},
         StillChange{"movedIntoView",
-                    [](GameObject&, GameObject& outOfView) { outOfView.transform.SetPosition({-198, 0, 3}); },
+                    [](GameObject&, GameObject& outOfView) {
+                      outOfView.transform.SetPosition({-198, 0, 3});
+                    },
                     {{0, 0.5f, 0}, {2, 0.5f, 3}}},
         StillChange{"switchedOff", [](GameObject& inView, GameObject&) { inView.SetActive(false); }, {}},
-        StillChange{"partSwitchedOff",
-                    [](GameObject& inView, GameObject&) { Child(inView, 0).SetActive(false); },
-                    {}},
+        StillChange{"partSwitchedOff", [](GameObject& inView, GameObject&) { Child(inView, 0).SetActive(false); }, {}},
         StillChange{"rendererDisabled",
                     [](GameObject& inView, GameObject&) {
                       Child(inView, 0).GetComponent<platform::MeshRenderer>()->SetEnabled(false);
@@ -267,7 +280,8 @@ TEST(SceneWalkPlayTest, DrawsWhatAFreshWalkDrawsThroughADayOnTheLargestMap) {
   platform::PrefsStore::SetInt(keys::daytotal, 9);
   std::ostringstream days, errors, printed;
   app::Autoplay autoplay(session, 1, days, errors);
-  app::ScriptRunner runner([&] { return autoplay.NextLine(); }, "autoplay", app::LinesTo(printed), app::LinesTo(errors));
+  app::ScriptRunner runner([&] { return autoplay.NextLine(); }, "autoplay", app::LinesTo(printed),
+                           app::LinesTo(errors));
   std::string error;
   ASSERT_TRUE(session.Start(error)) << error;
   render::SceneWalk walk;

@@ -111,7 +111,7 @@ TEST_F(UiPainterTest, ShapesReachTheShaderAsQuadsWithTheirKindSizeAndCorner) {
     Shape shape;
     float cornerRadius;
     UiShape kind;
-    Rect quad;          // in pixels at twice the design size
+    Rect quad;  // in pixels at twice the design size
     Vec2 halfSize;
     float radius;
   };

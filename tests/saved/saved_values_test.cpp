@@ -13,9 +13,9 @@
 #include "cleaning/Pump.h"
 #include "flow/AssetManeger.h"
 #include "flow/GameManager.h"
-#include "saved/SavedKeys.h"
 #include "platform/joystick.h"
 #include "platform/prefs_store.h"
+#include "saved/SavedKeys.h"
 #include "tests/flow/booted_game.h"
 
 namespace {
@@ -45,7 +45,8 @@ TEST_P(SavedValuesTest, IsBroughtIntoRangeAndTheGamePlays) {
   game.h.RunFor(0.1);
   platform::World& world = game.h.world();
   if (c.logged.empty()) {
-    for (const std::string& line : platform::Log::Lines()) EXPECT_EQ(line.find("Saved value"), std::string::npos) << line;
+    for (const std::string& line : platform::Log::Lines())
+      EXPECT_EQ(line.find("Saved value"), std::string::npos) << line;
   } else {
     EXPECT_TRUE(game.h.Logged(c.logged)) << c.logged;
   }
@@ -75,10 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SavedValuesTest,
     ::testing::Values(
         // Model numbers and the map.
-        BadValue{"pumpModelPastTheLast", keys::pumpIndex, 5, "Saved value pumpIndex = 5 is outside 0..4; the game uses 4",
-                 "/models/pump", 4},
-        BadValue{"pumpModelNegative", keys::pumpIndex, -1, "Saved value pumpIndex = -1 is outside 0..4; the game uses 0",
-                 "/models/pump", 0},
+        BadValue{"pumpModelPastTheLast", keys::pumpIndex, 5,
+                 "Saved value pumpIndex = 5 is outside 0..4; the game uses 4", "/models/pump", 4},
+        BadValue{"pumpModelNegative", keys::pumpIndex, -1,
+                 "Saved value pumpIndex = -1 is outside 0..4; the game uses 0", "/models/pump", 0},
         BadValue{"pumpModelAtTheIntLimit", keys::pumpIndex, INT_MAX,
                  "Saved value pumpIndex = 2147483647 is outside 0..4; the game uses 4", "/models/pump", 4},
         BadValue{"vacuumModelPastTheLast", keys::vacuumIndex, 5,
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Saved value vacuumIndex = -2147483648 is outside 0..4; the game uses 0", "/models/vacuum", 0},
         BadValue{"mapPastTheLast", keys::daytotal, 10, "Saved value daytotal = 10 is outside 0..9; the game uses 9",
                  "/map", 9},
-        BadValue{"mapNegative", keys::daytotal, -1, "Saved value daytotal = -1 is outside 0..9; the game uses 0", "/map", 0},
+        BadValue{"mapNegative", keys::daytotal, -1, "Saved value daytotal = -1 is outside 0..9; the game uses 0",
+                 "/map", 0},
         // Levels: the capacity is summed level by level, so a huge one never finished.
         BadValue{"capacityLevelAtTheIntLimit", keys::garbageCapacityLv, INT_MAX,
                  "Saved value garbageCapacityLv = 2147483647 is outside 0..10000; the game uses 10000",
@@ -118,16 +120,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "/bushes/cleaned", 0},
         BadValue{"totalMassAtTheIntLimit", keys::totalmassbush, INT_MAX, "", "/money", 0},
         // Floats that are not numbers, infinite or negative.
-        BadValue{"massNotANumber", keys::mass, kNaN, "Saved value mass = nan is outside 0..3.40282e+38; the game uses 0",
-                 "/pump/mass", 0.0},
+        BadValue{"massNotANumber", keys::mass, kNaN,
+                 "Saved value mass = nan is outside 0..3.40282e+38; the game uses 0", "/pump/mass", 0.0},
         BadValue{"massNegative", keys::mass, -40.0f,
                  "Saved value mass = -40 is outside 0..3.40282e+38; the game uses 0", "/pump/mass", 0.0},
-        BadValue{"massInfinite", keys::mass, kInf, "Saved value mass = inf is outside 0..3.40282e+38; the game uses 3.40282e+38",
-                 "/full", true},
+        BadValue{"massInfinite", keys::mass, kInf,
+                 "Saved value mass = inf is outside 0..3.40282e+38; the game uses 3.40282e+38", "/full", true},
         BadValue{"capacityBoostNotANumber", keys::boostGC, kNaN,
                  "Saved value boostGC = nan is outside 0..80; the game uses 0", "/full", false},
-        BadValue{"areaBoostInfinite", keys::boostArea, kInf, "Saved value boostArea = inf is outside 0..1; the game uses 1",
-                 "/scene", "GameDay"},
+        BadValue{"areaBoostInfinite", keys::boostArea, kInf,
+                 "Saved value boostArea = inf is outside 0..1; the game uses 1", "/scene", "GameDay"},
         BadValue{"budgetNotANumber", keys::moneycanspawn, kNaN,
                  "Saved value moneycanspawn = nan is outside 0..3.40282e+38; the game uses 0", "/budget/moneycanspawn",
                  0.0}),

@@ -49,8 +49,8 @@ TEST_F(WebInputTest, EachFingerCountsOnceUnderItsOwnPointerInCanvasPixels) {
   EXPECT_NE(second, first);
 
   // Moves of both, one of a finger never seen, then a cancel that lets go like an end.
-  const auto moves = input_.Touches(EMSCRIPTEN_EVENT_TOUCHMOVE,
-                                    TouchEvent({{7, 120, 220, true}, {9, 55, 60, true}, {3, 0, 0, true}}));
+  const auto moves =
+      input_.Touches(EMSCRIPTEN_EVENT_TOUCHMOVE, TouchEvent({{7, 120, 220, true}, {9, 55, 60, true}, {3, 0, 0, true}}));
   ASSERT_EQ(moves.size(), 2u);
   EXPECT_EQ(moves[0].pointer, first);
   EXPECT_EQ(moves[0].point, platform::Vec2(330, 600));

@@ -51,7 +51,8 @@ TEST(WebStoreTest, StoredEntriesAreReadByTypeAndTheMalformedOnesSkipped) {
       ["money", "i", 250], ["mass", "f", 12.5], ["bushhadclean", "s", "3/0/"], ["boostArea", "f", "inf"],
       ["big", "i", 3000000000], ["half", "i", 1.5], ["word", "f", "many"], ["wrong", "s", 4],
       ["short", "i"], [5, "i", 5], "loose", ["kind", "x", 1]
-    ])", nullptr);
+    ])",
+                            nullptr);
   EXPECT_EQ(store.Read("money"), PrefsValue(250));
   EXPECT_EQ(store.Read("mass"), PrefsValue(12.5f));
   EXPECT_EQ(store.Read("bushhadclean"), PrefsValue(std::string("3/0/")));
@@ -73,7 +74,8 @@ TEST(WebStoreTest, IntsBeyond32BitsStopAtTheLimits) {
 }
 
 TEST(WebStoreTest, AnUnreadableSaveStartsEmpty) {
-  for (const char* text : {"", "{\"money\": 1}", "[1, 2", "null"}) EXPECT_TRUE(app::WebStore(text, nullptr).All().empty()) << text;
+  for (const char* text : {"", "{\"money\": 1}", "[1, 2", "null"})
+    EXPECT_TRUE(app::WebStore(text, nullptr).All().empty()) << text;
 }
 
 TEST(WebStoreTest, ReadsSeeWritesAtOnceAndTheCommitCarriesTheLastChangeOfEachKey) {
