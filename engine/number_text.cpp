@@ -80,7 +80,8 @@ std::string NumberText(double value) {
   } else if (length <= exponent + 1) {
     out.append(shown).append(static_cast<std::size_t>(exponent + 1 - length), '0');
   } else {
-    const auto whole = static_cast<std::size_t>(exponent + 1);
+    const int wholeDigits = exponent + 1;
+    const auto whole = static_cast<std::size_t>(wholeDigits);
     out.append(shown.substr(0, whole)).append(".").append(shown.substr(whole));
   }
   return out;

@@ -49,7 +49,8 @@ PY
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf '#include <source_location>\nauto here = std::source_location::current();\n' >"$work/probe.cpp"
-tidy=(clang-tidy -p "$build_dir" --quiet)
+# The compile database is GCC's, whose -Wconversion leaves signedness out; clang's would add it.
+tidy=(clang-tidy -p "$build_dir" --quiet --extra-arg=-Wno-sign-conversion)
 if ! clang-tidy --checks=-* --quiet "$work/probe.cpp" -- -std=c++20 >/dev/null 2>&1; then
   mkdir "$work/shims"
   cp cmake/shims/source_location.in "$work/shims/source_location"

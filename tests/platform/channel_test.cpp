@@ -31,6 +31,7 @@ TEST(ChannelTest, HandlersRunAtOnceInSubscriptionOrderUntilTheirSubscriptionEnds
 
   first.reset();
   Subscription moved = std::move(second);
+  // NOLINTNEXTLINE(bugprone-use-after-move): what a moved-from subscription does is the point here
   second.Reset();  // a moved-from subscription ends nothing
   Channel<Said>::Publish({"b"});
   moved = Subscription();
