@@ -347,7 +347,9 @@ const Autoplay::Rule Autoplay::kRules[] = {
     {"the next-day panel covers the game", [](Situation& s) { return Flag(s.state["panels"]["nextDay"]); },
      [](Situation& s) {
        s.self.goal_ = "the next-day panel to close";
-       return std::string(Has(s.state, "Continue") ? "tap Continue" : "wait 0.25");
+       if (Has(s.state, "Continue")) return std::string("tap Continue");
+       // A day completed by its save shows the results card's day-complete section first.
+       return std::string(Has(s.state, "Next") ? "tap Next" : "wait 0.25");
      }},
     {"a full pump cleans nothing: empty it where bags are taken (the cart only while it is home)",
      [](Situation& s) { return Flag(s.state["full"]); },

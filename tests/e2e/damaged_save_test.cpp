@@ -128,6 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {Text("bushhadclean", Record(0, 180)), Int("totalbushhadclean", 180), Int("isRequestChecked0", 1),
                      Text("screwhadtake", Record(0, 3)), Int("totalscrewhadtake", 3), Int("isRequestChecked1", 1)},
                     "Saved value isdaycomplete = 0 contradicts requests 1 and 2, both met; the day is complete"},
+        // The flags stand for themselves: the day completes on load, with most bushes still lying.
+        DamagedSave{"bothRequestsSetWithFewBushesCleaned",
+                    {Text("bushhadclean", Record(0, 50)), Int("totalbushhadclean", 50), Int("isRequestChecked0", 1),
+                     Text("screwhadtake", Record(0, 3)), Int("totalscrewhadtake", 3), Int("isRequestChecked1", 1)},
+                    "Saved value isdaycomplete = 0 contradicts requests 1 and 2, both met; the day is complete"},
         // A range over the whole map, which no bush ever leaves again.
         DamagedSave{"rangeLevelAtTheLimit", {Int("vacuumLv", 10000)}, ""},
         DamagedSave{"rangeLevelAtTheLimitWithStrongerBushesOnMap1", OnMap(1, {Int("vacuumLv", 10000)}), ""},
