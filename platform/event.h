@@ -31,7 +31,7 @@ public:
   // once the outermost call has finished, so a handler may remove itself.
   void Remove(Id id) {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-      if (!entries_[i] || entries_[i]->id != id) continue;
+      if (entries_[i]->id != id) continue;
       if (invoking_ > 0) {
         entries_[i]->id = 0;
         removedWhileInvoking_ = true;
